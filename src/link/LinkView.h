@@ -1,0 +1,26 @@
+// What the link needs of the windows, and nothing more. The windows implement it; tests fake it.
+// Every call is made on the UI thread: texts made on a worker are handed over before they get here.
+#pragma once
+
+#include <QString>
+
+namespace sorvan {
+
+class LinkView {
+public:
+    virtual ~LinkView() = default;
+
+    // Status bar panel 0, 1 or 2 of the main window.
+    virtual void SetStatusText(int panel, const QString& text) = 0;
+
+    // The port settings dialog and its log.
+    virtual bool IsPortDialogShowing() const = 0;
+    virtual void AddLogLine(const QString& line) = 0;
+    virtual void ClearLog() = 0;
+
+    // The "Error COM" dialog; the modal show returns when the user has closed it.
+    virtual bool IsErrorDialogShowing() const = 0;
+    virtual void ShowErrorDialogModal() = 0;
+};
+
+} // namespace sorvan
