@@ -31,8 +31,7 @@ echo "Simulated control unit on $(readlink "$unit") (link: $unit)"
 ini=$bin/sorvan.ini
 if [[ -f $ini ]]; then
     awk -v port="$unit" '
-        BEGIN { IGNORECASE = 1 }
-        { line = $0; sub(/\r$/, "", line) }
+        { line = tolower($0); sub(/\r$/, "", line) }
         line ~ /^[ \t]*\[/ { if (insec && !done) { printf "Port=%s\r\n", port; done = 1 }
                              insec = (line ~ /^[ \t]*\[[ \t]*settings[ \t]*\]/) }
         insec && !done && line ~ /^[ \t]*port[ \t]*=/ { printf "Port=%s\r\n", port; done = 1; next }
