@@ -18,8 +18,9 @@ namespace {
 const QColor Maroon(0x80, 0x00, 0x00);
 
 QFont ArialFont(int pixelSize) {
-    return PreferredFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
-                         QFont::SansSerif, pixelSize);
+    return PreferredFont(
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
+        QFont::SansSerif, pixelSize);
 }
 
 void SetTextColour(QLabel* label, const QColor& colour) {
@@ -37,7 +38,9 @@ QFont WithStyle(QFont font, bool italic, bool underline) {
     return font;
 }
 
-QColor SystemWindowText() { return QApplication::palette().color(QPalette::WindowText); }
+QColor SystemWindowText() {
+    return QApplication::palette().color(QPalette::WindowText);
+}
 
 // A label at its designed place that sizes itself to its text; the text is shown as plain text.
 QLabel* MakeLabel(QWidget* parent, const char* name, QPoint place, const QString& text, const QFont& font,
@@ -55,15 +58,21 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QPoint place, const QString
 
 } // namespace
 
-void OpenWithDesktop(const QUrl& url) { QDesktopServices::openUrl(url); }
+void OpenWithDesktop(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
 
-QUrl MakerWebUrl() { return QUrl::fromUserInput(QString::fromUtf8(MakerWeb)); }
+QUrl MakerWebUrl() {
+    return QUrl::fromUserInput(QString::fromUtf8(MakerWeb));
+}
 
 QString MailLinkText() {
     return QStringLiteral("mailto:") + QString::fromUtf8(MakerMail) + QStringLiteral("?subject=Sorvan uwagi");
 }
 
-QUrl MakerMailUrl() { return QUrl(MailLinkText()); }
+QUrl MakerMailUrl() {
+    return QUrl(MailLinkText());
+}
 
 TAbout::TAbout(QWidget* parent, UrlOpener openUrl) : QDialog(parent), openUrl_(std::move(openUrl)) {
     setObjectName(QStringLiteral("About"));
@@ -115,13 +124,21 @@ bool TAbout::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TAbout::BitBtn1Click() { hide(); }
+void TAbout::BitBtn1Click() {
+    hide();
+}
 
-void TAbout::lblWebLinkClick() { openUrl_(MakerWebUrl()); }
+void TAbout::lblWebLinkClick() {
+    openUrl_(MakerWebUrl());
+}
 
-void TAbout::lblMailLinkClick() { openUrl_(MakerMailUrl()); }
+void TAbout::lblMailLinkClick() {
+    openUrl_(MakerMailUrl());
+}
 
-void TAbout::lblNoticeLinkClick() { openUrl_(MakerWebUrl()); }
+void TAbout::lblNoticeLinkClick() {
+    openUrl_(MakerWebUrl());
+}
 
 void TAbout::lblNoticeLinkMouseEnter() {
     SetTextColour(lblNoticeLink, Qt::blue);

@@ -13,7 +13,9 @@ void AppLinkView::SetStatusText(int panel, const QString& text) {
         setStatusText_(panel, text);
 }
 
-bool AppLinkView::IsPortDialogShowing() const { return portDialog_ && portDialog_->IsShowing(); }
+bool AppLinkView::IsPortDialogShowing() const {
+    return portDialog_ && portDialog_->IsShowing();
+}
 
 void AppLinkView::AddLogLine(const QString& line) {
     if (portDialog_)
@@ -25,7 +27,9 @@ void AppLinkView::ClearLog() {
         portDialog_->ClearLog();
 }
 
-bool AppLinkView::IsErrorDialogShowing() const { return errorDialog_ && errorDialog_->isVisible(); }
+bool AppLinkView::IsErrorDialogShowing() const {
+    return errorDialog_ && errorDialog_->isVisible();
+}
 
 void AppLinkView::ShowErrorDialogModal() {
     if (errorDialog_)

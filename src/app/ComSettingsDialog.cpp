@@ -77,9 +77,13 @@ T_ComSettings::T_ComSettings(LinkControl& link, QWidget* parent) : QDialog(paren
     connect(BitBtn1, &QPushButton::clicked, this, &T_ComSettings::CancelBtnClick);
 }
 
-void T_ComSettings::AddLogLine(const QString& line) { Memo1->appendPlainText(line); }
+void T_ComSettings::AddLogLine(const QString& line) {
+    Memo1->appendPlainText(line);
+}
 
-void T_ComSettings::ClearLog() { Memo1->clear(); }
+void T_ComSettings::ClearLog() {
+    Memo1->clear();
+}
 
 void T_ComSettings::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -97,7 +101,9 @@ void T_ComSettings::FormShow() {
     ComboBoxCom->setEditText(link_.CurrentPort());
 }
 
-void T_ComSettings::Open_ComClick() { OK_setClick(); }
+void T_ComSettings::Open_ComClick() {
+    OK_setClick();
+}
 
 void T_ComSettings::OK_setClick() {
     const QString port = PortNameOf(ComboBoxCom->currentText());
@@ -108,8 +114,12 @@ void T_ComSettings::OK_setClick() {
     close();
 }
 
-void T_ComSettings::Find_PortClick() { link_.StartConnect(); }
+void T_ComSettings::Find_PortClick() {
+    link_.StartConnect();
+}
 
-void T_ComSettings::CancelBtnClick() { close(); }
+void T_ComSettings::CancelBtnClick() {
+    close();
+}
 
 } // namespace sorvan

@@ -11,8 +11,9 @@ QFont PreferredFont(const QStringList& families, QFont::StyleHint fallback, int 
 }
 
 QFont DialogFont(int pixelSize) {
-    return PreferredFont({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
-                         QFont::SansSerif, pixelSize);
+    return PreferredFont(
+        {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
+        QFont::SansSerif, pixelSize);
 }
 
 } // namespace sorvan

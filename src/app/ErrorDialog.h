@@ -17,7 +17,8 @@ class TError : public QDialog {
     Q_OBJECT
 public:
     // showPortDialog shows the port settings dialog without making it modal.
-    TError(bool debugMode, std::function<void()> showPortDialog, LinkControl& link, QWidget* parent = nullptr);
+    TError(bool debugMode, std::function<void()> showPortDialog, LinkControl& link,
+           QWidget* parent = nullptr);
 
     QLabel* Label2;
     QFrame* Bevel1;

@@ -31,7 +31,9 @@ std::vector<Line> SplitLines(const QByteArray& text) {
     return lines;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 QByteArray TrimBlanks(QByteArray s) {
     qsizetype b = 0;
@@ -72,7 +74,9 @@ std::optional<QString> KeyName(const QByteArray& body) {
     return Decode(TrimBlanks(t.left(eq)));
 }
 
-bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool SameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 QByteArray ValueOf(const QByteArray& body) {
     QByteArray v = TrimBlanks(body.mid(body.indexOf('=') + 1));
@@ -105,8 +109,9 @@ std::optional<QString> ReadIniValue(const QByteArray& text, const QString& secti
 
 std::optional<QByteArray> WriteIniValue(const QByteArray& text, const QString& section, const QString& key,
                                         const QString& value) {
-    if (BreaksLines(section) || BreaksLines(key) || BreaksLines(value) || section.contains(QLatin1Char(']')) ||
-        key.contains(QLatin1Char('=')) || key.trimmed().isEmpty() || section.trimmed().isEmpty())
+    if (BreaksLines(section) || BreaksLines(key) || BreaksLines(value) ||
+        section.contains(QLatin1Char(']')) || key.contains(QLatin1Char('=')) || key.trimmed().isEmpty() ||
+        section.trimmed().isEmpty())
         return std::nullopt;
     const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
     const QByteArray newline = "\r\n";

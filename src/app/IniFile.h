@@ -30,7 +30,8 @@ public:
 
     // A missing file, section or key yields fallback. An existing file that cannot be read yields
     // nothing, so the caller can report it.
-    std::optional<QString> ReadString(const QString& section, const QString& key, const QString& fallback) const;
+    std::optional<QString> ReadString(const QString& section, const QString& key,
+                                      const QString& fallback) const;
 
     // Writes through a temporary file beside the target and a rename, so a crash never leaves half a
     // file. False when the file cannot be read or written.

@@ -8,8 +8,8 @@
 namespace sorvan {
 
 void ShowIniReadErrorBox() {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Read Error"), QStringLiteral("Ini File Read Error"),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Read Error"),
+                    QStringLiteral("Ini File Read Error"), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -9,7 +9,8 @@
 
 class ModalCloser : public QObject {
 public:
-    explicit ModalCloser(std::function<void(QWidget*)> action, int watchdogMs = 30000) : action_(std::move(action)) {
+    explicit ModalCloser(std::function<void(QWidget*)> action, int watchdogMs = 30000)
+        : action_(std::move(action)) {
         poll_.setInterval(5);
         connect(&poll_, &QTimer::timeout, this, [this] {
             if (QWidget* w = QApplication::activeModalWidget()) {

@@ -22,7 +22,9 @@ void Hover(QWidget* w, bool enter) {
     }
 }
 
-QColor TextColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+QColor TextColour(const QLabel* label) {
+    return label->palette().color(QPalette::WindowText);
+}
 
 } // namespace
 

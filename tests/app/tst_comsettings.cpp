@@ -65,7 +65,8 @@ private slots:
         QVERIFY(dlg.Memo1->isReadOnly());
         QVERIFY(dlg.Memo1->toPlainText().isEmpty());
         QVERIFY(dlg.ComboBoxCom->isEditable());
-        QCOMPARE(dlg.ComboBoxCom->toolTip(), QString("All available serial ports with additional description"));
+        QCOMPARE(dlg.ComboBoxCom->toolTip(),
+                 QString("All available serial ports with additional description"));
 
         // Focus order: Memo1, Open_Com, ComboBoxCom, BitBtn1, Find_Port.
         QStringList order; // the named controls in the focus chain, from Memo1 round
@@ -114,16 +115,36 @@ private slots:
         QTest::addColumn<QString>("field"); // "<shown>": left as the dialog showed it
         QTest::addColumn<QString>("portAfter");
         QTest::addColumn<bool>("testStarted");
-        QTest::newRow("field unchanged") << "COM1" << "<shown>" << "COM1" << false;
-        QTest::newRow("entry of the port in use") << "COM1" << "COM1 - Serial0" << "COM1" << false;
-        QTest::newRow("another entry") << "COM1" << "COM3 - Serial2" << "COM3" << true;
-        QTest::newRow("typed name taken whole") << "COM1" << "/dev/ttyUSB0" << "/dev/ttyUSB0" << true;
-        QTest::newRow("cut at first separator") << "COM1" << "a - b - c" << "a" << true;
-        QTest::newRow("trailing blanks dropped") << "COM1" << "COM1   " << "COM1" << false;
-        QTest::newRow("letter case counts") << "COM1" << "com1" << "com1" << true;
-        QTest::newRow("leading blank counts") << "COM1" << " COM1" << " COM1" << true;
-        QTest::newRow("empty field") << "COM1" << "" << "" << true;
-        QTest::newRow("empty field, empty port") << "" << "" << "" << false;
+        QTest::newRow("field unchanged") << "COM1"
+                                         << "<shown>"
+                                         << "COM1" << false;
+        QTest::newRow("entry of the port in use") << "COM1"
+                                                  << "COM1 - Serial0"
+                                                  << "COM1" << false;
+        QTest::newRow("another entry") << "COM1"
+                                       << "COM3 - Serial2"
+                                       << "COM3" << true;
+        QTest::newRow("typed name taken whole") << "COM1"
+                                                << "/dev/ttyUSB0"
+                                                << "/dev/ttyUSB0" << true;
+        QTest::newRow("cut at first separator") << "COM1"
+                                                << "a - b - c"
+                                                << "a" << true;
+        QTest::newRow("trailing blanks dropped") << "COM1"
+                                                 << "COM1   "
+                                                 << "COM1" << false;
+        QTest::newRow("letter case counts") << "COM1"
+                                            << "com1"
+                                            << "com1" << true;
+        QTest::newRow("leading blank counts") << "COM1"
+                                              << " COM1"
+                                              << " COM1" << true;
+        QTest::newRow("empty field") << "COM1"
+                                     << ""
+                                     << "" << true;
+        QTest::newRow("empty field, empty port") << ""
+                                                 << ""
+                                                 << "" << false;
     }
     void openSelected() {
         QFETCH(QString, current);

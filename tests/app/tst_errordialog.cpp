@@ -29,8 +29,8 @@ private slots:
             QRect geometry;
         };
         const Expected controls[] = {
-            {dlg.Label2, "Label2", {72, 0, 181, 29}},  {dlg.Bevel1, "Bevel1", {8, 32, 297, 89}},
-            {dlg.Label1, "Label1", {96, 56, 124, 24}}, {dlg.Label3, "Label3", {113, 80, 90, 24}},
+            {dlg.Label2, "Label2", {72, 0, 181, 29}},     {dlg.Bevel1, "Bevel1", {8, 32, 297, 89}},
+            {dlg.Label1, "Label1", {96, 56, 124, 24}},    {dlg.Label3, "Label3", {113, 80, 90, 24}},
             {dlg.BitBtn1, "BitBtn1", {120, 128, 75, 25}},
         };
         for (const Expected& c : controls) {
@@ -71,7 +71,8 @@ private slots:
         FakeLinkControl link;
         link.ports = QStringList{"COM2 - Serial1"};
         T_ComSettings portDialog(link);
-        TError dlg(debug, [&] { portDialog.show(); }, link);
+        TError dlg(
+            debug, [&] { portDialog.show(); }, link);
         AppLinkView view([](int, const QString&) {}, &portDialog, &dlg);
 
         bool showingInside = false;

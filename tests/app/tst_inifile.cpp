@@ -53,15 +53,19 @@ private slots:
             << QByteArray("[Settings]\r\nBaud=1\r\n[Other]\r\nPort=COM3\r\n") << dflt;
         QTest::newRow("key before any section") << QByteArray("Port=COM3\r\n[Settings]\r\n") << dflt;
         QTest::newRow("commented key") << QByteArray("[Settings]\r\n;Port=COM3\r\n") << dflt;
-        QTest::newRow("first of two keys") << QByteArray("[Settings]\r\nPort=COM3\r\nPort=COM4\r\n") << "COM3";
+        QTest::newRow("first of two keys")
+            << QByteArray("[Settings]\r\nPort=COM3\r\nPort=COM4\r\n") << "COM3";
         QTest::newRow("odd lines around")
-            << QByteArray("garbage\r\n[Settings\r\nx\r\n[Settings]\r\n;c\r\nno equals\r\nPort=COM8\r\n") << "COM8";
-        QTest::newRow("Latin-1 bytes") << QByteArray("[Settings]\r\nPort=K\xf6m\r\n") << QStringLiteral("K\u00f6m");
-        QTest::newRow("UTF-8 bytes") << QByteArray("[Settings]\r\nPort=K\xc3\xb6m\r\n") << QStringLiteral("K\u00f6m");
-        QTest::newRow("cut to 2047")
-            << QByteArray("[Settings]\r\nPort=" + QByteArray(3000, 'x') + "\r\n") << QString(2047, QLatin1Char('x'));
-        QTest::newRow("2047 kept whole")
-            << QByteArray("[Settings]\r\nPort=" + QByteArray(2047, 'y') + "\r\n") << QString(2047, QLatin1Char('y'));
+            << QByteArray("garbage\r\n[Settings\r\nx\r\n[Settings]\r\n;c\r\nno equals\r\nPort=COM8\r\n")
+            << "COM8";
+        QTest::newRow("Latin-1 bytes")
+            << QByteArray("[Settings]\r\nPort=K\xf6m\r\n") << QStringLiteral("K\u00f6m");
+        QTest::newRow("UTF-8 bytes") << QByteArray("[Settings]\r\nPort=K\xc3\xb6m\r\n")
+                                     << QStringLiteral("K\u00f6m");
+        QTest::newRow("cut to 2047") << QByteArray("[Settings]\r\nPort=" + QByteArray(3000, 'x') + "\r\n")
+                                     << QString(2047, QLatin1Char('x'));
+        QTest::newRow("2047 kept whole") << QByteArray("[Settings]\r\nPort=" + QByteArray(2047, 'y') + "\r\n")
+                                         << QString(2047, QLatin1Char('y'));
     }
     void reads() {
         QFETCH(QByteArray, file);
@@ -74,7 +78,8 @@ private slots:
 
     void missingFileYieldsDefault() {
         QTemporaryDir dir;
-        QCOMPARE(IniFile(dir.filePath("none.ini")).ReadString(Section, Key, "COM1"), std::optional<QString>("COM1"));
+        QCOMPARE(IniFile(dir.filePath("none.ini")).ReadString(Section, Key, "COM1"),
+                 std::optional<QString>("COM1"));
         QCOMPARE(IniFile(dir.filePath("no/such/dir.ini")).ReadString(Section, Key, "COM1"),
                  std::optional<QString>("COM1"));
         QVERIFY(!QFile::exists(dir.filePath("none.ini"))); // reading creates nothing
@@ -91,17 +96,21 @@ private slots:
         QTest::addColumn<QByteArray>("before"); // "<none>": no file
         QTest::addColumn<QString>("value");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("no file") << QByteArray("<none>") << "COM3" << QByteArray("[Settings]\r\nPort=COM3\r\n");
+        QTest::newRow("no file") << QByteArray("<none>") << "COM3"
+                                 << QByteArray("[Settings]\r\nPort=COM3\r\n");
         QTest::newRow("empty file") << QByteArray("") << "COM3" << QByteArray("[Settings]\r\nPort=COM3\r\n");
         QTest::newRow("replace in place")
-            << QByteArray("; my lab\r\n[Settings]\r\nA=1\r\nPort=COM1\r\nB=2\r\n[Other]\r\nPort=X\r\n") << "COM3"
+            << QByteArray("; my lab\r\n[Settings]\r\nA=1\r\nPort=COM1\r\nB=2\r\n[Other]\r\nPort=X\r\n")
+            << "COM3"
             << QByteArray("; my lab\r\n[Settings]\r\nA=1\r\nPort=COM3\r\nB=2\r\n[Other]\r\nPort=X\r\n");
         QTest::newRow("other cases and blanks rewritten")
-            << QByteArray("[settings]\r\n  port = COM1  \r\n") << "COM2" << QByteArray("[settings]\r\nPort=COM2\r\n");
+            << QByteArray("[settings]\r\n  port = COM1  \r\n") << "COM2"
+            << QByteArray("[settings]\r\nPort=COM2\r\n");
         QTest::newRow("LF file keeps LF elsewhere")
-            << QByteArray("[Settings]\nPort=COM1\n[B]\nx=1\n") << "COM2" << QByteArray("[Settings]\nPort=COM2\n[B]\nx=1\n");
-        QTest::newRow("value written unchanged")
-            << QByteArray("[Settings]\r\nPort=COM1\r\n") << " COM2 " << QByteArray("[Settings]\r\nPort= COM2 \r\n");
+            << QByteArray("[Settings]\nPort=COM1\n[B]\nx=1\n") << "COM2"
+            << QByteArray("[Settings]\nPort=COM2\n[B]\nx=1\n");
+        QTest::newRow("value written unchanged") << QByteArray("[Settings]\r\nPort=COM1\r\n") << " COM2 "
+                                                 << QByteArray("[Settings]\r\nPort= COM2 \r\n");
         QTest::newRow("empty value") << QByteArray("[Settings]\r\nPort=COM1\r\n") << ""
                                      << QByteArray("[Settings]\r\nPort=\r\n");
         QTest::newRow("key added at end of its section")
@@ -110,21 +119,21 @@ private slots:
         QTest::newRow("key added to last section without line end")
             << QByteArray("[Other]\r\nB=2\r\n[Settings]\r\nA=1") << "COM3"
             << QByteArray("[Other]\r\nB=2\r\n[Settings]\r\nA=1\r\nPort=COM3\r\n");
-        QTest::newRow("key added to empty section")
-            << QByteArray("[Settings]\r\n[Other]\r\n") << "COM3" << QByteArray("[Settings]\r\nPort=COM3\r\n[Other]\r\n");
-        QTest::newRow("commented key left alone")
-            << QByteArray("[Settings]\r\n;Port=COM9\r\n") << "COM3"
-            << QByteArray("[Settings]\r\n;Port=COM9\r\nPort=COM3\r\n");
+        QTest::newRow("key added to empty section") << QByteArray("[Settings]\r\n[Other]\r\n") << "COM3"
+                                                    << QByteArray("[Settings]\r\nPort=COM3\r\n[Other]\r\n");
+        QTest::newRow("commented key left alone") << QByteArray("[Settings]\r\n;Port=COM9\r\n") << "COM3"
+                                                  << QByteArray("[Settings]\r\n;Port=COM9\r\nPort=COM3\r\n");
         QTest::newRow("section added at end")
             << QByteArray("[Other]\r\nodd line\r\n") << "COM3"
             << QByteArray("[Other]\r\nodd line\r\n[Settings]\r\nPort=COM3\r\n");
         QTest::newRow("section added after last line without end")
-            << QByteArray("[Other]\r\nx=1") << "COM3" << QByteArray("[Other]\r\nx=1\r\n[Settings]\r\nPort=COM3\r\n");
+            << QByteArray("[Other]\r\nx=1") << "COM3"
+            << QByteArray("[Other]\r\nx=1\r\n[Settings]\r\nPort=COM3\r\n");
         QTest::newRow("odd bytes survive")
             << QByteArray("\xff\xfe junk\r\n[Settings]\r\nPort=COM1\r\n\t\r\n") << "COM3"
             << QByteArray("\xff\xfe junk\r\n[Settings]\r\nPort=COM3\r\n\t\r\n");
-        QTest::newRow("non-ASCII value as UTF-8")
-            << QByteArray("") << QStringLiteral("K\u00f6m") << QByteArray("[Settings]\r\nPort=K\xc3\xb6m\r\n");
+        QTest::newRow("non-ASCII value as UTF-8") << QByteArray("") << QStringLiteral("K\u00f6m")
+                                                  << QByteArray("[Settings]\r\nPort=K\xc3\xb6m\r\n");
     }
     void writes() {
         QFETCH(QByteArray, before);
@@ -137,8 +146,10 @@ private slots:
         QVERIFY(IniFile(path).WriteString(Section, Key, value));
         QCOMPARE(ReadBytes(path), after);
         // A written value reads back, with the blanks around it dropped.
-        QCOMPARE(IniFile(path).ReadString(Section, Key, "<default>"), std::optional<QString>(value.trimmed()));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sorvan.ini"}); // no leftovers
+        QCOMPARE(IniFile(path).ReadString(Section, Key, "<default>"),
+                 std::optional<QString>(value.trimmed()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"sorvan.ini"}); // no leftovers
     }
 
     void failingWritesReportFalse_data() {
@@ -178,13 +189,20 @@ private slots:
     void iniPath_data() {
         QTest::addColumn<QString>("executable");
         QTest::addColumn<QString>("ini");
-        QTest::newRow("no extension") << "/opt/lab/sorvan" << "/opt/lab/sorvan.ini";
-        QTest::newRow("extension replaced") << "/x/console.exe" << "/x/console.ini";
-        QTest::newRow("dotted folder, no extension") << "/opt/lab.d/sorvan" << "/opt/lab.d/sorvan.ini";
-        QTest::newRow("dotted folder and extension") << "/opt/lab.d/sorvan.bin" << "/opt/lab.d/sorvan.ini";
-        QTest::newRow("last dot of the name") << "/x/sorvan.1.3" << "/x/sorvan.1.ini";
-        QTest::newRow("hidden file name") << "/x/.sorvan" << "/x/.sorvan.ini";
-        QTest::newRow("bare name") << "sorvan" << "sorvan.ini";
+        QTest::newRow("no extension") << "/opt/lab/sorvan"
+                                      << "/opt/lab/sorvan.ini";
+        QTest::newRow("extension replaced") << "/x/console.exe"
+                                            << "/x/console.ini";
+        QTest::newRow("dotted folder, no extension") << "/opt/lab.d/sorvan"
+                                                     << "/opt/lab.d/sorvan.ini";
+        QTest::newRow("dotted folder and extension") << "/opt/lab.d/sorvan.bin"
+                                                     << "/opt/lab.d/sorvan.ini";
+        QTest::newRow("last dot of the name") << "/x/sorvan.1.3"
+                                              << "/x/sorvan.1.ini";
+        QTest::newRow("hidden file name") << "/x/.sorvan"
+                                          << "/x/.sorvan.ini";
+        QTest::newRow("bare name") << "sorvan"
+                                   << "sorvan.ini";
     }
     void iniPath() {
         QFETCH(QString, executable);

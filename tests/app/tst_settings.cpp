@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(failures, 0);
         QCOMPARE(link.port, port);
         QCOMPARE(link.connects, 1);
-        QCOMPARE(portAtConnect, port); // the port is in place before the attempt starts
+        QCOMPARE(portAtConnect, port);                     // the port is in place before the attempt starts
         QVERIFY(file != "<none>" || !QFile::exists(path)); // reading creates nothing
     }
 
