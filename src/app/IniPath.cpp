@@ -1,5 +1,7 @@
 #include "IniPath.h"
 
+#include <QCoreApplication>
+
 namespace sorvan {
 
 QString IniPathFor(const QString& executablePath) {
@@ -7,6 +9,10 @@ QString IniPathFor(const QString& executablePath) {
     const qsizetype dot = executablePath.lastIndexOf(QLatin1Char('.'));
     const bool hasExtension = dot > nameStart;
     return (hasExtension ? executablePath.left(dot) : executablePath) + QStringLiteral(".ini");
+}
+
+QString ApplicationIniPath() {
+    return IniPathFor(QCoreApplication::applicationFilePath());
 }
 
 } // namespace sorvan

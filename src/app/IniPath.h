@@ -9,4 +9,7 @@ namespace sorvan {
 // starts an extension (not one in a folder name, nor the leading dot of a hidden file's name).
 QString IniPathFor(const QString& executablePath);
 
+// The settings file of the running program (needs the application object).
+QString ApplicationIniPath();
+
 } // namespace sorvan

@@ -1,9 +1,11 @@
 #include "app/IniFile.h"
 #include "app/IniPath.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 using sorvan::IniFile;
 
@@ -208,6 +210,15 @@ private slots:
         QFETCH(QString, executable);
         QFETCH(QString, ini);
         QCOMPARE(sorvan::IniPathFor(executable), ini);
+    }
+
+    void applicationIniPath() {
+        int argc = 1;
+        char name[] = "tst";
+        char* argv[] = {name, nullptr};
+        QCoreApplication app(argc, argv);
+        const QString path = sorvan::ApplicationIniPath();
+        QCOMPARE(path, QCoreApplication::applicationFilePath() + ".ini"); // the test binary has no extension
     }
 };
 
