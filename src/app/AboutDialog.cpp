@@ -1,0 +1,153 @@
+#include "AboutDialog.h"
+
+#include "DialogFont.h"
+#include "app/MakerInfo.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+
+namespace sorvan {
+
+namespace {
+
+const QColor Maroon(0x80, 0x00, 0x00);
+
+QFont ArialFont(int pixelSize) {
+    return PreferredFont(
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
+        QFont::SansSerif, pixelSize);
+}
+
+void SetTextColour(QLabel* label, const QColor& colour) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+// The font with exactly the given style: no bold or strike-out left over.
+QFont WithStyle(QFont font, bool italic, bool underline) {
+    font.setWeight(QFont::Normal);
+    font.setStrikeOut(false);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+QColor SystemWindowText() {
+    return QApplication::palette().color(QPalette::WindowText);
+}
+
+// A label at its designed place that sizes itself to its text; the text is shown as plain text.
+QLabel* MakeLabel(QWidget* parent, const char* name, QPoint place, const QString& text, const QFont& font,
+                  const QColor& colour) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setText(text);
+    SetTextColour(label, colour);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+void OpenWithDesktop(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
+
+QUrl MakerWebUrl() {
+    return QUrl::fromUserInput(QString::fromUtf8(MakerWeb));
+}
+
+QString MailLinkText() {
+    return QStringLiteral("mailto:") + QString::fromUtf8(MakerMail) + QStringLiteral("?subject=Sorvan uwagi");
+}
+
+QUrl MakerMailUrl() {
+    return QUrl(MailLinkText());
+}
+
+TAbout::TAbout(QWidget* parent, UrlOpener openUrl) : QDialog(parent), openUrl_(std::move(openUrl)) {
+    setObjectName(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("About.."));
+    setFont(DialogFont(11));
+    setFixedSize(394, 324);
+    move(316, 277);
+
+    QFont productFont = PreferredFont({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"),
+                                       QStringLiteral("Comic Relief"), QStringLiteral("DejaVu Sans")},
+                                      QFont::Decorative, 67);
+    productFont.setWeight(QFont::Bold);
+    StaticText2 = MakeLabel(this, "StaticText2", {88, 16}, QStringLiteral("Sorvan"), productFont, Maroon);
+    StaticText2->setGeometry(88, 16, 213, 98);
+
+    QFont linkFont = ArialFont(15);
+    linkFont.setUnderline(true);
+    lblWebLink = MakeLabel(this, "lblWebLink", {101, 161}, QString::fromUtf8(MakerWeb), linkFont, Qt::blue);
+    lblMailLink = MakeLabel(this, "lblMailLink", {95, 184}, QString::fromUtf8(MakerMail), linkFont, Qt::blue);
+
+    QFont noticeFont = ArialFont(13);
+    noticeFont.setItalic(true);
+    lblNoticeLink = MakeLabel(this, "lblNoticeLink", {74, 236}, QString::fromUtf8(MakerNotice), noticeFont,
+                              SystemWindowText());
+
+    for (QLabel* link : {lblWebLink, lblMailLink, lblNoticeLink})
+        link->installEventFilter(this);
+
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(152, 275, 75, 25);
+    BitBtn2->setDefault(true); // Enter presses OK
+    connect(BitBtn2, &QPushButton::clicked, this, &TAbout::BitBtn1Click);
+}
+
+bool TAbout::eventFilter(QObject* watched, QEvent* event) {
+    const bool click = event->type() == QEvent::MouseButtonRelease &&
+                       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    if (watched == lblWebLink && click)
+        lblWebLinkClick();
+    else if (watched == lblMailLink && click)
+        lblMailLinkClick();
+    else if (watched == lblNoticeLink && click)
+        lblNoticeLinkClick();
+    else if (watched == lblNoticeLink && event->type() == QEvent::Enter)
+        lblNoticeLinkMouseEnter();
+    else if (watched == lblNoticeLink && event->type() == QEvent::Leave)
+        lblNoticeLinkMouseLeave();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAbout::BitBtn1Click() {
+    hide();
+}
+
+void TAbout::lblWebLinkClick() {
+    openUrl_(MakerWebUrl());
+}
+
+void TAbout::lblMailLinkClick() {
+    openUrl_(MakerMailUrl());
+}
+
+void TAbout::lblNoticeLinkClick() {
+    openUrl_(MakerWebUrl());
+}
+
+void TAbout::lblNoticeLinkMouseEnter() {
+    SetTextColour(lblNoticeLink, Qt::blue);
+    lblNoticeLink->setFont(WithStyle(lblNoticeLink->font(), false, true));
+}
+
+void TAbout::lblNoticeLinkMouseLeave() {
+    SetTextColour(lblNoticeLink, SystemWindowText());
+    lblNoticeLink->setFont(WithStyle(lblNoticeLink->font(), true, false));
+}
+
+} // namespace sorvan

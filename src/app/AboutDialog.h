@@ -1,0 +1,47 @@
+// The About dialog: the product name and three links to the maker. Shown without being modal.
+#pragma once
+
+#include <QDialog>
+#include <QUrl>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace sorvan {
+
+// Hands an address to the desktop (browser for a web address, mail program for "mailto:").
+using UrlOpener = std::function<void(const QUrl&)>;
+void OpenWithDesktop(const QUrl& url);
+
+// The maker's web page, and a new mail to the maker with the subject "Sorvan uwagi".
+QUrl MakerWebUrl();
+QString MailLinkText(); // "mailto:" + address + "?subject=Sorvan uwagi", the blank as it stands
+QUrl MakerMailUrl();
+
+class TAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAbout(QWidget* parent = nullptr, UrlOpener openUrl = OpenWithDesktop);
+
+    QLabel* StaticText2;
+    QLabel* lblWebLink;
+    QLabel* lblMailLink;
+    QLabel* lblNoticeLink;
+    QPushButton* BitBtn2;
+
+    void BitBtn1Click();
+    void lblWebLinkClick();
+    void lblMailLinkClick();
+    void lblNoticeLinkClick();
+    void lblNoticeLinkMouseEnter();
+    void lblNoticeLinkMouseLeave();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    UrlOpener openUrl_;
+};
+
+} // namespace sorvan

@@ -1,0 +1,39 @@
+// The windows as the link sees them: the status bar, the port settings dialog's log and the error
+// dialog. Parts not attached yet (or already destroyed) are treated as not on screen.
+#pragma once
+
+#include "link/LinkView.h"
+
+#include <QPointer>
+#include <functional>
+
+namespace sorvan {
+
+class T_ComSettings;
+class TError;
+
+class AppLinkView : public LinkView {
+public:
+    using StatusSink = std::function<void(int panel, const QString& text)>;
+
+    AppLinkView() = default;
+    AppLinkView(StatusSink setStatusText, T_ComSettings* portDialog, TError* errorDialog);
+
+    void SetStatusSink(StatusSink setStatusText) { setStatusText_ = std::move(setStatusText); }
+    void AttachPortDialog(T_ComSettings* dialog) { portDialog_ = dialog; }
+    void AttachErrorDialog(TError* dialog) { errorDialog_ = dialog; }
+
+    void SetStatusText(int panel, const QString& text) override;
+    bool IsPortDialogShowing() const override;
+    void AddLogLine(const QString& line) override;
+    void ClearLog() override;
+    bool IsErrorDialogShowing() const override;
+    void ShowErrorDialogModal() override;
+
+private:
+    StatusSink setStatusText_;
+    QPointer<T_ComSettings> portDialog_;
+    QPointer<TError> errorDialog_;
+};
+
+} // namespace sorvan

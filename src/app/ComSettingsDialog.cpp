@@ -1,0 +1,125 @@
+#include "ComSettingsDialog.h"
+
+#include "DialogFont.h"
+#include "link/LinkControl.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+
+namespace sorvan {
+
+namespace {
+
+const QString PortDescSeparator = QStringLiteral(" - ");
+
+template <typename W, typename... Args>
+W* Make(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
+    auto* w = new W(std::forward<Args>(args)..., parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(geometry);
+    return w;
+}
+
+// The bare port name of a list entry or of a typed text. Blanks at the end are dropped, so a name
+// shown unchanged compares equal to the port in use.
+QString PortNameOf(QString text) {
+    const qsizetype sep = text.indexOf(PortDescSeparator);
+    if (sep >= 0)
+        text.truncate(sep);
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+} // namespace
+
+T_ComSettings::T_ComSettings(LinkControl& link, QWidget* parent) : QDialog(parent), link_(link) {
+    setObjectName(QStringLiteral("_ComSettings"));
+    setWindowTitle(QStringLiteral("Set Ports"));
+    setFont(DialogFont(11));
+    setFixedSize(540, 206);
+    move(329, 268);
+
+    GroupBox1 = Make<QGroupBox>(this, "GroupBox1", {16, 8, 265, 185}, QStringLiteral(" Auto Search "));
+    Find_Port = Make<QPushButton>(GroupBox1, "Find_Port", {32, 16, 201, 25}, QStringLiteral("Search Port"));
+    Memo1 = Make<QPlainTextEdit>(this, "Memo1", {32, 55, 233, 122});
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    GroupBox2 = Make<QGroupBox>(this, "GroupBox2", {304, 8, 217, 122}, QStringLiteral(" Choose Manual "));
+    ComboBoxCom = Make<QComboBox>(GroupBox2, "ComboBoxCom", {16, 29, 185, 21});
+    ComboBoxCom->setEditable(true);
+    ComboBoxCom->setInsertPolicy(QComboBox::NoInsert); // typing a name never adds it to the list
+    ComboBoxCom->setToolTip(QStringLiteral("All available serial ports with additional description"));
+    Open_Com = Make<QPushButton>(GroupBox2, "Open_Com", {16, 73, 185, 25}, QStringLiteral("Open Selected"));
+
+    BitBtn1 = Make<QPushButton>(this, "BitBtn1", {344, 152, 137, 25}, QStringLiteral("Cancel"));
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+
+    // Enter presses no button here; Esc cancels (the dialog's own key handling).
+    for (QPushButton* b : {Find_Port, Open_Com, BitBtn1})
+        b->setAutoDefault(false);
+
+    setTabOrder(Memo1, Open_Com);
+    setTabOrder(Open_Com, ComboBoxCom);
+    setTabOrder(ComboBoxCom, BitBtn1);
+    setTabOrder(BitBtn1, Find_Port);
+
+    connect(Open_Com, &QPushButton::clicked, this, &T_ComSettings::Open_ComClick);
+    connect(Find_Port, &QPushButton::clicked, this, &T_ComSettings::Find_PortClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &T_ComSettings::CancelBtnClick);
+}
+
+void T_ComSettings::AddLogLine(const QString& line) {
+    Memo1->appendPlainText(line);
+}
+
+void T_ComSettings::ClearLog() {
+    Memo1->clear();
+}
+
+void T_ComSettings::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void T_ComSettings::FormShow() {
+    if (std::optional<QStringList> ports = link_.ListSerialPorts()) {
+        ComboBoxCom->clear();
+        ComboBoxCom->addItems(*ports);
+        ComboBoxCom->setCurrentIndex(ports->isEmpty() ? -1 : 0);
+    }
+    // The field shows the port in use, exactly, not the selected entry.
+    ComboBoxCom->setEditText(link_.CurrentPort());
+}
+
+void T_ComSettings::Open_ComClick() {
+    OK_setClick();
+}
+
+void T_ComSettings::OK_setClick() {
+    const QString port = PortNameOf(ComboBoxCom->currentText());
+    if (port != link_.CurrentPort()) {
+        link_.SetCurrentPort(port);
+        link_.StartTestSelected();
+    }
+    close();
+}
+
+void T_ComSettings::Find_PortClick() {
+    link_.StartConnect();
+}
+
+void T_ComSettings::CancelBtnClick() {
+    close();
+}
+
+} // namespace sorvan

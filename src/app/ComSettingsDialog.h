@@ -1,0 +1,47 @@
+// The port settings dialog "Set Ports": start a search for the control unit, pick a port by hand, and
+// watch the link's log. Shown without being modal; closing only hides it.
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace sorvan {
+
+class LinkControl;
+
+class T_ComSettings : public QDialog {
+    Q_OBJECT
+public:
+    explicit T_ComSettings(LinkControl& link, QWidget* parent = nullptr);
+
+    // The log operations the link needs while the dialog is on screen.
+    bool IsShowing() const { return isVisible(); }
+    void AddLogLine(const QString& line);
+    void ClearLog();
+
+    QGroupBox* GroupBox1;
+    QPushButton* Find_Port;
+    QPlainTextEdit* Memo1;
+    QGroupBox* GroupBox2;
+    QComboBox* ComboBoxCom;
+    QPushButton* Open_Com;
+    QPushButton* BitBtn1;
+
+    void FormShow();
+    void Open_ComClick();
+    void OK_setClick();
+    void Find_PortClick();
+    void CancelBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    LinkControl& link_;
+};
+
+} // namespace sorvan

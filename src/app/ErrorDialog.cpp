@@ -1,0 +1,67 @@
+#include "ErrorDialog.h"
+
+#include "DialogFont.h"
+#include "link/LinkControl.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace sorvan {
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text, int pixelSize) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(DialogFont(pixelSize));
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+TError::TError(bool debugMode, std::function<void()> showPortDialog, LinkControl& link, QWidget* parent)
+    : QDialog(parent), debugMode_(debugMode), showPortDialog_(std::move(showPortDialog)), link_(link) {
+    setObjectName(QStringLiteral("Error"));
+    setWindowTitle(QStringLiteral("Error COM"));
+    setFont(DialogFont(11));
+    setFixedSize(313, 164);
+    move(258, 221);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Bevel1->setGeometry(8, 32, 297, 89);
+
+    Label2 = MakeLabel(this, "Label2", {72, 0, 181, 29}, QStringLiteral("Error COM Port"), 23);
+    QFont bold = Label2->font();
+    bold.setWeight(QFont::Bold);
+    Label2->setFont(bold);
+    QPalette red = Label2->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    Label2->setPalette(red);
+
+    Label1 = MakeLabel(this, "Label1", {96, 56, 124, 24}, QStringLiteral("COM not open"), 19);
+    Label3 = MakeLabel(this, "Label3", {113, 80, 90, 24}, QStringLiteral("Select Port"), 19);
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(120, 128, 75, 25);
+    BitBtn1->setDefault(true); // Enter presses OK
+    connect(BitBtn1, &QPushButton::clicked, this, &TError::BitBtn1Click);
+}
+
+void TError::BitBtn1Click() {
+    accept();
+    if (debugMode_) {
+        if (showPortDialog_)
+            showPortDialog_();
+    } else {
+        link_.StartConnect();
+    }
+}
+
+} // namespace sorvan

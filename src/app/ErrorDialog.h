@@ -1,0 +1,37 @@
+// The "Error COM" dialog: a console key could not be sent. Its OK sets off a new connection attempt,
+// or, with the debug option, opens the port settings dialog instead.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace sorvan {
+
+class LinkControl;
+
+class TError : public QDialog {
+    Q_OBJECT
+public:
+    // showPortDialog shows the port settings dialog without making it modal.
+    TError(bool debugMode, std::function<void()> showPortDialog, LinkControl& link,
+           QWidget* parent = nullptr);
+
+    QLabel* Label2;
+    QFrame* Bevel1;
+    QLabel* Label1;
+    QLabel* Label3;
+    QPushButton* BitBtn1;
+
+    void BitBtn1Click();
+
+private:
+    bool debugMode_;
+    std::function<void()> showPortDialog_;
+    LinkControl& link_;
+};
+
+} // namespace sorvan

@@ -1,0 +1,30 @@
+#include "SorvanApplication.h"
+
+#include <QMessageBox>
+#include <exception>
+
+namespace sorvan {
+
+void ShowStandardErrorBox(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle, message, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+SorvanApplication::SorvanApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The name only: a display name would be appended to every window caption on some desktops.
+    setApplicationName(ApplicationTitle);
+}
+
+bool SorvanApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ShowStandardErrorBox(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ShowStandardErrorBox(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+} // namespace sorvan

@@ -1,0 +1,40 @@
+// A link that records what the windows ask of it.
+#pragma once
+
+#include "link/LinkControl.h"
+
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
+
+class FakeLinkControl : public sorvan::LinkControl {
+public:
+    void SendCommand(std::string_view command, bool watch) override {
+        commands.emplace_back(command);
+        watches.push_back(watch);
+    }
+    void SendLinkKey() override { ++linkKeys; }
+    void StartConnect() override {
+        ++connects;
+        if (onStartConnect)
+            onStartConnect();
+    }
+    void StartTestSelected() override {
+        ++testsSelected;
+        portAtTestSelected = port;
+    }
+    std::optional<QStringList> ListSerialPorts() override { return ports; }
+    QString CurrentPort() const override { return port; }
+    void SetCurrentPort(const QString& p) override { port = p; }
+
+    std::optional<QStringList> ports;
+    QString port = QStringLiteral("COM1");
+    std::vector<std::string> commands;
+    std::vector<bool> watches;
+    int linkKeys = 0;
+    int connects = 0;
+    int testsSelected = 0;
+    QString portAtTestSelected;
+    std::function<void()> onStartConnect;
+};
