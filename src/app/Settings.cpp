@@ -28,12 +28,14 @@ void ReadSettings(const QString& iniPath, LinkControl& link, const std::function
     }
 }
 
-bool WriteSettings(const QString& iniPath, const LinkControl& link) {
+bool WriteSettings(const QString& iniPath, const QString& port) {
     try {
-        return IniFile(iniPath).WriteString(SettingsSection, PortKey, link.CurrentPort());
+        return IniFile(iniPath).WriteString(SettingsSection, PortKey, port);
     } catch (...) {
         return false;
     }
 }
+
+bool WriteSettings(const QString& iniPath, const LinkControl& link) { return WriteSettings(iniPath, link.CurrentPort()); }
 
 } // namespace sorvan

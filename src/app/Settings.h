@@ -23,5 +23,6 @@ void ReadSettings(const QString& iniPath, LinkControl& link,
 
 // Writes the link's current port. False when the file could not be written; callers at shutdown drop it.
 bool WriteSettings(const QString& iniPath, const LinkControl& link);
+bool WriteSettings(const QString& iniPath, const QString& port);
 
 } // namespace sorvan

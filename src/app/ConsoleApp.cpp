@@ -1,0 +1,106 @@
+#include "app/ConsoleApp.h"
+
+#include "app/AboutDialog.h"
+#include "app/ComSettingsDialog.h"
+#include "app/ErrorDialog.h"
+#include "app/MainCaption.h"
+#include "app/Settings.h"
+#include "console/TProgram.h"
+#include "link/LinkController.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+namespace sorvan {
+
+namespace {
+
+void BringToFront(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
+ConsoleApp::ConsoleApp(bool debugMode, QString iniPath, const PortPairSource& ports)
+    : debugMode_(debugMode), iniPath_(std::move(iniPath)) {
+    // The link is made first, closed, so that the main window's keys have it to talk to; it only reaches
+    // the windows through the view, which is attached as each window comes to exist.
+    link_ = std::make_unique<LinkController>(
+        view_, [this](std::string_view frame) { if (program_) program_->ApplyStatusFrame(frame); }, ports,
+        debugMode_);
+
+    program_ = std::make_unique<TProgram>(*link_);
+    program_->setWindowTitle(DesignedMainCaption());
+    view_.SetStatusSink([this](int panel, const QString& text) { program_->SetStatusText(panel, text); });
+
+    comSettings_ = std::make_unique<T_ComSettings>(*link_);
+    view_.AttachPortDialog(comSettings_.get());
+
+    error_ = std::make_unique<TError>(debugMode_, [this] { BringToFront(*comSettings_); }, *link_);
+    view_.AttachErrorDialog(error_.get());
+
+    about_ = std::make_unique<TAbout>();
+
+    connect(program_->ConnectAction(), &QAction::triggered, this, &ConsoleApp::N1Click);
+    connect(program_->ExitAction(), &QAction::triggered, this, &ConsoleApp::Zamknij1Click);
+    connect(program_->AboutAction(), &QAction::triggered, this, &ConsoleApp::Pomoc1Click);
+    connect(program_.get(), &TProgram::FirstShown, this, &ConsoleApp::FormShow);
+    // Closing the main window, however it is done, ends the run, even while a dialog is still open.
+    program_->installEventFilter(this);
+}
+
+ConsoleApp::~ConsoleApp() { Shutdown(); }
+
+void ConsoleApp::Show() { program_->show(); }
+
+void ConsoleApp::FormShow() {
+    if (debugMode_)
+        program_->setWindowTitle(WithDebugMark(program_->windowTitle()));
+    ReadSettings(iniPath_, *link_);
+}
+
+void ConsoleApp::N1Click() {
+    if (debugMode_)
+        BringToFront(*comSettings_);
+    else
+        link_->StartConnect();
+}
+
+void ConsoleApp::Zamknij1Click() {
+    link_->SendLinkKey();
+    program_->close();
+    QCoreApplication::quit();
+}
+
+void ConsoleApp::Pomoc1Click() { BringToFront(*about_); }
+
+bool ConsoleApp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == program_.get() && event->type() == QEvent::Close)
+        QCoreApplication::quit();
+    return QObject::eventFilter(watched, event);
+}
+
+void ConsoleApp::Shutdown() {
+    if (shutDown_)
+        return;
+    shutDown_ = true;
+    program_->removeEventFilter(this);
+    about_.reset();
+    view_.AttachErrorDialog(nullptr);
+    error_.reset();
+    // The workers end first (the UI thread keeps serving their texts meanwhile), then the port closes
+    // without a link key, and only then is the port in use written down.
+    link_->FormDestroy();
+    const QString port = link_->CurrentPort();
+    view_.AttachPortDialog(nullptr);
+    comSettings_.reset();
+    link_->ClosePortQuietly();
+    WriteSettings(iniPath_, port);
+    program_.reset();
+    link_.reset();
+}
+
+} // namespace sorvan

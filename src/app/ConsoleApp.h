@@ -1,0 +1,62 @@
+// The whole program: the link and the four windows, created in their fixed order, wired together, and
+// taken down in the order the link and the settings file rely on.
+#pragma once
+
+#include "app/AppLinkView.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+namespace sorvan {
+
+class LinkController;
+class PortPairSource;
+class TAbout;
+class TError;
+class TProgram;
+class T_ComSettings;
+
+class ConsoleApp : public QObject {
+    Q_OBJECT
+public:
+    // ports: where the serial ports are listed from; iniPath: the settings file.
+    ConsoleApp(bool debugMode, QString iniPath, const PortPairSource& ports);
+    ~ConsoleApp() override;
+
+    // Shows the main window; its first showing reads the settings and starts the connection worker.
+    void Show();
+    // Stops the workers, closes the port, writes the settings and destroys the windows, in that order.
+    // Runs once; the destructor calls it too.
+    void Shutdown();
+
+    TProgram& Program() const { return *program_; }
+    T_ComSettings& ComSettings() const { return *comSettings_; }
+    TError& Error() const { return *error_; }
+    TAbout& About() const { return *about_; }
+    LinkController& Link() const { return *link_; }
+    const QString& IniPath() const { return iniPath_; }
+
+    // Menu handlers.
+    void N1Click();
+    void Zamknij1Click();
+    void Pomoc1Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormShow();
+
+    const bool debugMode_;
+    const QString iniPath_;
+    AppLinkView view_;
+    std::unique_ptr<LinkController> link_;
+    std::unique_ptr<TProgram> program_;
+    std::unique_ptr<T_ComSettings> comSettings_;
+    std::unique_ptr<TError> error_;
+    std::unique_ptr<TAbout> about_;
+    bool shutDown_ = false;
+};
+
+} // namespace sorvan
