@@ -4,14 +4,14 @@
 
 namespace sorvan::test {
 
-UnitOnPty::UnitOnPty(const sim::Misbehaviour& misbehaviour, const QString& name) {
+UnitOnPty::UnitOnPty(const sim::Misbehaviour& misbehaviour, const QString& name, const QString& folder) {
     unit_ = new sim::SimulatedUnit(misbehaviour);
     QString error;
     if (unit_->OpenPty(&error).isEmpty()) {
         qWarning("openpty failed: %s", qPrintable(error));
         return;
     }
-    const QString link = dir_.filePath(name);
+    const QString link = folder.isEmpty() ? dir_.filePath(name) : QDir(folder).filePath(name);
     if (!unit_->SetLink(link, &error)) {
         qWarning("link failed: %s", qPrintable(error));
         return;

@@ -14,7 +14,9 @@ namespace sorvan::test {
 
 class UnitOnPty {
 public:
-    explicit UnitOnPty(const sim::Misbehaviour& misbehaviour = {}, const QString& name = QStringLiteral("unit"));
+    // The link is name in folder, or in a private temporary folder when folder is empty.
+    explicit UnitOnPty(const sim::Misbehaviour& misbehaviour = {}, const QString& name = QStringLiteral("unit"),
+                       const QString& folder = {});
     ~UnitOnPty();
     UnitOnPty(const UnitOnPty&) = delete;
     UnitOnPty& operator=(const UnitOnPty&) = delete;
