@@ -146,7 +146,7 @@ void SerialPort::OnError(QSerialPort::SerialPortError error) {
         error == QSerialPort::TimeoutError || opening_ || !port_.isOpen())
         return;
     // A lost line keeps raising errors in a tight loop until the port is closed: close it at once.
-    const QString message = Failure("Line failed on");
+    const QString message = QStringLiteral("Line failed on %1 (Error: %2)").arg(name_).arg(int(error));
     port_.close();
     emit LineLost(message);
 }
