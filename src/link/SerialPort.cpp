@@ -18,7 +18,8 @@ QString DevicePath(const QString& name) {
 } // namespace
 
 SerialPort::SerialPort(QObject* parent) : QObject(parent) {
-    port_.setReadBufferSize(0);
+    // A bounded buffer: a unit that floods the line is held back by the driver, not by our memory.
+    port_.setReadBufferSize(64 * 1024);
     connect(&port_, &QSerialPort::errorOccurred, this, &SerialPort::OnError);
     connect(&port_, &QSerialPort::readyRead, this, &SerialPort::OnReadyRead);
 }
