@@ -1,0 +1,63 @@
+#include "link/PortList.h"
+
+#include "link/LinkTypes.h"
+
+#include <algorithm>
+
+namespace sorvan {
+
+namespace {
+
+constexpr std::size_t DevicePrefixLength = 8; // "\Device\"
+const QString Separator = QString::fromLatin1(PortDescSeparator.data(), qsizetype(PortDescSeparator.size()));
+
+// A stored C string ends at its first NUL.
+QString PortNameOf(const std::string& data) {
+    const auto end = data.find('\0');
+    return QString::fromLatin1(data.data(), qsizetype(end == std::string::npos ? data.size() : end));
+}
+
+} // namespace
+
+std::optional<QStringList> BuildPortList(const std::optional<std::vector<PortPair>>& pairs) {
+    if (!pairs)
+        return std::nullopt;
+    struct Entry {
+        QString text;
+        bool blankInserted;
+    };
+    std::vector<Entry> entries;
+    for (const auto& pair : *pairs) {
+        Entry entry{PortNameOf(pair.portData), false};
+        if (entry.text.isEmpty())
+            continue;
+        if (entry.text.size() == 4) {
+            entry.text.insert(3, QLatin1Char(' '));
+            entry.blankInserted = true;
+        }
+        if (pair.deviceName.size() > DevicePrefixLength)
+            entry.text += Separator + QString::fromLatin1(pair.deviceName.substr(DevicePrefixLength));
+        if (entry.text.size() < 4)
+            continue;
+        entries.push_back(std::move(entry));
+    }
+    // Case-insensitive, with a blank before digits and digits before letters; equal entries keep their order.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;
+    });
+    // Only the sorting blank goes again: a three-character name keeps the blank of its separator.
+    QStringList list;
+    for (auto& entry : entries) {
+        if (entry.blankInserted)
+            entry.text.remove(3, 1);
+        list << entry.text;
+    }
+    return list;
+}
+
+QString PortNameOfEntry(const QString& entry) {
+    const auto at = entry.indexOf(Separator);
+    return at < 0 ? entry : entry.left(at);
+}
+
+} // namespace sorvan

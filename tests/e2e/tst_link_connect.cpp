@@ -1,0 +1,230 @@
+// Connecting to the simulated unit over pseudo-terminals: port tests, the search, switching ports, the
+// reply watch, and starting a connect while one runs.
+#include "LinkUnderTest.h"
+#include "UnitOnPty.h"
+#include "protocol/KeyTable.h"
+
+#include <QSerialPort>
+#include <QtTest>
+
+using namespace sorvan;
+using namespace sorvan::test;
+
+namespace {
+
+constexpr int Long = 30000; // catches a hang; a loaded machine still passes
+
+int Count(const std::vector<int>& keys, int key) { return int(std::count(keys.begin(), keys.end(), key)); }
+
+PortPair Entry(const QString& port, const char* device) { return {device, port.toStdString()}; }
+
+} // namespace
+
+class TestLinkConnect : public QObject {
+    Q_OBJECT
+private slots:
+    void answersFirstProbe();
+    void answersSecondProbeOnly();
+    void silentUnitThenBack();
+    void portCannotBeOpened();
+    void portHeldByAnotherProgram();
+    void searchFindsTheUnitOnALaterEntry();
+    void startConnectDuringASearchWaitsThenStartsAnew();
+    void switchingPortsSendsTheLinkKeyToTheOldOne();
+    void keyAnsweredWithinASecond();
+    void keyUnansweredIsResentAfterTheRetest();
+    void keyUnansweredAndRetestFailsStartsAConnect();
+};
+
+void TestLinkConnect::answersFirstProbe() {
+    UnitOnPty unit;
+    QVERIFY(unit.IsReady());
+    LinkUnderTest l(true);
+    l.link.SetCurrentPort(unit.Port());
+    l.link.StartConnect();
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(unit.Port()), Long);
+    QCOMPARE(l.link.LinkState.load(), TLinkState::lsTested);
+    QCOMPARE(unit.Keys(), std::vector<int>{LinkKeyNumber}); // one probe was enough
+    QCOMPARE(l.frames.size(), std::size_t(1));
+    QCOMPARE(l.view.panels[0], QStringLiteral("Tx:ST08D ST08U"));
+    QVERIFY2(l.view.panels[1].startsWith('(') && l.view.panels[1].endsWith("L5=00;"), qPrintable(l.view.panels[1]));
+
+    // A key goes out, its frame comes back and is applied.
+    l.link.SendCommand("ST01D ST01U", true);
+    QTRY_COMPARE_WITH_TIMEOUT(l.frames.size(), std::size_t(2), Long);
+    QCOMPARE(l.frames.back(), std::string("L0=01;L1=00;L2=00;L3=00;L4=00;L5=00;"));
+    QCOMPARE(l.view.panels[0], QStringLiteral("Tx:ST01D ST01U"));
+}
+
+void TestLinkConnect::answersSecondProbeOnly() {
+    UnitOnPty unit({.everySecondProbe = true});
+    LinkUnderTest l;
+    l.link.SetCurrentPort(unit.Port());
+    l.link.StartTestSelected();
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(unit.Port()), Long);
+    QCOMPARE(unit.Keys(), (std::vector<int>{LinkKeyNumber, LinkKeyNumber}));
+    QCOMPARE(l.link.LinkState.load(), TLinkState::lsTested);
+}
+
+void TestLinkConnect::silentUnitThenBack() {
+    UnitOnPty unit({.silent = true});
+    LinkUnderTest l;
+    l.link.SetCurrentPort(unit.Port());
+    l.link.StartTestSelected();
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Failed(unit.Port()), Long);
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.ConnectThread()->isFinished(), Long);
+    QCOMPARE(l.link.LinkState.load(), TLinkState::lsClosed);
+    QVERIFY(!l.link.ComPort().Connected());
+    QCOMPARE(Count(unit.Keys(), LinkKeyNumber), 3); // two probes, and the link key before the close
+
+    unit.SetMisbehaviour({});
+    l.view.statusTexts.clear();
+    l.link.StartTestSelected();
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(unit.Port()), Long);
+}
+
+void TestLinkConnect::portCannotBeOpened() {
+    QTemporaryDir dir;
+    const QString port = dir.filePath("gone");
+    LinkUnderTest l;
+    l.link.SetCurrentPort(port);
+    l.link.StartTestSelected();
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts,
+                              (QStringList{port + " -> opening", port + " -> open error", port + " -> failed"}), Long);
+    QCOMPARE(l.link.LinkState.load(), TLinkState::lsClosed);
+}
+
+// Another program holds the port (its lock stops us even as root): an open error, not a hang.
+void TestLinkConnect::portHeldByAnotherProgram() {
+    UnitOnPty unit;
+    QSerialPort other;
+    other.setPortName(unit.Port());
+    QVERIFY(other.open(QIODevice::ReadWrite));
+    LinkUnderTest l;
+    l.link.SetCurrentPort(unit.Port());
+    l.link.StartTestSelected();
+    const QString port = unit.Port();
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts,
+                              (QStringList{port + " -> opening", port + " -> open error", port + " -> failed"}), Long);
+    other.close();
+    l.view.statusTexts.clear();
+    l.link.StartTestSelected();
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(port), Long);
+}
+
+// The current port is silent, the unit is on a later entry, a Bluetooth entry is skipped, and the
+// search stops at the unit: the entry after it is never opened.
+void TestLinkConnect::searchFindsTheUnitOnALaterEntry() {
+    QTemporaryDir dir; // one folder, so the entries sort by these names
+    UnitOnPty silent({.silent = true}, "a-silent", dir.path());
+    UnitOnPty found({}, "c-unit", dir.path());
+    UnitOnPty after({}, "d-unit", dir.path());
+    const QString bt = dir.filePath("b-rfcomm0");
+    LinkUnderTest l(false, std::vector<PortPair>{Entry(after.Port(), "\\Device\\Serial3"),
+                                                 Entry(found.Port(), "\\Device\\Serial2"),
+                                                 Entry(bt, "\\Device\\BthModem0"),
+                                                 Entry(silent.Port(), "\\Device\\Serial0")});
+    l.link.SetCurrentPort(silent.Port());
+    l.link.StartConnect();
+    const QString s = silent.Port(), f = found.Port();
+    const QStringList expected = QStringList{} << LinkUnderTest::Failed(s) << s + " - Serial0 -> testing"
+                                               << LinkUnderTest::Failed(s) << bt + " - BthModem0 -> not supported"
+                                               << f + " - Serial2 -> testing" << LinkUnderTest::Tested(f)
+                                               << f + " -> connected";
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, expected, Long);
+    QCOMPARE(l.link.CurrentPort(), f);
+    QCOMPARE(after.CommandsReceived(), 0);
+    QCOMPARE(Count(silent.Keys(), LinkKeyNumber), 6); // twice two probes and the link key before closing
+}
+
+// A second StartConnect while a search runs waits for the whole search (serving the port meanwhile, or the
+// search could not find the unit), then starts a new connect job.
+void TestLinkConnect::startConnectDuringASearchWaitsThenStartsAnew() {
+    UnitOnPty silent({.silent = true}, "a-silent");
+    UnitOnPty found({}, "b-unit");
+    LinkUnderTest l(false, std::vector<PortPair>{Entry(found.Port(), "\\Device\\Serial1")});
+    l.link.SetCurrentPort(silent.Port());
+    l.link.StartConnect();
+    QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.contains(silent.Port() + " -> opening"), Long);
+    l.link.StartConnect(); // returns once the first job has ended
+    const QString f = found.Port();
+    const QStringList first = QStringList{} << LinkUnderTest::Failed(silent.Port()) << f + " - Serial1 -> testing"
+                                            << LinkUnderTest::Tested(f) << f + " -> connected";
+    QCOMPARE(l.view.statusTexts.mid(0, first.size()), first);
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, first + LinkUnderTest::Tested(f), Long);
+}
+
+void TestLinkConnect::switchingPortsSendsTheLinkKeyToTheOldOne() {
+    UnitOnPty a({}, "a");
+    UnitOnPty b({}, "b");
+    LinkUnderTest l;
+    l.link.SetCurrentPort(a.Port());
+    l.link.StartTestSelected();
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(a.Port()), Long);
+    QCOMPARE(a.Keys().size(), std::size_t(1));
+    l.link.SetCurrentPort(b.Port());
+    l.link.StartTestSelected();
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(a.Port()) + LinkUnderTest::Tested(b.Port()),
+                              Long);
+    QTRY_COMPARE_WITH_TIMEOUT(a.Keys(), (std::vector<int>{LinkKeyNumber, LinkKeyNumber}), Long);
+    QCOMPARE(l.link.CurrentPort(), b.Port());
+}
+
+void TestLinkConnect::keyAnsweredWithinASecond() {
+    UnitOnPty unit;
+    LinkUnderTest l;
+    l.link.SetCurrentPort(unit.Port());
+    l.link.StartTestSelected();
+    QTRY_COMPARE_WITH_TIMEOUT(l.link.LinkState.load(), TLinkState::lsTested, Long);
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.ConnectThread()->isFinished(), Long);
+    l.link.SendCommand("ST02D ST02U", true);
+    QVERIFY(l.link.ReplyWatchThread());
+    l.link.SendCommand("ST03D ST03U", true); // covered by the running watch
+    QTRY_COMPARE_WITH_TIMEOUT(l.frames.size(), std::size_t(3), Long);
+    QVERIFY(l.link.ReplySeen);
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.ReplyWatchThread()->isFinished(), Long);
+    QVERIFY(!l.link.ReplySeen);
+    QCOMPARE(l.view.statusTexts, LinkUnderTest::Tested(unit.Port())); // nothing more to report
+    QCOMPARE(unit.Keys(), (std::vector<int>{LinkKeyNumber, 2, 3}));
+}
+
+// Mended: after the re-test the user's key is sent again, not the test's probe, so it takes effect once.
+void TestLinkConnect::keyUnansweredIsResentAfterTheRetest() {
+    UnitOnPty unit;
+    LinkUnderTest l;
+    l.link.SetCurrentPort(unit.Port());
+    l.link.StartTestSelected();
+    QTRY_COMPARE_WITH_TIMEOUT(l.link.LinkState.load(), TLinkState::lsTested, Long);
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.ConnectThread()->isFinished(), Long);
+    l.link.ReplySeen = false; // as after an earlier watch: the test's own frame is no reply to this key
+    unit.SetMisbehaviour({.silent = true});
+    l.link.SendCommand("ST05D ST05U", true);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.CommandsReceived(), 2, Long);
+    unit.SetMisbehaviour({});
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts.size(), 4, Long);
+    QCOMPARE(l.view.statusTexts.mid(2), LinkUnderTest::Tested(unit.Port()));
+    QTRY_COMPARE_WITH_TIMEOUT(unit.Keys().back(), 5, Long);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.Image()[4], std::uint8_t(1), Long); // student 5 is on, once
+    QTRY_COMPARE_WITH_TIMEOUT(l.frames.back(), std::string("L0=10;L1=00;L2=00;L3=00;L4=00;L5=00;"), Long);
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.ReplyWatchThread()->isFinished(), Long);
+    QCOMPARE(l.view.statusTexts.size(), 4); // no further watch, no further text
+}
+
+void TestLinkConnect::keyUnansweredAndRetestFailsStartsAConnect() {
+    UnitOnPty unit;
+    LinkUnderTest l(false, std::nullopt);
+    l.link.SetCurrentPort(unit.Port());
+    l.link.StartTestSelected();
+    QTRY_COMPARE_WITH_TIMEOUT(l.link.LinkState.load(), TLinkState::lsTested, Long);
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.ConnectThread()->isFinished(), Long);
+    l.link.ReplySeen = false; // as after an earlier watch: the test's own frame is no reply to this key
+    unit.SetMisbehaviour({.silent = true});
+    l.link.SendCommand("ST05D ST05U", true);
+    const QString p = unit.Port();
+    const QStringList expected = LinkUnderTest::Tested(p) + LinkUnderTest::Failed(p) + LinkUnderTest::Failed(p) +
+                                 QStringList{"Error:No active ports!!!"};
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, expected, Long);
+}
+
+QTEST_GUILESS_MAIN(TestLinkConnect)
+#include "tst_link_connect.moc"

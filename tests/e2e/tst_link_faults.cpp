@@ -1,0 +1,154 @@
+// A misbehaving unit and a failing line, end to end over pseudo-terminals: noise, frames in pieces,
+// garbage, floods, and the line vanishing under an open port.
+#include "LinkUnderTest.h"
+#include "UnitOnPty.h"
+#include "UnitState.h"
+#include "protocol/KeyTable.h"
+
+#include <QtTest>
+#include <ctime>
+#include <random>
+
+using namespace sorvan;
+using namespace sorvan::test;
+
+namespace {
+
+constexpr int Long = 60000; // catches a hang; a loaded machine under ASan still passes
+
+const std::string Zero = "L0=00;L1=00;L2=00;L3=00;L4=00;L5=00;";
+
+double ProcessCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// Connects l to the unit and waits until the connect job has ended.
+bool Connect(LinkUnderTest& l, UnitOnPty& unit) {
+    l.link.SetCurrentPort(unit.Port());
+    l.link.StartTestSelected();
+    if (!QTest::qWaitFor([&] { return l.link.ConnectThread()->isFinished(); }, Long))
+        return false;
+    return l.link.LinkState == TLinkState::lsTested;
+}
+
+} // namespace
+
+class TestLinkFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void misbehavingUnit_data();
+    void misbehavingUnit();
+    void garbageThenAFrame();
+    void floodOfFramesInOrder();
+    void lineVanishes();
+};
+
+// Every key is answered through the misbehaviour; the frames applied are exactly the unit's answers,
+// in order, and nothing else.
+void TestLinkFaults::misbehavingUnit_data() {
+    QTest::addColumn<int>("noise");
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("noise before every frame") << 50 << 0 << 0;
+    QTest::newRow("byte by byte") << 0 << 1 << 0;
+    QTest::newRow("noise, pieces of 5") << 20 << 5 << 0;
+    QTest::newRow("noise byte by byte, late") << 7 << 1 << 30;
+}
+
+void TestLinkFaults::misbehavingUnit() {
+    QFETCH(int, noise);
+    QFETCH(int, piece);
+    QFETCH(int, delay);
+    UnitOnPty unit({.delayMs = delay, .noiseBytes = noise, .pieceSize = piece});
+    LinkUnderTest l;
+    QVERIFY(Connect(l, unit));
+
+    sim::UnitState expected;
+    std::vector<std::string> answers{expected.Frame()};
+    for (int key : {1, 7, 35, 42, 46, 1, 16, 41}) {
+        const auto* command = KeyCommandText(key).data();
+        l.link.SendCommand(std::string_view(command, KeyCommandLength), false);
+        expected.PressKey(key);
+        answers.push_back(expected.Frame());
+        QTRY_COMPARE_WITH_TIMEOUT(l.frames.size(), answers.size(), Long);
+    }
+    QCOMPARE(l.frames, answers);
+    QVERIFY(l.link.RxBuffer().size() < FrameLength);
+}
+
+// 1 MiB of garbage (no "=" in it, so no frame start can form by chance) and then one frame: the
+// garbage is dropped as it comes, only the frame is applied.
+void TestLinkFaults::garbageThenAFrame() {
+    UnitOnPty unit;
+    LinkUnderTest l;
+    QVERIFY(Connect(l, unit));
+    QCOMPARE(l.frames, std::vector<std::string>{Zero});
+
+    QByteArray garbage(1 << 20, Qt::Uninitialized);
+    std::mt19937 random(11);
+    for (auto& c : garbage) {
+        c = char(random() & 0xff);
+        if (c == '=')
+            c = 'L';
+    }
+    const std::string frame = "L0=12;L1=34;L2=56;L3=78;L4=9A;L5=BC;";
+    unit.SendRaw(garbage + QByteArray::fromStdString(frame));
+    QTRY_COMPARE_WITH_TIMEOUT(l.frames.size(), std::size_t(2), Long);
+    QCOMPARE(l.frames.back(), frame);
+    QVERIFY(l.link.RxBuffer().size() < FrameLength);
+}
+
+// Frames back to back as fast as the line takes them: every one applied, in order.
+void TestLinkFaults::floodOfFramesInOrder() {
+    UnitOnPty unit;
+    LinkUnderTest l;
+    QVERIFY(Connect(l, unit));
+    constexpr int Count = 5000;
+    QByteArray flood;
+    std::vector<std::string> sent{Zero};
+    for (int i = 0; i < Count; ++i) {
+        sent.push_back(sim::FrameOfLines({i & 0xff, (i >> 8) & 0xff, 0, 0, 0, 0x5a}));
+        flood += QByteArray::fromStdString(sent.back());
+    }
+    unit.SendRaw(flood);
+    QTRY_COMPARE_WITH_TIMEOUT(l.frames.size(), sent.size(), Long);
+    QVERIFY(l.frames == sent);
+    QVERIFY(l.link.RxBuffer().empty());
+}
+
+// The unit vanishes under an open port: the port is closed at once, the loss reported once as a link
+// failure, the process goes quiet, and the unit is found again when it is back.
+void TestLinkFaults::lineVanishes() {
+    UnitOnPty unit;
+    LinkUnderTest l;
+    QVERIFY(Connect(l, unit));
+    const QString lost = unit.Port() + " -> error";
+
+    unit.Vanish();
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.CountStatus(lost), 1, Long);
+    QCOMPARE(l.link.LinkState.load(), TLinkState::lsError);
+    QVERIFY(!l.link.ComPort().Connected());
+
+    const double before = ProcessCpuSeconds();
+    QTest::qWait(2000);
+    const double used = ProcessCpuSeconds() - before;
+    QVERIFY2(used < 0.5, qPrintable(QStringLiteral("%1 s of CPU in the 2 s after the loss").arg(used)));
+    QCOMPARE(l.view.CountStatus(lost), 1);
+
+    // A key now finds the port closed: reported, and the error dialog offers to reconnect.
+    unit.Reopen();
+    l.view.onErrorDialog = [&] { l.link.StartConnect(); };
+    l.link.SendCommand("ST09D ST09U", true);
+    QCOMPARE(l.view.errorDialogShown, 1);
+    QCOMPARE(l.view.CountStatus(lost), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.endsWith(unit.Port() + " -> connected and tested"), Long);
+    const auto framesBefore = l.frames.size();
+    l.link.SendCommand("ST09D ST09U", false);
+    QTRY_COMPARE_WITH_TIMEOUT(l.frames.size(), framesBefore + 1, Long);
+    QCOMPARE(l.frames.back(), std::string("L0=00;L1=01;L2=00;L3=00;L4=00;L5=00;"));
+}
+
+QTEST_GUILESS_MAIN(TestLinkFaults)
+#include "tst_link_faults.moc"

@@ -1,0 +1,48 @@
+// A LinkView that records what the link shows, for tests without windows.
+#pragma once
+
+#include "link/LinkView.h"
+
+#include <QStringList>
+#include <array>
+#include <functional>
+
+namespace sorvan::test {
+
+class FakeLinkView final : public LinkView {
+public:
+    void SetStatusText(int panel, const QString& text) override {
+        panels.at(std::size_t(panel)) = text;
+        if (panel == 2)
+            statusTexts << text;
+        if (panel == 1)
+            panel1History << text;
+    }
+    bool IsPortDialogShowing() const override { return portDialogShowing; }
+    void AddLogLine(const QString& line) override { log << line; }
+    void ClearLog() override {
+        log.clear();
+        ++logClears;
+    }
+    bool IsErrorDialogShowing() const override { return errorDialogShowing; }
+    void ShowErrorDialogModal() override {
+        ++errorDialogShown;
+        if (onErrorDialog)
+            onErrorDialog();
+    }
+
+    // How many status texts equal text.
+    int CountStatus(const QString& text) const { return int(statusTexts.count(text)); }
+
+    std::array<QString, 3> panels;
+    QStringList statusTexts; // every panel 2 text, in order
+    QStringList panel1History;
+    QStringList log;
+    int logClears = 0;
+    bool portDialogShowing = false;
+    bool errorDialogShowing = false;
+    int errorDialogShown = 0;
+    std::function<void()> onErrorDialog;
+};
+
+} // namespace sorvan::test
