@@ -141,8 +141,8 @@ def play_lamp(c):
 
 
 def pair(c):
-    return svg(32, 32, head(c, -2, 7, 0.75) + head(c, 10, 7, 0.75, mirror=True) +
-               f'<path d="M12 5 H20 M12 5 L14 3 M12 5 L14 7 M20 5 L18 3 M20 5 L18 7" stroke="{c["red"]}" '
+    return svg(32, 32, head(c, -3, 9, 0.7) + head(c, 14, 9, 0.7, mirror=True) +
+               f'<path d="M11 5 H21 M11 5 L13 3 M11 5 L13 7 M21 5 L19 3 M21 5 L19 7" stroke="{c["red"]}" '
                f'stroke-width="1.4" fill="none" stroke-linecap="round"/>\n')
 
 

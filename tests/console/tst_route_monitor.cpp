@@ -93,6 +93,13 @@ void TestRouteMonitor::frame_data() {
     QTest::newRow("student 2 in pair mode")
         << QList<int>{Student(2), Pair} << pair + talk + MediaPlay
         << QStringList{Teacher1 + " 2 26", Rec1 + " 2 18", Teacher2 + " 1 90", Rec2 + " 1 78"};
+    // The one- and two-digit boundary, on both sides of a pair.
+    QTest::newRow("student 9 in pair mode")
+        << QList<int>{Student(9), Pair} << pair + talk + MediaPlay
+        << QStringList{Teacher1 + " 9 26", Rec1 + " 9 18", Teacher2 + " 10 86", Rec2 + " 10 72"};
+    QTest::newRow("student 10 in pair mode")
+        << QList<int>{Student(10), Pair} << pair + talk + MediaPlay
+        << QStringList{Teacher1 + " 10 22", Rec1 + " 10 12", Teacher2 + " 9 90", Rec2 + " 9 78"};
     QTest::newRow("students 3 and 17: the last one shows")
         << QList<int>{Student(3), Student(17)} << one + talk + MediaPlay
         << QStringList{Teacher1 + " 17 22", Rec1 + " 17 12"};

@@ -4,6 +4,8 @@
 #include "link/LinkControl.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QDir>
 #include <QPixmap>
 #include <cstdio>
@@ -46,6 +48,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
+
+    // Keep the pointer off the window, so that no key shows its hover edge.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
 
     NoLink link;
     sorvan::TProgram window(link);
