@@ -80,8 +80,13 @@ void TProgram::ResolveRenderTargets() {
 
 void TProgram::RenderState(const TStateImage& image) {
     using Kind = FlagStep::Kind;
-    // Nothing is painted until the whole frame is set, then the window is painted once.
-    setUpdatesEnabled(false);
+    // Nothing is painted while the frame is being set: every change only marks its area dirty, and the
+    // window paints all of them together, once, when the event loop next runs. So the screen never shows
+    // half a frame, and controls that did not change are not painted again.
+    // The whole window is marked for painting first: every control's own change then falls inside an area
+    // already marked, which costs nothing to note.
+    update();
+    collecting_ = true;
 
     for (const RouteMonitorControls::Cleared& entry : monitor_->cleared) {
         if (entry.label)
@@ -106,10 +111,9 @@ void TProgram::RenderState(const TStateImage& image) {
             RenderRouteMonitor(step.student, partner, image);
         }
     }
+    collecting_ = false;
+    CommitVisibility();
 
-    // Re-enabling schedules one paint of the whole window, done when the event loop next runs.
-    setUpdatesEnabled(true);
-    update();
 }
 
 void TProgram::RenderEvenStudent(int student, int active, const TStateImage& image) {

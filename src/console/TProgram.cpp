@@ -2,6 +2,7 @@
 
 #include "console/ConsoleColours.h"
 #include "console/ConsoleKeyButton.h"
+#include "console/ConsoleLabel.h"
 #include "console/ConsoleLayout.h"
 #include "console/ConsolePanel.h"
 #include "console/ConsolePicture.h"
@@ -199,8 +200,7 @@ QWidget* TProgram::CreateControl(const ControlRow& row, QWidget* parent) {
         return picture;
     }
     case ControlKind::Label: {
-        auto* label = new QLabel(parent);
-        label->setTextFormat(Qt::PlainText);
+        auto* label = new ConsoleLabel(parent);
         label->setFont(LabelFont(row.style));
         SetTextColour(label, LabelColour(row.style));
         label->setText(QString::fromStdString(row.text));
@@ -248,13 +248,38 @@ QLabel* TProgram::NeedLabel(const char* name) const {
     return label;
 }
 
+// A frame hides every route monitor indicator and then shows those that stay, and an indicator shown by
+// one frame is mostly shown by the next. Showing and hiding a widget costs events and repaints, so the
+// frame's wishes are collected and only the controls whose end state differs are touched.
+void TProgram::SetVisibility(QWidget* control, bool shown) {
+    if (!collecting_) {
+        control->setVisible(shown);
+        return;
+    }
+    const auto [entry, added] = wanted_.try_emplace(control, shown);
+    if (added)
+        wantedOrder_.push_back(control);
+    else
+        entry->second = shown;
+}
+
+void TProgram::CommitVisibility() {
+    for (QWidget* control : wantedOrder_) {
+        const bool shown = wanted_[control];
+        if (control->isHidden() == shown)
+            control->setVisible(shown);
+    }
+    wanted_.clear();
+    wantedOrder_.clear();
+}
+
 void TProgram::ShowOneOf(QWidget* onPicture, QWidget* offPicture, int active) {
     if (active != 0) {
-        onPicture->setVisible(true);
-        offPicture->setVisible(false);
+        SetVisibility(onPicture, true);
+        SetVisibility(offPicture, false);
     } else {
-        onPicture->setVisible(false);
-        offPicture->setVisible(true);
+        SetVisibility(onPicture, false);
+        SetVisibility(offPicture, true);
     }
 }
 
@@ -265,14 +290,14 @@ void TProgram::SetLabelActive(QLabel* label, int active) {
         SetTextColour(label, colour);
 }
 
-void TProgram::SetShown(QWidget* control, int shown) { control->setVisible(shown != 0); }
+void TProgram::SetShown(QWidget* control, int shown) { SetVisibility(control, shown != 0); }
 
 void TProgram::ShowNumberLabel(QLabel* label, int number, int shown) {
     if (shown == 0) {
-        label->setVisible(false);
+        SetVisibility(label, false);
         return;
     }
-    label->setVisible(true);
+    SetVisibility(label, true);
     if (number != 0) {
         const QString caption = QString::number(number);
         if (label->text() != caption) {

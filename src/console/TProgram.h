@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class QAction;
@@ -77,6 +78,9 @@ private:
     QLabel* NeedLabel(const char* name) const;
     void SetLabelLeft(QLabel* label, int left);
     void SendKey(std::string_view command);
+    // While a frame is being set, visibility changes are collected and the end state applied once.
+    void SetVisibility(QWidget* control, bool shown);
+    void CommitVisibility();
 
     LinkControl& link_;
     StatusFrameApplier applier_;
@@ -95,6 +99,9 @@ private:
     std::array<QWidget*, 12> evenActive_{};
     std::array<QWidget*, 12> evenIdle_{};
     std::unique_ptr<RouteMonitorControls> monitor_;
+    bool collecting_ = false;
+    std::unordered_map<QWidget*, bool> wanted_;
+    std::vector<QWidget*> wantedOrder_;
 };
 
 } // namespace sorvan

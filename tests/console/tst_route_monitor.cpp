@@ -193,6 +193,7 @@ void TestRouteMonitor::mediaAndPlayKeepTheirLastVisibility() {
 
 void TestRouteMonitor::hiddenNumbersKeepCaptionAndPlace() {
     window_->RenderState(Image({Student(7), Pair}));
+    const int oneDigitWidth = Label(*window_, Teacher1)->width();
     window_->RenderState(Image({}));
     QVERIFY(!Shown(*window_, Teacher1));
     QCOMPARE(Numbers(*window_, {Teacher1, Teacher2, Rec1, Rec2}),
@@ -201,6 +202,9 @@ void TestRouteMonitor::hiddenNumbersKeepCaptionAndPlace() {
     window_->RenderState(Image({Student(19)}));
     QCOMPARE(Numbers(*window_, {Teacher1, Teacher2}), (QStringList{Teacher1 + " 19 22", Teacher2 + " 8 86"}));
     QVERIFY(!Shown(*window_, Teacher2));
+    // A label is sized to its caption.
+    QVERIFY(Label(*window_, Teacher1)->width() > oneDigitWidth);
+    QCOMPARE(Label(*window_, Teacher1)->size(), Label(*window_, Teacher1)->sizeHint());
 }
 
 void TestRouteMonitor::fixedLabelsStay() {
