@@ -1,0 +1,47 @@
+#include "console/ConsoleKeyButton.h"
+
+#include "console/ConsoleColours.h"
+#include "protocol/KeyTable.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace sorvan {
+
+ConsoleKeyButton::ConsoleKeyButton(const ConsoleKey& key, bool hintShown, QWidget* parent)
+    : QAbstractButton(parent), key_(key), hintShown_(hintShown) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+    setAttribute(Qt::WA_NoSystemBackground);
+    if (hintShown_)
+        setToolTip(Hint());
+}
+
+QString ConsoleKeyButton::Hint() const {
+    return QString::fromLatin1(key_.hint.data(), qsizetype(key_.hint.size()));
+}
+
+bool ConsoleKeyButton::event(QEvent* event) {
+    // The edge follows the mouse: repaint when it comes and goes.
+    if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)
+        update();
+    return QAbstractButton::event(event);
+}
+
+void ConsoleKeyButton::paintEvent(QPaintEvent*) {
+    const bool sunken = isDown();
+    if (!sunken && !underMouse())
+        return; // flat: only the picture below shows
+    QPainter painter(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const QColor& topLeft = sunken ? ConsoleColours::BtnShadow : ConsoleColours::BtnHighlight;
+    const QColor& bottomRight = sunken ? ConsoleColours::BtnHighlight : ConsoleColours::BtnShadow;
+    painter.setPen(topLeft);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+}
+
+} // namespace sorvan

@@ -1,0 +1,30 @@
+// A console key: a flat, transparent button without caption, laid over its picture. It shows a raised
+// edge while the mouse rests on it and a sunken edge while pressed, and never takes the keyboard focus.
+#pragma once
+
+#include <QAbstractButton>
+
+namespace sorvan {
+
+struct ConsoleKey;
+
+class ConsoleKeyButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    // hintShown: whether resting the mouse on the key shows its hint as a tooltip.
+    ConsoleKeyButton(const ConsoleKey& key, bool hintShown, QWidget* parent);
+
+    const ConsoleKey& Key() const { return key_; }
+    QString Hint() const;
+    bool HintShown() const { return hintShown_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    const ConsoleKey& key_;
+    bool hintShown_;
+};
+
+} // namespace sorvan

@@ -1,0 +1,34 @@
+// A label of the console: plain text on a transparent ground, sized to its caption. The number labels of
+// the route monitor change caption with nearly every frame, between a few dozen texts; each text is laid
+// out and measured once and then reused, so a frame never shapes text again.
+#pragma once
+
+#include <QHash>
+#include <QLabel>
+#include <QStaticText>
+
+namespace sorvan {
+
+class ConsoleLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ConsoleLabel(QWidget* parent);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Layout {
+        QStaticText text;
+        QSize size;
+    };
+    const Layout& LayoutOf(const QString& text) const;
+
+    mutable QHash<QString, Layout> layouts_;
+};
+
+} // namespace sorvan

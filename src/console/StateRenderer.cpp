@@ -1,0 +1,141 @@
+// Drawing a state image: every lamp picture and label colour of the console, then the route monitor.
+#include "console/RenderTargets.h"
+#include "console/TProgram.h"
+#include "protocol/KeyTable.h"
+
+namespace sorvan {
+
+namespace {
+
+// Flag numbers of the lamps that are not students.
+constexpr int GroupG1Flag = 6;
+constexpr int GroupAllFlag = 14;
+constexpr int GroupG2Flag = 22;
+constexpr int PairFlag = 32;
+
+struct LampRow {
+    int flag;
+    const char* on;
+    const char* off;
+    const char* label; // navy while on, or nullptr
+};
+
+// Every lamp but the students', by flag.
+constexpr LampRow Lamps[] = {
+    {GroupG1Flag, "G1_ON", "G1_OFF", "G1_Lab"},
+    {GroupAllFlag, "G_all_ON", "G_all_OFF", "Lab_All"},
+    {15, "Beep", "NoBeep", nullptr},
+    {GroupG2Flag, "G2_ON", "G2_OFF", "G2_Lab"},
+    {PairFlag, "Paryon", "Paryoff", nullptr},
+    {34, "Play_Podsluch_Media_Activ", "Play_Podsluch_Media_NoActiv", nullptr},
+    {35, "Microfon_on", "Microfon_off", nullptr},
+    {37, "Play_ik_ON", "Play_ik_OFF", nullptr},
+    {38, "Rec_Ik_ON", "Rec_ik_OFF", nullptr},
+    {40, "RECTape1_Acriv", "RECTape1_NoAcriv", nullptr},
+    {41, "Play_PC_Activ", "Play_PC_NoActiv", nullptr},
+    {42, "Play_TV_Activ", "Play_TV_NoActiv", nullptr},
+    {43, "Rec_PC_Activ", "Rec_PC_NoActiv", nullptr},
+    {44, "Play_CD_Activ", "Play_CD_NoActiv", nullptr},
+    {45, "RECTape2_Acriv", "RECTape2_NoAcriv", nullptr},
+    {46, "Play_Tape2_Activ", "Play_Tape2_NoActiv", nullptr},
+    {47, "Play_Tape1_Activ", "Play_Tape1_NoActiv", nullptr},
+};
+
+std::string Name(const char* prefix, int student, const char* suffix) {
+    return prefix + std::to_string(student) + suffix;
+}
+
+// A flag is on only when it holds exactly 1.
+int FlagOn(const TStateImage& image, int flag) { return image[std::size_t(flag)] == 1 ? 1 : 0; }
+
+} // namespace
+
+void TProgram::ResolveRenderTargets() {
+    using Kind = FlagStep::Kind;
+    flagSteps_.assign(StateFlagCount, FlagStep{});
+    for (int s = 1; s <= StudentCount; ++s) {
+        FlagStep& step = flagSteps_[std::size_t(StudentFlag(s))];
+        step.kind = s % 2 ? Kind::OddStudent : Kind::EvenStudent;
+        step.student = s;
+        step.on = Need(Name("U", s, "Icoact").c_str());
+        step.off = Need(Name("U", s, "Iconoact").c_str());
+        step.label = NeedLabel(Name("S", s, "").c_str());
+        if (s % 2 == 0) {
+            const std::size_t i = std::size_t(s / 2 - 1);
+            evenActive_[i] = step.on;
+            evenIdle_[i] = step.off;
+            partnerActive_[i] = Need(Name("U", s, "para_activ").c_str());
+            partnerIdle_[i] = Need(Name("U", s, "para_noactiv").c_str());
+        }
+    }
+    for (const LampRow& lamp : Lamps) {
+        FlagStep& step = flagSteps_[std::size_t(lamp.flag)];
+        step.kind = Kind::Lamp;
+        step.on = Need(lamp.on);
+        step.off = Need(lamp.off);
+        step.label = lamp.label ? NeedLabel(lamp.label) : nullptr;
+    }
+    ResolveRouteMonitor();
+}
+
+void TProgram::RenderState(const TStateImage& image) {
+    using Kind = FlagStep::Kind;
+    // Nothing is painted while the frame is being set: every change only marks its area dirty, and the
+    // window paints all of them together, once, when the event loop next runs. So the screen never shows
+    // half a frame, and controls that did not change are not painted again.
+    // The whole window is marked for painting first: every control's own change then falls inside an area
+    // already marked, which costs nothing to note.
+    update();
+    collecting_ = true;
+
+    for (const RouteMonitorControls::Cleared& entry : monitor_->cleared) {
+        if (entry.label)
+            ShowNumberLabel(entry.label, 0, 0); // keeps its caption
+        else
+            SetShown(entry.picture, 0);
+    }
+
+    for (int flag = 0; flag < int(StateFlagCount); ++flag) {
+        const FlagStep& step = flagSteps_[std::size_t(flag)];
+        if (step.kind == Kind::None)
+            continue; // flags 7, 23, 30, 31, 33, 36, 39 show nothing
+        const int on = FlagOn(image, flag);
+        if (step.kind == Kind::EvenStudent)
+            RenderEvenStudent(step.student, on, image);
+        else
+            ShowOneOf(step.on, step.off, on);
+        if (step.label)
+            SetLabelActive(step.label, on);
+        if (on) {
+            const int partner = step.student ? PairPartner(step.student) : 0;
+            RenderRouteMonitor(step.student, partner, image);
+        }
+    }
+    collecting_ = false;
+    CommitVisibility();
+
+}
+
+void TProgram::RenderEvenStudent(int student, int active, const TStateImage& image) {
+    const bool pairMode = image[PairFlag] != 0;
+    // The kind that pair mode does not select is hidden for every even student.
+    const auto& hiddenActive = pairMode ? evenActive_ : partnerActive_;
+    const auto& hiddenIdle = pairMode ? evenIdle_ : partnerIdle_;
+    for (std::size_t i = 0; i < hiddenActive.size(); ++i) {
+        SetShown(hiddenActive[i], 0);
+        SetShown(hiddenIdle[i], 0);
+    }
+    if (student < 2 || student > StudentCount || student % 2 != 0)
+        return;
+    const std::size_t i = std::size_t(student / 2 - 1);
+    const bool on = active == 1;
+    if (pairMode) {
+        SetShown(partnerActive_[i], on);
+        SetShown(partnerIdle_[i], !on);
+    } else {
+        SetShown(evenActive_[i], on);
+        SetShown(evenIdle_[i], !on);
+    }
+}
+
+} // namespace sorvan

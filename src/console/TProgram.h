@@ -1,0 +1,107 @@
+// The main window: the teacher's on-screen copy of the control unit's keys and lamps, the route monitor,
+// the main menu and the status bar. Built from the control tables; drawn from the state image.
+#pragma once
+
+#include "console/PictureCatalogue.h"
+#include "protocol/StatusFrameApplier.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace sorvan {
+
+class LinkControl;
+struct ControlRow;
+
+class TProgram : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TProgram(LinkControl& link, QWidget* parent = nullptr);
+    ~TProgram() override;
+
+    // One status frame from the unit: decode it into the state image, then draw the image.
+    void ApplyStatusFrame(std::string_view text);
+    const TStateImage& StateImage() const { return applier_.Image(); }
+
+    // Draws a whole state image; the window is then painted once, as a whole.
+    void RenderState(const TStateImage& image);
+    // The pictures of one even student: partner pictures in pair mode, ordinary ones otherwise.
+    void RenderEvenStudent(int student, int active, const TStateImage& image);
+    // Shows what one lit flag adds to the route monitor; student and partner are 0 for other flags.
+    void RenderRouteMonitor(int student, int partner, const TStateImage& image);
+
+    // View operations.
+    void ShowOneOf(QWidget* onPicture, QWidget* offPicture, int active);
+    void SetLabelActive(QLabel* label, int active);
+    void SetShown(QWidget* control, int shown);
+    void ShowNumberLabel(QLabel* label, int number, int shown);
+
+    // Status bar panel 0, 1 or 2; the text replaces the panel's text. Other panel numbers are ignored.
+    void SetStatusText(int panel, const QString& text);
+    QString StatusText(int panel) const;
+
+    // A control of the window by its name, or nullptr.
+    QWidget* Control(const QString& name) const { return controls_.value(name); }
+
+    // The main menu's items, for the application to connect.
+    QAction* ConnectAction() const { return connectAction_; }
+    QAction* ExitAction() const { return exitAction_; }
+    QAction* AboutAction() const { return aboutAction_; }
+
+signals:
+    // The window was shown for the first time.
+    void FirstShown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct FlagStep;
+    struct RouteMonitorControls;
+
+    void BuildMenu();
+    void BuildStatusBar();
+    void BuildControls(QWidget* clientArea);
+    QWidget* CreateControl(const ControlRow& row, QWidget* parent);
+    void ResolveRenderTargets();
+    void ResolveRouteMonitor();
+    QWidget* Need(const char* name) const;
+    QLabel* NeedLabel(const char* name) const;
+    void SetLabelLeft(QLabel* label, int left);
+    void SendKey(std::string_view command);
+    // While a frame is being set, visibility changes are collected and the end state applied once.
+    void SetVisibility(QWidget* control, bool shown);
+    void CommitVisibility();
+
+    LinkControl& link_;
+    StatusFrameApplier applier_;
+    PictureCatalogue catalogue_;
+    QHash<QString, QWidget*> controls_;
+    std::array<QLabel*, 3> statusPanels_{};
+    QAction* connectAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    bool shownOnce_ = false;
+
+    // Resolved once, so that a frame never looks a control up by name.
+    std::vector<FlagStep> flagSteps_;
+    std::array<QWidget*, 12> partnerActive_{};  // even students 2, 4, ... 24
+    std::array<QWidget*, 12> partnerIdle_{};
+    std::array<QWidget*, 12> evenActive_{};
+    std::array<QWidget*, 12> evenIdle_{};
+    std::unique_ptr<RouteMonitorControls> monitor_;
+    bool collecting_ = false;
+    std::unordered_map<QWidget*, bool> wanted_;
+    std::vector<QWidget*> wantedOrder_;
+};
+
+} // namespace sorvan

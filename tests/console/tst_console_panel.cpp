@@ -1,0 +1,439 @@
+// The main window as built: its control tree, its first look, its keys, menu and status bar.
+#include "ConsoleTestSupport.h"
+#include "console/ConsoleColours.h"
+#include "console/ConsoleKeyButton.h"
+#include "console/ConsolePanel.h"
+#include "console/ConsolePicture.h"
+#include "protocol/KeyTable.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+using namespace sorvan;
+using namespace sorvan::test;
+
+namespace {
+
+// A child's designed place is relative to the inside of its parent panel's border.
+QPoint DesignedPos(QWidget* control) {
+    QPoint origin;
+    if (auto* panel = qobject_cast<ConsolePanel*>(control->parentWidget()))
+        origin = panel->ChildOrigin();
+    return control->pos() - origin;
+}
+
+int DrawingIndex(QWidget* control) { return control->parentWidget()->children().indexOf(control); }
+
+} // namespace
+
+class TestConsolePanel : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void controlTree_data();
+    void controlTree();
+    void labels_data();
+    void labels();
+    void drawingOrder_data();
+    void drawingOrder();
+    void firstLook();
+    void everyKeyIsAFlatKeyWithItsHint();
+
+    void keyClickSendsItsCommandOnce_data();
+    void keyClickSendsItsCommandOnce();
+    void studentOnePicturesSendKeyOne();
+    void otherPicturesSendNothing();
+    void twoClicksSendTwiceAndChangeNothing();
+    void keyboardWorksNoKey();
+
+    void windowFrame();
+    void menu();
+    void statusBar();
+    void firstShownOnce();
+
+private:
+    std::unique_ptr<FakeLink> link_;
+    std::unique_ptr<TProgram> window_;
+};
+
+void TestConsolePanel::init() {
+    link_ = std::make_unique<FakeLink>();
+    window_ = std::make_unique<TProgram>(*link_);
+}
+
+void TestConsolePanel::cleanup() {
+    window_.reset();
+    link_.reset();
+}
+
+void TestConsolePanel::controlTree_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("place");
+
+    const auto row = [](const char* name, const char* parent, QRect place) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << place;
+    };
+    row("Panel1", "ClientArea", {0, 0, 681, 449});
+    row("Panel16", "ClientArea", {449, 224, 66, 65});
+    row("Panel17", "ClientArea", {520, 224, 147, 65});
+    row("Panel6", "Panel1", {8, 8, 426, 281});
+    row("Panel2", "Panel1", {16, 16, 353, 129});
+    row("Panel3", "Panel1", {16, 152, 353, 129});
+    row("Panel4", "Panel1", {448, 8, 105, 201});
+    row("Panel5", "Panel1", {560, 8, 105, 201});
+    row("Panel7", "Panel1", {8, 296, 657, 145});
+    row("G_all_ON", "Panel6", {368, 64, 50, 145});
+    row("Key_Gr_All", "Panel6", {368, 8, 49, 265});
+    row("G1_OFF", "Panel2", {304, 8, 32, 105});
+    row("Key_G1", "Panel2", {296, 8, 45, 105});
+    row("Key_G2", "Panel3", {296, 8, 45, 105});
+    row("P1", "Panel2", {8, 8, 89, 49});
+    row("P5", "Panel2", {104, 64, 89, 49});
+    row("P7", "Panel3", {8, 8, 89, 49});
+    row("P12", "Panel3", {200, 64, 89, 49});
+    row("U1Icoact", "P1", {5, 7, 32, 32});
+    row("U10para_activ", "P5", {45, 7, 32, 32});
+    row("U23Iconoact", "P12", {5, 7, 32, 32});
+    row("U24para_noactiv", "P12", {45, 7, 32, 32});
+    row("Key_S1", "P1", {4, 3, 34, 40});
+    row("Key_S10", "P5", {44, 3, 34, 40});
+    row("Key_S13", "P7", {5, 3, 32, 40});
+    row("Key_S24", "P12", {45, 3, 32, 40});
+    row("RECTape1_Acriv", "Panel4", {16, 24, 32, 32});
+    row("Rec_Ik_ON", "Panel4", {37, 160, 32, 32});
+    row("Key_Rec_Tape1", "Panel4", {14, 23, 36, 36});
+    row("Key_ON_OFF_REC", "Panel4", {16, 160, 75, 32});
+    row("Play_PC_NoActiv", "Panel5", {16, 104, 32, 32});
+    row("Play_ik_OFF", "Panel5", {40, 160, 32, 32});
+    row("Key_Play_TV", "Panel5", {54, 62, 36, 36});
+    row("Paryon", "Panel16", {16, 20, 32, 32});
+    row("Key_Pair", "Panel16", {14, 18, 36, 36});
+    row("Play_Podsluch_Media_Activ", "Panel17", {56, 21, 32, 32});
+    row("Key_Beep", "Panel17", {6, 18, 36, 36});
+    row("Arow_onlyspeek_Teacher", "Panel7", {469, 79, 32, 32});
+    row("Image19", "Panel7", {324, 16, 10, 100});
+    row("Panel9", "Panel7", {344, 8, 121, 113});
+    row("Panel8", "Panel7", {504, 8, 137, 113});
+    row("Panel10", "Panel7", {16, 8, 137, 113});
+    row("Panel11", "Panel7", {192, 8, 121, 113});
+    row("Uczen_2_z_pary_rozmowy_z_teacher", "Panel9", {77, 15, 32, 32});
+    row("Panel12", "Panel9", {0, 56, 121, 57});
+    row("ik_Group1", "Panel12", {25, 9, 32, 32});
+    row("ik_Teacher_konw", "Panel8", {96, 13, 32, 32});
+    row("ik_Teatcher_Media_Rec", "Panel10", {97, 15, 32, 32});
+    row("Panel13", "Panel10", {0, 56, 137, 57});
+    row("ik_Group2_Media", "Panel13", {69, 9, 32, 32});
+    row("ik_Media_Rec_PC", "Panel11", {13, 15, 32, 32});
+    row("Panel14", "Panel11", {0, 56, 121, 57});
+    row("Ik_Podsl_Teacher", "Panel14", {48, 9, 32, 32});
+}
+
+void TestConsolePanel::controlTree() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    QWidget* control = Control(*window_, name);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(DesignedPos(control), place.topLeft());
+    QCOMPARE(control->size(), place.size());
+}
+
+void TestConsolePanel::labels_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QColor>("colour");
+
+    const auto row = [](const char* name, const char* parent, QPoint place, const char* caption, int px,
+                        QColor colour) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << place
+                            << QString::fromLatin1(caption) << px << colour;
+    };
+    const QColor grey = ConsoleColours::GrayText;
+    const QColor blue(0, 0, 255);
+    const QColor black(0, 0, 0);
+    row("Lab_All", "Panel6", {385, 209}, "All", 13, grey);
+    row("G1_Lab", "Panel2", {315, 93}, "G1", 13, grey);
+    row("G2_Lab", "Panel3", {315, 93}, "G2", 13, grey);
+    row("S1", "P1", {17, 28}, "1", 13, grey);
+    row("S2", "P1", {58, 28}, "2", 13, grey);
+    row("S9", "P5", {17, 28}, "9", 13, grey);
+    row("S10", "P5", {54, 28}, "10", 13, grey);
+    row("S11", "P6", {13, 28}, "11", 13, grey);
+    row("S24", "P12", {54, 28}, "24", 13, grey);
+    row("Rec_Tape1", "Panel4", {16, 20}, "1", 16, black);
+    row("Play_Tape2", "Panel5", {56, 20}, "2", 16, black);
+    row("Media_rec", "Panel4", {11, 140}, "MEDIA REC", 13, grey);
+    row("Media_play", "Panel5", {8, 140}, "MEDIA PLAY", 13, grey);
+    row("Pair", "Panel16", {17, 1}, "Pair", 13, grey);
+    row("Teatcher", "Panel17", {40, 1}, "Teacher", 13, grey);
+    row("Connect_Monitor", "Panel7", {280, 125}, "Conect Monitor", 13, black);
+    row("Number_2zpary_Student_for_speek_Teacher", "Panel9", {86, 37}, "24", 13, blue);
+    row("Number_Student_for_speek_Rec", "Panel10", {12, 37}, "24", 13, blue);
+    row("Lab_G1", "Panel12", {33, 41}, "G1", 13, blue);
+    row("Lab_All_Media", "Panel13", {59, 41}, "All", 13, blue);
+    row("Lab_teacher_monitor", "Panel8", {45, 47}, "Teacher", 13, grey);
+    row("Label14", "Panel11", {54, 33}, "Record", 13, grey);
+    row("Label15", "Panel11", {56, 17}, "Media", 13, grey);
+    row("Lab_Media_Rec_Tape_Nr", "Panel11", {14, 12}, "1", 16, black);
+    row("Lab_Media_Play", "Panel14", {62, 25}, "Play", 13, grey);
+    row("Lab_Media1", "Panel14", {56, 9}, "Media", 13, grey);
+}
+
+void TestConsolePanel::labels() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QPoint, place);
+    QFETCH(QString, caption);
+    QFETCH(int, pixelSize);
+    QFETCH(QColor, colour);
+    QLabel* label = Label(*window_, name);
+    QCOMPARE(label->parentWidget()->objectName(), parent);
+    QCOMPARE(DesignedPos(label), place);
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->font().pixelSize(), pixelSize);
+    QVERIFY(label->font().bold());
+    QCOMPARE(TextColour(*window_, name), colour);
+    // Captions are never read as markup.
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+}
+
+void TestConsolePanel::drawingOrder_data() {
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    const auto row = [](const char* lower, const char* upper) {
+        QTest::addRow("%s below %s", lower, upper) << QString::fromLatin1(lower) << QString::fromLatin1(upper);
+    };
+    row("U6para_activ", "U6para_noactiv");
+    row("U6para_noactiv", "U6Iconoact");
+    row("U2Iconoact", "U2Icoact");
+    row("U1Icoact", "Key_S1");
+    row("Key_G1", "P1");
+    row("Panel1", "Panel16");
+    row("Panel1", "Panel17");
+    row("RECTape1_Acriv", "RECTape1_NoAcriv");
+    row("Rec_PC_Activ", "Rec_PC_NoActiv");
+    row("Play_CD_Activ", "Play_CD_NoActiv");
+    row("Play_TV_Activ", "Play_TV_NoActiv");
+    row("Play_Tape2_NoActiv", "Play_Tape2");
+    row("Rec_Ik_ON", "Rec_ik_OFF");
+    row("Paryon", "Paryoff");
+    row("Play_Podsluch_Media_Activ", "Play_Podsluch_Media_NoActiv");
+    row("Microfon_off", "Key_Mic");
+    row("ik_Media_Play_PC", "ik_Media_Play_TV");
+    row("ik_Media_Play_TV", "ik_Media_Play_CD");
+    row("ik_Media_Play_CD", "ik_Media_Play_Tape");
+    row("ik_Media_Rec_Tape", "ik_Media_Rec_PC");
+    row("Arow_onlyslucha_Teacher", "Arow_speek_and_slucha_Teacher");
+    row("Connect_Monitor", "Panel9");
+}
+
+void TestConsolePanel::drawingOrder() {
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    QWidget* below = Control(*window_, lower);
+    QWidget* above = Control(*window_, upper);
+    QCOMPARE(below->parentWidget(), above->parentWidget());
+    QVERIFY(DrawingIndex(below) < DrawingIndex(above));
+}
+
+void TestConsolePanel::firstLook() {
+    const TProgram& w = *window_;
+    for (int s = 1; s <= 24; ++s) {
+        const QString n = QString::number(s);
+        QVERIFY2(Shown(w, "U" + n + "Iconoact"), qPrintable(n));
+        QVERIFY2(!Shown(w, "U" + n + "Icoact"), qPrintable(n));
+        QCOMPARE(TextColour(w, "S" + n), ConsoleColours::GrayText);
+        if (s % 2 == 0) {
+            QVERIFY(Shown(w, "U" + n + "para_noactiv"));
+            // Only student 6's active partner picture starts shown, under two shown pictures.
+            QCOMPARE(Shown(w, "U" + n + "para_activ"), s == 6);
+        }
+    }
+    for (const char* off : {"G1_OFF", "G2_OFF", "G_all_OFF", "NoBeep", "Microfon_off", "Paryoff", "Rec_ik_OFF",
+                            "Play_ik_OFF", "Play_Podsluch_Media_NoActiv", "RECTape1_NoAcriv",
+                            "RECTape2_NoAcriv", "Rec_PC_NoActiv", "Play_Tape1_NoActiv", "Play_Tape2_NoActiv",
+                            "Play_CD_NoActiv", "Play_TV_NoActiv", "Play_PC_NoActiv"})
+        QVERIFY2(Shown(w, off), off);
+    for (const char* on : {"G1_ON", "G2_ON", "G_all_ON", "Beep", "Microfon_on", "Rec_Ik_ON", "Play_ik_ON"})
+        QVERIFY2(!Shown(w, on), on);
+    for (const char* label : {"G1_Lab", "G2_Lab", "Lab_All"})
+        QCOMPARE(TextColour(w, label), ConsoleColours::GrayText);
+
+    // The route monitor is empty but for its fixed labels and "Media", "Play".
+    QStringList monitor;
+    for (QWidget* child : Control(w, "Panel7")->findChildren<QWidget*>())
+        if (!qobject_cast<ConsolePanel*>(child))
+            monitor << child->objectName();
+    QCOMPARE(ShownAmong(w, monitor), Sorted({"Image19", "Connect_Monitor", "Lab_teacher_monitor", "Label14",
+                                             "Label15", "Lab_Media1", "Lab_Media_Play"}));
+    for (const char* number : {"Number_Student_for_speek_Teacher", "Number_2zpary_Student_for_speek_Teacher",
+                               "Number_Student_for_speek_Rec", "Number_2_zpary_Student_for_speek_Rec"})
+        QCOMPARE(Label(w, number)->text(), QStringLiteral("24"));
+}
+
+void TestConsolePanel::everyKeyIsAFlatKeyWithItsHint() {
+    const QList<ConsoleKeyButton*> keys = window_->findChildren<ConsoleKeyButton*>();
+    QCOMPARE(keys.size(), qsizetype(ConsoleKeys.size()));
+    for (const ConsoleKey& key : ConsoleKeys) {
+        const QString name = QString::fromLatin1(key.control.data(), qsizetype(key.control.size()));
+        auto* button = qobject_cast<ConsoleKeyButton*>(Control(*window_, name));
+        QVERIFY2(button, qPrintable(name));
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QVERIFY(button->text().isEmpty());
+        QVERIFY(button->icon().isNull());
+        QCOMPARE(button->Hint(), QString::fromLatin1(key.hint.data(), qsizetype(key.hint.size())));
+        // Key_G2 keeps its hint but does not show it.
+        QCOMPARE(button->toolTip(), name == "Key_G2" ? QString() : button->Hint());
+    }
+}
+
+void TestConsolePanel::keyClickSendsItsCommandOnce_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QByteArray>("command");
+    for (const ConsoleKey& key : ConsoleKeys)
+        QTest::newRow(key.control.data()) << QString::fromLatin1(key.control.data(), qsizetype(key.control.size()))
+                                          << QByteArray(key.command.data(), qsizetype(key.command.size()));
+}
+
+void TestConsolePanel::keyClickSendsItsCommandOnce() {
+    QFETCH(QString, control);
+    QFETCH(QByteArray, command);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QWidget* key = Control(*window_, control);
+    QTest::mouseClick(key, Qt::LeftButton, {}, key->rect().center());
+    QCOMPARE(link_->sent.size(), std::size_t(1));
+    QCOMPARE(QByteArray::fromStdString(link_->sent[0].first), command);
+    QCOMPARE(link_->sent[0].second, true);
+}
+
+void TestConsolePanel::studentOnePicturesSendKeyOne() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QWidget* idle = Control(*window_, "U1Iconoact");
+    QTest::mouseClick(idle, Qt::LeftButton, {}, idle->rect().center());
+    window_->RenderState(Image({0})); // now the active picture is the one shown
+    QWidget* active = Control(*window_, "U1Icoact");
+    QVERIFY(!active->isHidden());
+    QTest::mouseClick(active, Qt::LeftButton, {}, active->rect().center());
+    const std::vector<std::pair<std::string, bool>> expected{{"ST01D ST01U", true}, {"ST01D ST01U", true}};
+    QCOMPARE(link_->sent, expected);
+}
+
+void TestConsolePanel::otherPicturesSendNothing() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    for (const char* name : {"U2Iconoact", "U3Iconoact", "U2para_noactiv", "Paryoff", "Microfon_off", "G1_OFF",
+                             "Play_CD_NoActiv"}) {
+        QWidget* picture = Control(*window_, name);
+        QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    }
+    QVERIFY(link_->sent.empty());
+}
+
+void TestConsolePanel::twoClicksSendTwiceAndChangeNothing() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QWidget* mic = Control(*window_, "Key_Mic");
+    QTest::mouseClick(mic, Qt::LeftButton, {}, mic->rect().center());
+    QTest::mouseClick(mic, Qt::LeftButton, {}, mic->rect().center());
+    const std::vector<std::pair<std::string, bool>> expected{{"ST35D ST35U", true}, {"ST35D ST35U", true}};
+    QCOMPARE(link_->sent, expected);
+    // Only a status frame changes the lamp.
+    QVERIFY(!Shown(*window_, "Microfon_on"));
+    QVERIFY(Shown(*window_, "Microfon_off"));
+    QCOMPARE(link_->linkKeys, 0);
+}
+
+void TestConsolePanel::keyboardWorksNoKey() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    for (int key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Enter})
+        QTest::keyClick(window_.get(), Qt::Key(key));
+    QVERIFY(link_->sent.empty());
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(!qobject_cast<ConsoleKeyButton*>(focus));
+}
+
+void TestConsolePanel::windowFrame() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(window_->objectName(), QStringLiteral("Program"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Sorvan 1.3"));
+    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(window_->centralWidget()->size(), QSize(675, 450));
+    QCOMPARE(window_->statusBar()->height(), 22);
+    QCOMPARE(window_->statusBar()->width(), 675);
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    // The 6 pixels of Panel1 beyond the client area are cut off.
+    QCOMPARE(Control(*window_, "Panel1")->width(), 681);
+}
+
+void TestConsolePanel::menu() {
+    const auto action = [this](const char* name) { return window_->findChild<QAction*>(name); };
+    const auto menu = [this](const char* name) { return window_->findChild<QMenu*>(name); };
+    QVERIFY(window_->findChild<QMenuBar*>("MainMenu1"));
+    QCOMPARE(menu("Menu1")->title(), QStringLiteral("&Menu"));
+    QCOMPARE(menu("Pomoc")->title(), QStringLiteral("&Help"));
+    QCOMPARE(action("N1")->text(), QStringLiteral("&Connect"));
+    QCOMPARE(action("Zamknij1")->text(), QStringLiteral("&Exit"));
+    QCOMPARE(action("Pomoc2")->text(), QStringLiteral("&About.."));
+    QCOMPARE(menu("Menu1")->actions(), (QList<QAction*>{action("N1"), action("Zamknij1")}));
+    QCOMPARE(menu("Pomoc")->actions(), QList<QAction*>{action("Pomoc2")});
+    QCOMPARE(window_->ConnectAction(), action("N1"));
+    QCOMPARE(window_->ExitAction(), action("Zamknij1"));
+    QCOMPARE(window_->AboutAction(), action("Pomoc2"));
+    // The window leaves the items' work to the application.
+    window_->ExitAction()->trigger();
+    QVERIFY(link_->sent.empty());
+}
+
+void TestConsolePanel::statusBar() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    const QSize before = window_->size();
+    for (int panel = 0; panel < 3; ++panel)
+        QVERIFY(window_->StatusText(panel).isEmpty());
+    window_->SetStatusText(0, "Tx:ST08D ST08U");
+    window_->SetStatusText(1, "(12ms)L0=80;");
+    const QString longText = "ttyUSB0 - <b>USB Serial</b> " + QString(300, QChar('x')) + " -> testing";
+    window_->SetStatusText(2, longText);
+    QCOMPARE(window_->StatusText(0), QStringLiteral("Tx:ST08D ST08U"));
+    QCOMPARE(window_->StatusText(1), QStringLiteral("(12ms)L0=80;"));
+    QCOMPARE(window_->StatusText(2), longText);
+    window_->SetStatusText(2, "COM1 -> connected and tested");
+    QCOMPARE(window_->StatusText(2), QStringLiteral("COM1 -> connected and tested"));
+    window_->SetStatusText(3, "nowhere");
+    window_->SetStatusText(-1, "nowhere");
+    QTest::qWait(1);
+    // A long text is cut at the edge, it never widens the window.
+    QCOMPARE(window_->size(), before);
+    const QList<QLabel*> panels = window_->statusBar()->findChildren<QLabel*>();
+    QCOMPARE(panels.size(), 3);
+    for (QLabel* panel : panels)
+        QCOMPARE(panel->textFormat(), Qt::PlainText);
+    QCOMPARE(panels[0]->width(), 120);
+    QCOMPARE(panels[1]->width(), 300);
+}
+
+void TestConsolePanel::firstShownOnce() {
+    QSignalSpy shown(window_.get(), &TProgram::FirstShown);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(shown.count(), 1);
+    window_->hide();
+    window_->show();
+    QCOMPARE(shown.count(), 1);
+}
+
+QTEST_MAIN(TestConsolePanel)
+#include "tst_console_panel.moc"
