@@ -8,6 +8,10 @@ namespace sorvan {
 AppLinkView::AppLinkView(StatusSink setStatusText, T_ComSettings* portDialog, TError* errorDialog)
     : setStatusText_(std::move(setStatusText)), portDialog_(portDialog), errorDialog_(errorDialog) {}
 
+void AppLinkView::AttachPortDialog(T_ComSettings* dialog) { portDialog_ = dialog; }
+
+void AppLinkView::AttachErrorDialog(TError* dialog) { errorDialog_ = dialog; }
+
 void AppLinkView::SetStatusText(int panel, const QString& text) {
     if (setStatusText_)
         setStatusText_(panel, text);

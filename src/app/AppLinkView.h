@@ -20,8 +20,8 @@ public:
     AppLinkView(StatusSink setStatusText, T_ComSettings* portDialog, TError* errorDialog);
 
     void SetStatusSink(StatusSink setStatusText) { setStatusText_ = std::move(setStatusText); }
-    void AttachPortDialog(T_ComSettings* dialog) { portDialog_ = dialog; }
-    void AttachErrorDialog(TError* dialog) { errorDialog_ = dialog; }
+    void AttachPortDialog(T_ComSettings* dialog);
+    void AttachErrorDialog(TError* dialog);
 
     void SetStatusText(int panel, const QString& text) override;
     bool IsPortDialogShowing() const override;

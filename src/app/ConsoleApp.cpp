@@ -91,14 +91,12 @@ void ConsoleApp::Shutdown() {
     about_.reset();
     view_.AttachErrorDialog(nullptr);
     error_.reset();
-    // The workers end first (the UI thread keeps serving their texts meanwhile), then the port closes
-    // without a link key, and only then is the port in use written down.
+    // The workers end first (the UI thread keeps serving their texts meanwhile) and the port closes
+    // without a link key; only then is the port in use written down.
     link_->FormDestroy();
-    const QString port = link_->CurrentPort();
     view_.AttachPortDialog(nullptr);
     comSettings_.reset();
-    link_->ClosePortQuietly();
-    WriteSettings(iniPath_, port);
+    WriteSettings(iniPath_, link_->CurrentPort());
     program_.reset();
     link_.reset();
 }

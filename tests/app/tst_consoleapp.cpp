@@ -1,0 +1,199 @@
+// The whole program in one process: the windows and the link of ConsoleApp against the simulated unit on
+// pseudo-terminals, from start-up to shutdown.
+#include "UnitOnPty.h"
+#include "app/ComSettingsDialog.h"
+#include "app/ConsoleApp.h"
+#include "app/IniFile.h"
+#include "console/TProgram.h"
+#include "link/LinkController.h"
+#include "link/SystemPortPairSource.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+
+using namespace sorvan;
+using sorvan::test::UnitOnPty;
+
+namespace {
+
+constexpr int Long = 20000; // generous: CI machines are small and the sanitizer build is slow
+
+// A settings folder with sorvan.ini naming the given port (none: no file).
+struct SettingsFolder {
+    explicit SettingsFolder(const std::optional<QString>& port) {
+        if (port) {
+            QFile file(Path());
+            if (file.open(QIODevice::WriteOnly))
+                file.write("; lab console\r\n[Settings]\r\nPort=" + port->toUtf8() + "\r\n[Other]\r\nx=1\r\n");
+        }
+    }
+    QString Path() const { return dir.filePath(QStringLiteral("sorvan.ini")); }
+    QByteArray Bytes() const {
+        QFile file(Path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString Port() const { return IniFile(Path()).ReadString("Settings", "Port", "<missing>").value_or("<unreadable>"); }
+    QTemporaryDir dir;
+};
+
+long LinkKeys(UnitOnPty& unit) {
+    const auto keys = unit.Keys();
+    return std::count(keys.begin(), keys.end(), 8);
+}
+
+} // namespace
+
+class TestConsoleApp : public QObject {
+    Q_OBJECT
+private slots:
+    void startsAndConnectsToTheRememberedPort();
+    void searchesWhenTheRememberedPortFails_data();
+    void searchesWhenTheRememberedPortFails();
+    void keyClickLightsItsLampThroughTheUnit();
+    void exitSendsTheLinkKeyOnceAndSavesThePort();
+    void closingTheWindowSendsNoLinkKeyAndSavesThePort();
+    void shutdownDuringASearchEndsAndSaves();
+    void debugOptionMarksTheCaptionAndConnectOpensThePortDialog();
+};
+
+void TestConsoleApp::startsAndConnectsToTheRememberedPort() {
+    UnitOnPty unit;
+    SettingsFolder settings(unit.Port());
+    const FixedPortPairSource ports;
+    ConsoleApp app(false, settings.Path(), ports);
+    QVERIFY(!app.Program().isVisible());
+    QCOMPARE(app.Program().windowTitle(), QStringLiteral("Sorvan 1.3     www.example.org"));
+    app.Show();
+    QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected and tested", Long);
+    // Without the debug option the traffic panels stay empty.
+    QCOMPARE(app.Program().StatusText(0), QString());
+    QCOMPARE(app.Program().StatusText(1), QString());
+    QVERIFY(!app.Program().windowTitle().contains("debug option"));
+}
+
+void TestConsoleApp::searchesWhenTheRememberedPortFails_data() {
+    QTest::addColumn<bool>("rememberedIsSilentUnit");
+    QTest::newRow("remembered port missing") << false;
+    QTest::newRow("remembered port silent") << true;
+}
+
+void TestConsoleApp::searchesWhenTheRememberedPortFails() {
+    QFETCH(bool, rememberedIsSilentUnit);
+    sim::Misbehaviour silent;
+    silent.silent = true;
+    UnitOnPty silentUnit(silent, QStringLiteral("silent"));
+    UnitOnPty unit;
+    const QString remembered = rememberedIsSilentUnit ? silentUnit.Port() : QStringLiteral("/nonexistent/ttyS9");
+    SettingsFolder settings(remembered);
+    const FixedPortPairSource ports(std::vector<PortPair>{
+        {"\\Device\\BthModem0", "rfcomm0"},
+        {"\\Device\\Serial1", unit.Port().toStdString()},
+    });
+    {
+        ConsoleApp app(false, settings.Path(), ports);
+        app.Show();
+        QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected", Long);
+        QCOMPARE(app.Link().CurrentPort(), unit.Port());
+        if (rememberedIsSilentUnit)
+            QCOMPARE(LinkKeys(silentUnit), 3L); // two probes, then the link key before it was closed
+    }
+    // The port that answered is remembered; the rest of the file is kept.
+    QCOMPARE(settings.Port(), unit.Port());
+    QVERIFY(settings.Bytes().startsWith("; lab console\r\n[Settings]\r\n"));
+    QVERIFY(settings.Bytes().endsWith("[Other]\r\nx=1\r\n"));
+}
+
+void TestConsoleApp::keyClickLightsItsLampThroughTheUnit() {
+    UnitOnPty unit;
+    SettingsFolder settings(unit.Port());
+    const FixedPortPairSource ports;
+    ConsoleApp app(false, settings.Path(), ports);
+    app.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.Program()));
+    QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected and tested", Long);
+
+    QWidget* key = app.Program().Control(QStringLiteral("Key_Mic"));
+    QVERIFY(key);
+    QVERIFY(!app.Program().Control(QStringLiteral("Microfon_on"))->isVisible());
+    QTest::mouseClick(key, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(app.Program().Control(QStringLiteral("Microfon_on"))->isVisible(), Long);
+    QVERIFY(!app.Program().Control(QStringLiteral("Microfon_off"))->isVisible());
+    QCOMPARE(app.Program().StateImage()[35], 1);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.Keys().back(), 35, Long);
+}
+
+void TestConsoleApp::exitSendsTheLinkKeyOnceAndSavesThePort() {
+    UnitOnPty unit;
+    SettingsFolder settings(std::nullopt); // no file yet: COM1, then the search finds the unit
+    const FixedPortPairSource ports(std::vector<PortPair>{{"\\Device\\Serial0", unit.Port().toStdString()}});
+    long before = 0;
+    {
+        ConsoleApp app(false, settings.Path(), ports);
+        app.Show();
+        QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected", Long);
+        QTRY_COMPARE_WITH_TIMEOUT(unit.CommandsReceived(), 1, Long);
+        before = LinkKeys(unit);
+        app.Program().ExitAction()->trigger();
+        QVERIFY(!app.Program().isVisible());
+        app.Shutdown();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(LinkKeys(unit), before + 1, Long);
+    QTest::qWait(200);
+    QCOMPARE(LinkKeys(unit), before + 1);
+    QCOMPARE(settings.Bytes(), "[Settings]\r\nPort=" + unit.Port().toUtf8() + "\r\n");
+}
+
+void TestConsoleApp::closingTheWindowSendsNoLinkKeyAndSavesThePort() {
+    UnitOnPty unit;
+    SettingsFolder settings(unit.Port());
+    const FixedPortPairSource ports;
+    {
+        ConsoleApp app(false, settings.Path(), ports);
+        app.Show();
+        QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected and tested", Long);
+        QVERIFY(app.Program().close());
+        app.Shutdown();
+    }
+    QTest::qWait(200);
+    QCOMPARE(unit.CommandsReceived(), 1); // the probe only
+    QCOMPARE(settings.Port(), unit.Port());
+}
+
+void TestConsoleApp::shutdownDuringASearchEndsAndSaves() {
+    sim::Misbehaviour silent;
+    silent.silent = true;
+    UnitOnPty a(silent, QStringLiteral("a")), b(silent, QStringLiteral("b"));
+    SettingsFolder settings(a.Port());
+    const FixedPortPairSource ports(std::vector<PortPair>{{"\\Device\\Serial1", b.Port().toStdString()}});
+    {
+        ConsoleApp app(false, settings.Path(), ports);
+        app.Show();
+        QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), a.Port() + " -> opening", Long);
+        app.Shutdown(); // waits for the running job, serving its texts meanwhile
+    }
+    // The job ran to its end: the search tested b last, and that is what is remembered.
+    QCOMPARE(settings.Port(), b.Port());
+}
+
+void TestConsoleApp::debugOptionMarksTheCaptionAndConnectOpensThePortDialog() {
+    UnitOnPty unit;
+    SettingsFolder settings(unit.Port());
+    const FixedPortPairSource ports;
+    ConsoleApp app(true, settings.Path(), ports);
+    app.Show();
+    QTRY_VERIFY_WITH_TIMEOUT(app.Program().windowTitle().endsWith(" (debug option)"), Long);
+    QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected and tested", Long);
+    QCOMPARE(app.Program().StatusText(0), QStringLiteral("Tx:ST08D ST08U"));
+    QVERIFY(app.Program().StatusText(1).startsWith("("));
+    QVERIFY(app.Program().StatusText(1).endsWith("ms)L0=00;L1=00;L2=00;L3=00;L4=00;L5=00;"));
+
+    app.Program().ConnectAction()->trigger();
+    QVERIFY(app.ComSettings().isVisible());
+    QCOMPARE(app.ComSettings().ComboBoxCom->currentText(), unit.Port());
+}
+
+QTEST_MAIN(TestConsoleApp)
+#include "tst_consoleapp.moc"
