@@ -27,6 +27,13 @@ const ConsoleLabel::Layout& ConsoleLabel::LayoutOf(const QString& text) const {
     return *layouts_.insert(text, std::move(layout));
 }
 
+void ConsoleLabel::SetTextColour(const QColor& colour) {
+    if (colour == colour_)
+        return;
+    colour_ = colour;
+    update();
+}
+
 QSize ConsoleLabel::sizeHint() const { return LayoutOf(text()).size; }
 
 QSize ConsoleLabel::minimumSizeHint() const { return sizeHint(); }
@@ -41,7 +48,7 @@ void ConsoleLabel::paintEvent(QPaintEvent*) {
     const Layout& layout = LayoutOf(text());
     QPainter painter(this);
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(colour_);
     // Vertically centred, as a label shows one line.
     painter.drawStaticText(QPointF(0, (height() - layout.text.size().height()) / 2), layout.text);
 }

@@ -85,7 +85,7 @@ void TProgram::ResolveRouteMonitor() {
 
     // Every indicator; "Media" and "Play" are not among them and keep their last visibility.
     const auto picture = [](QWidget* w) { return RouteMonitorControls::Cleared{w, nullptr}; };
-    const auto label = [](QLabel* l) { return RouteMonitorControls::Cleared{l, l}; };
+    const auto label = [](ConsoleLabel* l) { return RouteMonitorControls::Cleared{l, l}; };
     m.cleared = {
         picture(m.Uczen_1_z_pary_rozmowy_z_teacher), picture(m.Uczen_2_z_pary_rozmowy_z_teacher),
         picture(m.Arow_pary_Teatcher),               picture(m.Arow_speek_and_slucha_Teacher),

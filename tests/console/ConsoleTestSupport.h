@@ -2,6 +2,7 @@
 // by flag list, and the window's controls by name.
 #pragma once
 
+#include "console/ConsoleLabel.h"
 #include "console/TProgram.h"
 #include "link/LinkControl.h"
 #include "protocol/StatusFrame.h"
@@ -71,7 +72,10 @@ inline QStringList Sorted(QStringList names) {
 }
 
 inline QColor TextColour(const TProgram& window, const QString& name) {
-    return Label(window, name)->palette().color(QPalette::WindowText);
+    auto* label = qobject_cast<ConsoleLabel*>(Label(window, name));
+    if (!label)
+        qFatal("%s is not a console label", qPrintable(name));
+    return label->TextColour();
 }
 
 } // namespace sorvan::test

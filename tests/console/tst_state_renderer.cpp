@@ -61,10 +61,8 @@ QStringList Snapshot(const TProgram& window) {
         if (control->objectName().isEmpty())
             continue;
         QString line = control->objectName() + (control->isHidden() ? " hidden" : " shown");
-        if (auto* label = qobject_cast<QLabel*>(control))
-            line += QStringLiteral(" '%1' %2 x%3")
-                        .arg(label->text(), label->palette().color(QPalette::WindowText).name())
-                        .arg(label->x());
+        if (auto* label = qobject_cast<ConsoleLabel*>(control))
+            line += QStringLiteral(" '%1' %2 x%3").arg(label->text(), label->TextColour().name()).arg(label->x());
         lines << line;
     }
     lines.sort();
