@@ -31,7 +31,9 @@ public:
 
 using Clock = std::chrono::steady_clock;
 
-double Microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+double Microseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
 
 // CPU time of this thread: on a machine shared with other work, wall time also counts the slices in which
 // the scheduler ran someone else; CPU time counts only ours.
@@ -47,7 +49,9 @@ struct Figures {
 
 Figures Summarise(std::vector<double> samples) {
     std::sort(samples.begin(), samples.end());
-    const auto at = [&](double q) { return samples[std::min(samples.size() - 1, std::size_t(q * double(samples.size())))]; };
+    const auto at = [&](double q) {
+        return samples[std::min(samples.size() - 1, std::size_t(q * double(samples.size())))];
+    };
     return {at(0.5), at(0.99), samples.back()};
 }
 

@@ -34,9 +34,13 @@ void ConsoleLabel::SetTextColour(const QColor& colour) {
     update();
 }
 
-QSize ConsoleLabel::sizeHint() const { return LayoutOf(text()).size; }
+QSize ConsoleLabel::sizeHint() const {
+    return LayoutOf(text()).size;
+}
 
-QSize ConsoleLabel::minimumSizeHint() const { return sizeHint(); }
+QSize ConsoleLabel::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void ConsoleLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange)

@@ -13,10 +13,10 @@ namespace sorvan {
 struct TProgram::FlagStep {
     enum class Kind { None, OddStudent, EvenStudent, Lamp };
     Kind kind = Kind::None;
-    int student = 0;          // students only
-    QWidget* on = nullptr;    // lamps and odd students
+    int student = 0;       // students only
+    QWidget* on = nullptr; // lamps and odd students
     QWidget* off = nullptr;
-    ConsoleLabel* label = nullptr;  // navy while the flag is on
+    ConsoleLabel* label = nullptr; // navy while the flag is on
 };
 
 // The route monitor's indicators, by their control names.

@@ -217,7 +217,9 @@ QWidget* TProgram::CreateControl(const ControlRow& row, QWidget* parent) {
 
 // A key's only job: hand its command to the link, with a reply watch. The window changes nothing itself;
 // the lamps follow the unit's next frame.
-void TProgram::SendKey(std::string_view command) { link_.SendCommand(command, true); }
+void TProgram::SendKey(std::string_view command) {
+    link_.SendCommand(command, true);
+}
 
 void TProgram::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -225,7 +227,9 @@ void TProgram::showEvent(QShowEvent* event) {
         emit FirstShown();
 }
 
-void TProgram::ApplyStatusFrame(std::string_view text) { applier_.ApplyStatusFrame(text); }
+void TProgram::ApplyStatusFrame(std::string_view text) {
+    applier_.ApplyStatusFrame(text);
+}
 
 QWidget* TProgram::Need(const char* name) const {
     QWidget* control = controls_.value(QString::fromLatin1(name));
@@ -281,7 +285,9 @@ void TProgram::SetLabelActive(ConsoleLabel* label, int active) {
     label->SetTextColour(active != 0 ? ConsoleColours::Navy : ConsoleColours::InactiveCaptionText);
 }
 
-void TProgram::SetShown(QWidget* control, int shown) { SetVisibility(control, shown != 0); }
+void TProgram::SetShown(QWidget* control, int shown) {
+    SetVisibility(control, shown != 0);
+}
 
 void TProgram::ShowNumberLabel(ConsoleLabel* label, int number, int shown) {
     if (shown == 0) {

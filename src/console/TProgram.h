@@ -95,7 +95,7 @@ private:
 
     // Resolved once, so that a frame never looks a control up by name.
     std::vector<FlagStep> flagSteps_;
-    std::array<QWidget*, 12> partnerActive_{};  // even students 2, 4, ... 24
+    std::array<QWidget*, 12> partnerActive_{}; // even students 2, 4, ... 24
     std::array<QWidget*, 12> partnerIdle_{};
     std::array<QWidget*, 12> evenActive_{};
     std::array<QWidget*, 12> evenIdle_{};

@@ -55,7 +55,9 @@ inline QLabel* Label(const TProgram& window, const QString& name) {
 }
 
 // Whether the control is set to be seen (its own visibility, whether or not the window is on screen).
-inline bool Shown(const TProgram& window, const QString& name) { return !Control(window, name)->isHidden(); }
+inline bool Shown(const TProgram& window, const QString& name) {
+    return !Control(window, name)->isHidden();
+}
 
 inline QStringList ShownAmong(const TProgram& window, const QStringList& names) {
     QStringList shown;
