@@ -43,6 +43,7 @@ private slots:
     void drawingOrder();
     void firstLook();
     void everyKeyIsAFlatKeyWithItsHint();
+    void pictureHints();
 
     void keyClickSendsItsCommandOnce_data();
     void keyClickSendsItsCommandOnce();
@@ -295,6 +296,22 @@ void TestConsolePanel::everyKeyIsAFlatKeyWithItsHint() {
         // Key_G2 keeps its hint but does not show it.
         QCOMPARE(button->toolTip(), name == "Key_G2" ? QString() : button->Hint());
     }
+}
+
+void TestConsolePanel::pictureHints() {
+    const std::pair<const char*, const char*> hints[] = {
+        {"Paryon", "Make Pair"},
+        {"Paryoff", "Make Pair"},
+        {"Microfon_on", "Speak to Students"},
+        {"Microfon_off", "Speak to Students"},
+        {"Beep", "Beep OFF"},
+        {"NoBeep", "Beep ON"},
+        {"Play_Podsluch_Media_Activ", "Play Media only Teatcher"},
+        {"Play_Podsluch_Media_NoActiv", ""},
+        {"U1Icoact", ""},
+    };
+    for (const auto& [name, hint] : hints)
+        QCOMPARE(Control(*window_, name)->toolTip(), QString::fromLatin1(hint));
 }
 
 void TestConsolePanel::keyClickSendsItsCommandOnce_data() {
