@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -30,7 +31,17 @@ public:
 
 using Clock = std::chrono::steady_clock;
 
-double Microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+double Microseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// CPU time of this thread: on a machine shared with other work, wall time also counts the slices in which
+// the scheduler ran someone else; CPU time counts only ours.
+double ThreadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
 
 struct Figures {
     double median, p99, max;
@@ -38,7 +49,9 @@ struct Figures {
 
 Figures Summarise(std::vector<double> samples) {
     std::sort(samples.begin(), samples.end());
-    const auto at = [&](double q) { return samples[std::min(samples.size() - 1, std::size_t(q * double(samples.size())))]; };
+    const auto at = [&](double q) {
+        return samples[std::min(samples.size() - 1, std::size_t(q * double(samples.size())))];
+    };
     return {at(0.5), at(0.99), samples.back()};
 }
 
@@ -54,13 +67,21 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents();
 
-    // Changing images: every flag random in each frame, so that most lamps, the pair pictures and the
-    // route monitor change from one frame to the next.
+    // Two streams of changing images. The worst case: every flag random in each frame, so that about half
+    // of all lamps, the pair pictures and the route monitor change from one frame to the next. And a
+    // teacher at work: each frame differs from the one before in one to three flags, as a key changes.
     QRandomGenerator random(3441);
     std::vector<sorvan::TStateImage> images(512);
     for (auto& image : images)
         for (auto& flag : image)
             flag = random.bounded(2);
+    std::vector<sorvan::TStateImage> steps(512);
+    sorvan::TStateImage state{};
+    for (auto& image : steps) {
+        for (int n = 1 + int(random.bounded(3)); n > 0; --n)
+            state[random.bounded(48)] ^= 1;
+        image = state;
+    }
 
     // Warm-up: every picture role is rendered into its pixmap once, every caption laid out once.
     for (const auto& image : images) {
@@ -70,19 +91,27 @@ int main(int argc, char** argv) {
 
     // A frame as the program runs it: RenderState marks the whole window for painting and sets every
     // control; the event loop then paints the window, once. Both are timed, until the paint is done.
-    std::vector<double> renderOnly, renderAndPaint;
-    renderOnly.reserve(std::size_t(frames));
-    renderAndPaint.reserve(std::size_t(frames));
-    for (int i = 0; i < frames; ++i) {
-        const auto& image = images[std::size_t(i) % images.size()];
-        const auto start = Clock::now();
-        window.RenderState(image);
-        const auto rendered = Clock::now();
-        QApplication::processEvents();
-        const auto painted = Clock::now();
-        renderOnly.push_back(Microseconds(rendered - start));
-        renderAndPaint.push_back(Microseconds(painted - start));
-    }
+    struct Stream {
+        std::vector<double> render, total, cpu;
+    };
+    const auto run = [&](const std::vector<sorvan::TStateImage>& stream) {
+        Stream times;
+        for (int i = 0; i < frames; ++i) {
+            const auto& image = stream[std::size_t(i) % stream.size()];
+            const double cpuStart = ThreadCpuMicroseconds();
+            const auto start = Clock::now();
+            window.RenderState(image);
+            const auto rendered = Clock::now();
+            QApplication::processEvents();
+            const auto painted = Clock::now();
+            times.cpu.push_back(ThreadCpuMicroseconds() - cpuStart);
+            times.render.push_back(Microseconds(rendered - start));
+            times.total.push_back(Microseconds(painted - start));
+        }
+        return times;
+    };
+    const Stream random48 = run(images);
+    const Stream keys = run(steps);
 
     // For comparison: a paint of the whole window when nothing changed.
     std::vector<double> paintOnly;
@@ -94,19 +123,28 @@ int main(int argc, char** argv) {
 
     constexpr double framePeriodUs = 36.0 * 11.0 / 115200.0 * 1e6; // 3437.5 us
     constexpr double budgetUs = framePeriodUs / 2;
-    const Figures render = Summarise(renderOnly);
-    const Figures total = Summarise(renderAndPaint);
-    std::printf("platform %s, %d frames of changing lamps\n", qPrintable(QGuiApplication::platformName()), frames);
-    std::printf("RenderState alone:          median %7.1f us  p99 %7.1f us  max %7.1f us\n", render.median,
-                render.p99, render.max);
-    std::printf("RenderState + window paint: median %7.1f us  p99 %7.1f us  max %7.1f us\n", total.median,
-                total.p99, total.max);
-    const Figures paint = Summarise(paintOnly);
-    std::printf("window paint, no change:    median %7.1f us  p99 %7.1f us  max %7.1f us\n", paint.median,
-                paint.p99, paint.max);
-    std::printf("frame period %.1f us, budget (half) %.1f us: p99 uses %.1f%% of the budget, median %.1f%%;"
-                " the median is %.1fx under the frame period\n",
-                framePeriodUs, budgetUs, 100.0 * total.p99 / budgetUs, 100.0 * total.median / budgetUs,
-                framePeriodUs / total.median);
-    return total.p99 <= budgetUs ? 0 : 1;
+    const auto print = [](const char* what, const Figures& f) {
+        std::printf("%-46s median %7.1f us  p99 %7.1f us  max %7.1f us\n", what, f.median, f.p99, f.max);
+    };
+    std::printf("platform %s, %d frames a stream\n", qPrintable(QGuiApplication::platformName()), frames);
+    const Figures worst = Summarise(random48.total);
+    const Figures typical = Summarise(keys.total);
+    print("every flag random: RenderState alone", Summarise(random48.render));
+    print("every flag random: RenderState + paint", worst);
+    print("every flag random: RenderState + paint, CPU", Summarise(random48.cpu));
+    print("1-3 flags change: RenderState alone", Summarise(keys.render));
+    print("1-3 flags change: RenderState + paint", typical);
+    print("1-3 flags change: RenderState + paint, CPU", Summarise(keys.cpu));
+    print("whole window paint, nothing changed", Summarise(paintOnly));
+    std::printf("frame period %.1f us, budget (half) %.1f us\n", framePeriodUs, budgetUs);
+    std::printf("every flag random: p99 %.0f%% of the budget (%.2fx under it), median %.0f%% (%.2fx)\n",
+                100.0 * worst.p99 / budgetUs, budgetUs / worst.p99, 100.0 * worst.median / budgetUs,
+                budgetUs / worst.median);
+    const Figures worstCpu = Summarise(random48.cpu);
+    std::printf("every flag random, CPU time: p99 %.0f%% of the budget (%.2fx under it)\n",
+                100.0 * worstCpu.p99 / budgetUs, budgetUs / worstCpu.p99);
+    std::printf("1-3 flags change: p99 %.0f%% of the budget (%.2fx under it), median %.0f%% (%.2fx)\n",
+                100.0 * typical.p99 / budgetUs, budgetUs / typical.p99, 100.0 * typical.median / budgetUs,
+                budgetUs / typical.median);
+    return worst.p99 <= budgetUs ? 0 : 1;
 }

@@ -27,9 +27,20 @@ const ConsoleLabel::Layout& ConsoleLabel::LayoutOf(const QString& text) const {
     return *layouts_.insert(text, std::move(layout));
 }
 
-QSize ConsoleLabel::sizeHint() const { return LayoutOf(text()).size; }
+void ConsoleLabel::SetTextColour(const QColor& colour) {
+    if (colour == colour_)
+        return;
+    colour_ = colour;
+    update();
+}
 
-QSize ConsoleLabel::minimumSizeHint() const { return sizeHint(); }
+QSize ConsoleLabel::sizeHint() const {
+    return LayoutOf(text()).size;
+}
+
+QSize ConsoleLabel::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void ConsoleLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange)
@@ -41,7 +52,7 @@ void ConsoleLabel::paintEvent(QPaintEvent*) {
     const Layout& layout = LayoutOf(text());
     QPainter painter(this);
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(colour_);
     // Vertically centred, as a label shows one line.
     painter.drawStaticText(QPointF(0, (height() - layout.text.size().height()) / 2), layout.text);
 }

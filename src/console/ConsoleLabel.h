@@ -14,6 +14,11 @@ class ConsoleLabel : public QLabel {
 public:
     explicit ConsoleLabel(QWidget* parent);
 
+    // The text colour. Kept here rather than in the palette: a frame recolours a dozen labels, and a
+    // palette change costs a round of events per label.
+    void SetTextColour(const QColor& colour);
+    const QColor& TextColour() const { return colour_; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -29,6 +34,7 @@ private:
     const Layout& LayoutOf(const QString& text) const;
 
     mutable QHash<QString, Layout> layouts_;
+    QColor colour_{Qt::black};
 };
 
 } // namespace sorvan

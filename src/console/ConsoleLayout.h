@@ -24,15 +24,15 @@ enum class LabelStyle {
 struct ControlRow {
     ControlKind kind = ControlKind::Panel;
     std::string name;
-    std::string parent;      // "Program" for the window's client area
-    QRect place;             // left, top, width, height within the parent's inner area
-    bool shown = true;       // at start
-    std::string text;        // a label's caption; a picture's hint
+    std::string parent; // "Program" for the window's client area
+    QRect place;        // left, top, width, height within the parent's inner area
+    bool shown = true;  // at start
+    std::string text;   // a label's caption; a picture's hint
     LabelStyle style = LabelStyle::GreyCaption;
     PictureRole picture = PictureRole::StudentIdle;
     PanelLook panel;
-    std::string clickKey;    // a picture that answers a click: the key control whose key it sends
-    bool hintShown = true;   // a key's hint display
+    std::string clickKey;  // a picture that answers a click: the key control whose key it sends
+    bool hintShown = true; // a key's hint display
 };
 
 // The name of the window's client area as a parent.

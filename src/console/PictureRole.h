@@ -7,13 +7,13 @@
 namespace sorvan {
 
 enum class PictureRole {
-    StudentActive,  // head facing right, in colour
-    StudentIdle,    // the same, grey
-    PartnerActive,  // head facing left, towards the odd partner, in colour
+    StudentActive, // head facing right, in colour
+    StudentIdle,   // the same, grey
+    PartnerActive, // head facing left, towards the odd partner, in colour
     PartnerIdle,
-    GroupOn,        // bracket joining three heads (G1, G2)
+    GroupOn, // bracket joining three heads (G1, G2)
     GroupOff,
-    GroupAllOn,     // bracket joining two groups of three heads
+    GroupAllOn, // bracket joining two groups of three heads
     GroupAllOff,
     TapeActive,
     TapeIdle,
@@ -23,9 +23,9 @@ enum class PictureRole {
     CdIdle,
     TvActive,
     TvIdle,
-    RecLampOn,      // red disc
+    RecLampOn, // red disc
     RecLampOff,
-    PlayLampOn,     // green triangle
+    PlayLampOn, // green triangle
     PlayLampOff,
     PairOn,
     PairOff,
@@ -33,16 +33,16 @@ enum class PictureRole {
     MicOff,
     BeepOn,
     BeepOff,
-    ListenOn,       // teacher listens to the media
+    ListenOn, // teacher listens to the media
     ListenOff,
-    Group,          // three heads, route monitor
+    Group, // three heads, route monitor
     Teacher,
     Headphones,
     ArrowLeft,
     ArrowRight,
-    SpeakListen,    // red arrow left above blue arrow right
-    PairLink,       // two thin arrows
-    Separator,      // vertical double line
+    SpeakListen, // red arrow left above blue arrow right
+    PairLink,    // two thin arrows
+    Separator,   // vertical double line
 };
 inline constexpr int PictureRoleCount = int(PictureRole::Separator) + 1;
 

@@ -24,8 +24,12 @@ constexpr int RecTape2 = 45;
 constexpr int PlayTape2 = 46;
 constexpr int PlayTape1 = 47;
 
-bool On(const TStateImage& image, int flag) { return image[std::size_t(flag)] == 1; }
-bool NonZero(const TStateImage& image, int flag) { return image[std::size_t(flag)] != 0; }
+bool On(const TStateImage& image, int flag) {
+    return image[std::size_t(flag)] == 1;
+}
+bool NonZero(const TStateImage& image, int flag) {
+    return image[std::size_t(flag)] != 0;
+}
 
 bool AnyStudentOn(const TStateImage& image) {
     for (int s = 1; s <= StudentCount; ++s)
@@ -85,28 +89,48 @@ void TProgram::ResolveRouteMonitor() {
 
     // Every indicator; "Media" and "Play" are not among them and keep their last visibility.
     const auto picture = [](QWidget* w) { return RouteMonitorControls::Cleared{w, nullptr}; };
-    const auto label = [](QLabel* l) { return RouteMonitorControls::Cleared{l, l}; };
+    const auto label = [](ConsoleLabel* l) { return RouteMonitorControls::Cleared{l, l}; };
     m.cleared = {
-        picture(m.Uczen_1_z_pary_rozmowy_z_teacher), picture(m.Uczen_2_z_pary_rozmowy_z_teacher),
-        picture(m.Arow_pary_Teatcher),               picture(m.Arow_speek_and_slucha_Teacher),
-        picture(m.Arow_onlyspeek_Teacher),           picture(m.ik_Group1),
-        picture(m.ik_Group2),                        label(m.Lab_G1),
-        label(m.Label_All),                          label(m.Lab_G2),
-        picture(m.Arow_onlyslucha_Teacher),          picture(m.ik_Teatcher_sluchawki),
-        picture(m.ik_Teatcher_Mic),                  picture(m.ik_Teatcher_Mic_konv),
-        picture(m.ik_Teacher_konw),                  picture(m.ik_Teacher),
-        picture(m.ik_Teatcher_Media_Play),           picture(m.Ik_Podsl_Teacher),
-        label(m.Number_Student_for_speek_Teacher),   label(m.Number_2zpary_Student_for_speek_Teacher),
-        picture(m.ik_Teatcher_Media_Rec),            picture(m.ik_Group1_Media),
-        picture(m.ik_Group2_Media),                  label(m.Lab_G1_Media),
-        label(m.Lab_All_Media),                      label(m.Lab_G2_Media),
-        picture(m.Uczen_1_z_pary_rec),               picture(m.Uczen_2_z_pary_rec),
-        picture(m.Arow_pary_Media),                  label(m.Number_Student_for_speek_Rec),
-        label(m.Number_2_zpary_Student_for_speek_Rec), picture(m.Arow_Rec_Media),
-        picture(m.Arow_Play_Media),                  picture(m.ik_Media_Rec_PC),
-        picture(m.ik_Media_Rec_Tape),                label(m.Lab_Media_Rec_Tape_Nr),
-        picture(m.ik_Media_Play_PC),                 picture(m.ik_Media_Play_TV),
-        picture(m.ik_Media_Play_CD),                 picture(m.ik_Media_Play_Tape),
+        picture(m.Uczen_1_z_pary_rozmowy_z_teacher),
+        picture(m.Uczen_2_z_pary_rozmowy_z_teacher),
+        picture(m.Arow_pary_Teatcher),
+        picture(m.Arow_speek_and_slucha_Teacher),
+        picture(m.Arow_onlyspeek_Teacher),
+        picture(m.ik_Group1),
+        picture(m.ik_Group2),
+        label(m.Lab_G1),
+        label(m.Label_All),
+        label(m.Lab_G2),
+        picture(m.Arow_onlyslucha_Teacher),
+        picture(m.ik_Teatcher_sluchawki),
+        picture(m.ik_Teatcher_Mic),
+        picture(m.ik_Teatcher_Mic_konv),
+        picture(m.ik_Teacher_konw),
+        picture(m.ik_Teacher),
+        picture(m.ik_Teatcher_Media_Play),
+        picture(m.Ik_Podsl_Teacher),
+        label(m.Number_Student_for_speek_Teacher),
+        label(m.Number_2zpary_Student_for_speek_Teacher),
+        picture(m.ik_Teatcher_Media_Rec),
+        picture(m.ik_Group1_Media),
+        picture(m.ik_Group2_Media),
+        label(m.Lab_G1_Media),
+        label(m.Lab_All_Media),
+        label(m.Lab_G2_Media),
+        picture(m.Uczen_1_z_pary_rec),
+        picture(m.Uczen_2_z_pary_rec),
+        picture(m.Arow_pary_Media),
+        label(m.Number_Student_for_speek_Rec),
+        label(m.Number_2_zpary_Student_for_speek_Rec),
+        picture(m.Arow_Rec_Media),
+        picture(m.Arow_Play_Media),
+        picture(m.ik_Media_Rec_PC),
+        picture(m.ik_Media_Rec_Tape),
+        label(m.Lab_Media_Rec_Tape_Nr),
+        picture(m.ik_Media_Play_PC),
+        picture(m.ik_Media_Play_TV),
+        picture(m.ik_Media_Play_CD),
+        picture(m.ik_Media_Play_Tape),
         label(m.Lab_Media_Play_Tape_Nr),
     };
 }

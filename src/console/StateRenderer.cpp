@@ -46,7 +46,9 @@ std::string Name(const char* prefix, int student, const char* suffix) {
 }
 
 // A flag is on only when it holds exactly 1.
-int FlagOn(const TStateImage& image, int flag) { return image[std::size_t(flag)] == 1 ? 1 : 0; }
+int FlagOn(const TStateImage& image, int flag) {
+    return image[std::size_t(flag)] == 1 ? 1 : 0;
+}
 
 } // namespace
 
@@ -113,7 +115,6 @@ void TProgram::RenderState(const TStateImage& image) {
     }
     collecting_ = false;
     CommitVisibility();
-
 }
 
 void TProgram::RenderEvenStudent(int student, int active, const TStateImage& image) {

@@ -56,12 +56,6 @@ const QColor& LabelColour(LabelStyle style) {
     return ConsoleColours::WindowText;
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 // Where a designed left/top lands in a parent: inside a panel's border line.
 QPoint Origin(const QWidget* parent) {
     if (const auto* panel = qobject_cast<const ConsolePanel*>(parent))
@@ -202,7 +196,7 @@ QWidget* TProgram::CreateControl(const ControlRow& row, QWidget* parent) {
     case ControlKind::Label: {
         auto* label = new ConsoleLabel(parent);
         label->setFont(LabelFont(row.style));
-        SetTextColour(label, LabelColour(row.style));
+        label->SetTextColour(LabelColour(row.style));
         label->setText(QString::fromStdString(row.text));
         // Sized to its caption.
         label->adjustSize();
@@ -223,7 +217,9 @@ QWidget* TProgram::CreateControl(const ControlRow& row, QWidget* parent) {
 
 // A key's only job: hand its command to the link, with a reply watch. The window changes nothing itself;
 // the lamps follow the unit's next frame.
-void TProgram::SendKey(std::string_view command) { link_.SendCommand(command, true); }
+void TProgram::SendKey(std::string_view command) {
+    link_.SendCommand(command, true);
+}
 
 void TProgram::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -231,7 +227,9 @@ void TProgram::showEvent(QShowEvent* event) {
         emit FirstShown();
 }
 
-void TProgram::ApplyStatusFrame(std::string_view text) { applier_.ApplyStatusFrame(text); }
+void TProgram::ApplyStatusFrame(std::string_view text) {
+    applier_.ApplyStatusFrame(text);
+}
 
 QWidget* TProgram::Need(const char* name) const {
     QWidget* control = controls_.value(QString::fromLatin1(name));
@@ -241,8 +239,8 @@ QWidget* TProgram::Need(const char* name) const {
     return control;
 }
 
-QLabel* TProgram::NeedLabel(const char* name) const {
-    auto* label = qobject_cast<QLabel*>(Need(name));
+ConsoleLabel* TProgram::NeedLabel(const char* name) const {
+    auto* label = qobject_cast<ConsoleLabel*>(Need(name));
     if (!label)
         qFatal("TProgram: %s is not a label", name);
     return label;
@@ -283,16 +281,15 @@ void TProgram::ShowOneOf(QWidget* onPicture, QWidget* offPicture, int active) {
     }
 }
 
-void TProgram::SetLabelActive(QLabel* label, int active) {
-    const QColor& colour = active != 0 ? ConsoleColours::Navy : ConsoleColours::InactiveCaptionText;
-    // Most frames change few labels; leave the others' palettes alone.
-    if (label->palette().color(QPalette::WindowText) != colour)
-        SetTextColour(label, colour);
+void TProgram::SetLabelActive(ConsoleLabel* label, int active) {
+    label->SetTextColour(active != 0 ? ConsoleColours::Navy : ConsoleColours::InactiveCaptionText);
 }
 
-void TProgram::SetShown(QWidget* control, int shown) { SetVisibility(control, shown != 0); }
+void TProgram::SetShown(QWidget* control, int shown) {
+    SetVisibility(control, shown != 0);
+}
 
-void TProgram::ShowNumberLabel(QLabel* label, int number, int shown) {
+void TProgram::ShowNumberLabel(ConsoleLabel* label, int number, int shown) {
     if (shown == 0) {
         SetVisibility(label, false);
         return;
@@ -307,7 +304,7 @@ void TProgram::ShowNumberLabel(QLabel* label, int number, int shown) {
     }
 }
 
-void TProgram::SetLabelLeft(QLabel* label, int left) {
+void TProgram::SetLabelLeft(ConsoleLabel* label, int left) {
     const int x = Origin(label->parentWidget()).x() + left;
     if (label->x() != x)
         label->move(x, label->y());

@@ -19,6 +19,7 @@ class QMenu;
 
 namespace sorvan {
 
+class ConsoleLabel;
 class LinkControl;
 struct ControlRow;
 
@@ -41,9 +42,9 @@ public:
 
     // View operations.
     void ShowOneOf(QWidget* onPicture, QWidget* offPicture, int active);
-    void SetLabelActive(QLabel* label, int active);
+    void SetLabelActive(ConsoleLabel* label, int active);
     void SetShown(QWidget* control, int shown);
-    void ShowNumberLabel(QLabel* label, int number, int shown);
+    void ShowNumberLabel(ConsoleLabel* label, int number, int shown);
 
     // Status bar panel 0, 1 or 2; the text replaces the panel's text. Other panel numbers are ignored.
     void SetStatusText(int panel, const QString& text);
@@ -75,8 +76,8 @@ private:
     void ResolveRenderTargets();
     void ResolveRouteMonitor();
     QWidget* Need(const char* name) const;
-    QLabel* NeedLabel(const char* name) const;
-    void SetLabelLeft(QLabel* label, int left);
+    ConsoleLabel* NeedLabel(const char* name) const;
+    void SetLabelLeft(ConsoleLabel* label, int left);
     void SendKey(std::string_view command);
     // While a frame is being set, visibility changes are collected and the end state applied once.
     void SetVisibility(QWidget* control, bool shown);
@@ -94,7 +95,7 @@ private:
 
     // Resolved once, so that a frame never looks a control up by name.
     std::vector<FlagStep> flagSteps_;
-    std::array<QWidget*, 12> partnerActive_{};  // even students 2, 4, ... 24
+    std::array<QWidget*, 12> partnerActive_{}; // even students 2, 4, ... 24
     std::array<QWidget*, 12> partnerIdle_{};
     std::array<QWidget*, 12> evenActive_{};
     std::array<QWidget*, 12> evenIdle_{};

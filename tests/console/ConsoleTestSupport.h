@@ -2,6 +2,7 @@
 // by flag list, and the window's controls by name.
 #pragma once
 
+#include "console/ConsoleLabel.h"
 #include "console/TProgram.h"
 #include "link/LinkControl.h"
 #include "protocol/StatusFrame.h"
@@ -54,7 +55,9 @@ inline QLabel* Label(const TProgram& window, const QString& name) {
 }
 
 // Whether the control is set to be seen (its own visibility, whether or not the window is on screen).
-inline bool Shown(const TProgram& window, const QString& name) { return !Control(window, name)->isHidden(); }
+inline bool Shown(const TProgram& window, const QString& name) {
+    return !Control(window, name)->isHidden();
+}
 
 inline QStringList ShownAmong(const TProgram& window, const QStringList& names) {
     QStringList shown;
@@ -71,7 +74,10 @@ inline QStringList Sorted(QStringList names) {
 }
 
 inline QColor TextColour(const TProgram& window, const QString& name) {
-    return Label(window, name)->palette().color(QPalette::WindowText);
+    auto* label = qobject_cast<ConsoleLabel*>(Label(window, name));
+    if (!label)
+        qFatal("%s is not a console label", qPrintable(name));
+    return label->TextColour();
 }
 
 } // namespace sorvan::test

@@ -23,7 +23,9 @@ QPoint DesignedPos(QWidget* control) {
     return control->pos() - origin;
 }
 
-int DrawingIndex(QWidget* control) { return control->parentWidget()->children().indexOf(control); }
+int DrawingIndex(QWidget* control) {
+    return control->parentWidget()->children().indexOf(control);
+}
 
 } // namespace
 
@@ -41,6 +43,7 @@ private slots:
     void drawingOrder();
     void firstLook();
     void everyKeyIsAFlatKeyWithItsHint();
+    void pictureHints();
 
     void keyClickSendsItsCommandOnce_data();
     void keyClickSendsItsCommandOnce();
@@ -208,7 +211,8 @@ void TestConsolePanel::drawingOrder_data() {
     QTest::addColumn<QString>("lower");
     QTest::addColumn<QString>("upper");
     const auto row = [](const char* lower, const char* upper) {
-        QTest::addRow("%s below %s", lower, upper) << QString::fromLatin1(lower) << QString::fromLatin1(upper);
+        QTest::addRow("%s below %s", lower, upper)
+            << QString::fromLatin1(lower) << QString::fromLatin1(upper);
     };
     row("U6para_activ", "U6para_noactiv");
     row("U6para_noactiv", "U6Iconoact");
@@ -256,8 +260,8 @@ void TestConsolePanel::firstLook() {
             QCOMPARE(Shown(w, "U" + n + "para_activ"), s == 6);
         }
     }
-    for (const char* off : {"G1_OFF", "G2_OFF", "G_all_OFF", "NoBeep", "Microfon_off", "Paryoff", "Rec_ik_OFF",
-                            "Play_ik_OFF", "Play_Podsluch_Media_NoActiv", "RECTape1_NoAcriv",
+    for (const char* off : {"G1_OFF", "G2_OFF", "G_all_OFF", "NoBeep", "Microfon_off", "Paryoff",
+                            "Rec_ik_OFF", "Play_ik_OFF", "Play_Podsluch_Media_NoActiv", "RECTape1_NoAcriv",
                             "RECTape2_NoAcriv", "Rec_PC_NoActiv", "Play_Tape1_NoActiv", "Play_Tape2_NoActiv",
                             "Play_CD_NoActiv", "Play_TV_NoActiv", "Play_PC_NoActiv"})
         QVERIFY2(Shown(w, off), off);
@@ -294,12 +298,29 @@ void TestConsolePanel::everyKeyIsAFlatKeyWithItsHint() {
     }
 }
 
+void TestConsolePanel::pictureHints() {
+    const std::pair<const char*, const char*> hints[] = {
+        {"Paryon", "Make Pair"},
+        {"Paryoff", "Make Pair"},
+        {"Microfon_on", "Speak to Students"},
+        {"Microfon_off", "Speak to Students"},
+        {"Beep", "Beep OFF"},
+        {"NoBeep", "Beep ON"},
+        {"Play_Podsluch_Media_Activ", "Play Media only Teatcher"},
+        {"Play_Podsluch_Media_NoActiv", ""},
+        {"U1Icoact", ""},
+    };
+    for (const auto& [name, hint] : hints)
+        QCOMPARE(Control(*window_, name)->toolTip(), QString::fromLatin1(hint));
+}
+
 void TestConsolePanel::keyClickSendsItsCommandOnce_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QByteArray>("command");
     for (const ConsoleKey& key : ConsoleKeys)
-        QTest::newRow(key.control.data()) << QString::fromLatin1(key.control.data(), qsizetype(key.control.size()))
-                                          << QByteArray(key.command.data(), qsizetype(key.command.size()));
+        QTest::newRow(key.control.data())
+            << QString::fromLatin1(key.control.data(), qsizetype(key.control.size()))
+            << QByteArray(key.command.data(), qsizetype(key.command.size()));
 }
 
 void TestConsolePanel::keyClickSendsItsCommandOnce() {
@@ -330,8 +351,8 @@ void TestConsolePanel::studentOnePicturesSendKeyOne() {
 void TestConsolePanel::otherPicturesSendNothing() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    for (const char* name : {"U2Iconoact", "U3Iconoact", "U2para_noactiv", "Paryoff", "Microfon_off", "G1_OFF",
-                             "Play_CD_NoActiv"}) {
+    for (const char* name : {"U2Iconoact", "U3Iconoact", "U2para_noactiv", "Paryoff", "Microfon_off",
+                             "G1_OFF", "Play_CD_NoActiv"}) {
         QWidget* picture = Control(*window_, name);
         QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
     }

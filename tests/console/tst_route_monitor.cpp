@@ -12,7 +12,9 @@ namespace {
 constexpr int G1 = 6, All = 14, G2 = 22, Pair = 32, Listen = 34, Mic = 35, Playing = 37, Recording = 38;
 constexpr int RecTape1 = 40, PlayPc = 41, PlayTv = 42, RecPc = 43, PlayCd = 44, RecTape2 = 45;
 constexpr int PlayTape2 = 46, PlayTape1 = 47;
-int Student(int s) { return StudentFlag(s); }
+int Student(int s) {
+    return StudentFlag(s);
+}
 
 const QStringList Fixed{"Image19", "Connect_Monitor", "Lab_teacher_monitor", "Label14", "Label15"};
 const QStringList MediaPlay{"Lab_Media1", "Lab_Media_Play"};
@@ -78,8 +80,12 @@ void TestRouteMonitor::frame_data() {
 
     const QStringList talk{"ik_Teatcher_sluchawki", "Arow_onlyslucha_Teacher", "ik_Teacher_konw"};
     const QStringList one{"Uczen_1_z_pary_rozmowy_z_teacher", Teacher1, "Uczen_1_z_pary_rec", Rec1};
-    const QStringList pair = one + QStringList{"Uczen_2_z_pary_rozmowy_z_teacher", Teacher2, "Arow_pary_Teatcher",
-                                               "Uczen_2_z_pary_rec", Rec2, "Arow_pary_Media"};
+    const QStringList pair = one + QStringList{"Uczen_2_z_pary_rozmowy_z_teacher",
+                                               Teacher2,
+                                               "Arow_pary_Teatcher",
+                                               "Uczen_2_z_pary_rec",
+                                               Rec2,
+                                               "Arow_pary_Media"};
     const QStringList conversation{"ik_Teatcher_sluchawki", "Arow_speek_and_slucha_Teacher",
                                    "ik_Teatcher_Mic_konv", "ik_Teacher_konw", "ik_Teatcher_Media_Rec"};
     const QStringList speakToGroups{"Arow_onlyspeek_Teacher", "ik_Teatcher_Mic", "ik_Teacher"};
@@ -109,15 +115,16 @@ void TestRouteMonitor::frame_data() {
     QTest::newRow("student 24 and student 9 in pair mode")
         << QList<int>{Student(9), Student(24), Pair} << pair + talk + MediaPlay
         << QStringList{Teacher1 + " 24 22", Rec1 + " 24 12", Teacher2 + " 23 86", Rec2 + " 23 72"};
-    QTest::newRow("G1: crossed rows") << QList<int>{G1}
-                                      << QStringList{"ik_Group1", "Lab_G1", "ik_Group2_Media", "Lab_G2_Media"} + MediaPlay
-                                      << QStringList{};
-    QTest::newRow("G2: crossed rows") << QList<int>{G2}
-                                      << QStringList{"ik_Group2", "Lab_G2", "ik_Group1_Media", "Lab_G1_Media"} + MediaPlay
-                                      << QStringList{};
+    QTest::newRow("G1: crossed rows")
+        << QList<int>{G1} << QStringList{"ik_Group1", "Lab_G1", "ik_Group2_Media", "Lab_G2_Media"} + MediaPlay
+        << QStringList{};
+    QTest::newRow("G2: crossed rows")
+        << QList<int>{G2} << QStringList{"ik_Group2", "Lab_G2", "ik_Group1_Media", "Lab_G1_Media"} + MediaPlay
+        << QStringList{};
     QTest::newRow("All: both groups in both rows")
         << QList<int>{All}
-        << QStringList{"ik_Group1", "ik_Group2", "Label_All", "ik_Group1_Media", "ik_Group2_Media", "Lab_All_Media"} +
+        << QStringList{"ik_Group1",       "ik_Group2",       "Label_All",
+                       "ik_Group1_Media", "ik_Group2_Media", "Lab_All_Media"} +
                MediaPlay
         << QStringList{"Label_All All 51", "Lab_All_Media All 59"};
     QTest::newRow("mic and G1: the teacher speaks to the group")
@@ -126,28 +133,31 @@ void TestRouteMonitor::frame_data() {
         << QStringList{"Lab_G1 G1 33", "Lab_G2_Media G2 77"};
     QTest::newRow("mic, G1 and student 5: a conversation instead")
         << QList<int>{Mic, G1, Student(5)}
-        << QStringList{"ik_Group1", "Lab_G1", "ik_Group2_Media", "Lab_G2_Media"} + one + conversation + MediaPlay
+        << QStringList{"ik_Group1", "Lab_G1", "ik_Group2_Media", "Lab_G2_Media"} + one + conversation +
+               MediaPlay
         << QStringList{Teacher1 + " 5 26"};
     QTest::newRow("mic alone") << QList<int>{Mic} << MediaPlay << QStringList{};
     QTest::newRow("teacher listens to the media")
         << QList<int>{Listen} << QStringList{"ik_Teatcher_Media_Play", "Ik_Podsl_Teacher"} << QStringList{};
     QTest::newRow("both tapes playing: one picture, number 2")
-        << QList<int>{PlayTape1, PlayTape2} << QStringList{"ik_Media_Play_Tape", "Lab_Media_Play_Tape_Nr"} + MediaPlay
+        << QList<int>{PlayTape1, PlayTape2}
+        << QStringList{"ik_Media_Play_Tape", "Lab_Media_Play_Tape_Nr"} + MediaPlay
         << QStringList{"Lab_Media_Play_Tape_Nr 2 14"};
     QTest::newRow("tape 1 playing") << QList<int>{PlayTape1}
                                     << QStringList{"ik_Media_Play_Tape", "Lab_Media_Play_Tape_Nr"} + MediaPlay
                                     << QStringList{"Lab_Media_Play_Tape_Nr 1 14"};
     QTest::newRow("every player and playing on")
         << QList<int>{PlayPc, PlayTv, PlayCd, PlayTape1, Playing}
-        << QStringList{"ik_Media_Play_PC", "ik_Media_Play_TV", "ik_Media_Play_CD", "ik_Media_Play_Tape",
-                       "Lab_Media_Play_Tape_Nr", "Arow_Play_Media"} +
+        << QStringList{"ik_Media_Play_PC",   "ik_Media_Play_TV",       "ik_Media_Play_CD",
+                       "ik_Media_Play_Tape", "Lab_Media_Play_Tape_Nr", "Arow_Play_Media"} +
                MediaPlay
         << QStringList{"Lab_Media_Play_Tape_Nr 1 14"};
-    QTest::newRow("recording on without a target") << QList<int>{Recording} << QStringList{"Arow_Rec_Media"} + MediaPlay
-                                                    << QStringList{};
+    QTest::newRow("recording on without a target")
+        << QList<int>{Recording} << QStringList{"Arow_Rec_Media"} + MediaPlay << QStringList{};
     QTest::newRow("both tapes and the PC record")
         << QList<int>{RecTape1, RecTape2, RecPc, Recording}
-        << QStringList{"ik_Media_Rec_Tape", "Lab_Media_Rec_Tape_Nr", "ik_Media_Rec_PC", "Arow_Rec_Media"} + MediaPlay
+        << QStringList{"ik_Media_Rec_Tape", "Lab_Media_Rec_Tape_Nr", "ik_Media_Rec_PC", "Arow_Rec_Media"} +
+               MediaPlay
         << QStringList{"Lab_Media_Rec_Tape_Nr 2 14"};
     QTest::newRow("tape 1 records") << QList<int>{RecTape1}
                                     << QStringList{"ik_Media_Rec_Tape", "Lab_Media_Rec_Tape_Nr"} + MediaPlay

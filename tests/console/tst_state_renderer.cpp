@@ -41,7 +41,8 @@ QStringList StudentPictures(int s) {
     const QString n = QString::number(s);
     QStringList names{"U" + n + "Icoact", "U" + n + "Iconoact"};
     if (s % 2 == 0)
-        names << "U" + n + "para_activ" << "U" + n + "para_noactiv";
+        names << "U" + n + "para_activ"
+              << "U" + n + "para_noactiv";
     return names;
 }
 
@@ -61,10 +62,9 @@ QStringList Snapshot(const TProgram& window) {
         if (control->objectName().isEmpty())
             continue;
         QString line = control->objectName() + (control->isHidden() ? " hidden" : " shown");
-        if (auto* label = qobject_cast<QLabel*>(control))
-            line += QStringLiteral(" '%1' %2 x%3")
-                        .arg(label->text(), label->palette().color(QPalette::WindowText).name())
-                        .arg(label->x());
+        if (auto* label = qobject_cast<ConsoleLabel*>(control))
+            line +=
+                QStringLiteral(" '%1' %2 x%3").arg(label->text(), label->TextColour().name()).arg(label->x());
         lines << line;
     }
     lines.sort();
@@ -158,7 +158,8 @@ void TestStateRenderer::students() {
 
     for (int s = 1; s <= StudentCount; ++s) {
         const bool active = students.contains(s);
-        QCOMPARE(ShownAmong(*window_, StudentPictures(s)), QStringList{ExpectedStudentPicture(s, active, pairMode)});
+        QCOMPARE(ShownAmong(*window_, StudentPictures(s)),
+                 QStringList{ExpectedStudentPicture(s, active, pairMode)});
         QCOMPARE(TextColour(*window_, "S" + QString::number(s)),
                  active ? ConsoleColours::Navy : ConsoleColours::InactiveCaptionText);
     }
@@ -171,7 +172,8 @@ void TestStateRenderer::pairModeOffAgainInTheNextFrame() {
     QVERIFY(Shown(*window_, "U6para_activ"));
     window_->RenderState(Image({5}));
     for (int s = 2; s <= StudentCount; s += 2)
-        QCOMPARE(ShownAmong(*window_, StudentPictures(s)), QStringList{ExpectedStudentPicture(s, s == 6, false)});
+        QCOMPARE(ShownAmong(*window_, StudentPictures(s)),
+                 QStringList{ExpectedStudentPicture(s, s == 6, false)});
 }
 
 void TestStateRenderer::lamps_data() {
@@ -208,8 +210,8 @@ void TestStateRenderer::lamps() {
 
 void TestStateRenderer::onlyExactlyOneCountsAsOn() {
     TStateImage image = Image({});
-    image[0] = 2;   // student 1
-    image[15] = 2;  // beep
+    image[0] = 2;    // student 1
+    image[15] = 2;   // beep
     image[6] = 0xFF; // G1
     window_->RenderState(image);
     QVERIFY(Shown(*window_, "U1Iconoact"));

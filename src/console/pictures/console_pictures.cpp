@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QScreen>
 #include <QDir>
 #include <QPixmap>
+#include <QScreen>
 #include <cstdio>
 
 namespace {
