@@ -109,6 +109,9 @@ void LinkController::SendCommand(std::string_view command, bool watch) {
         }
         LinkState = TLinkState::lsError;
         LogStatus(PortText(" -> error"));
+    } catch (const LineLostError& failure) {
+        Failure("SendCommand:", failure); // the loss itself has been reported once, as it happened
+        LinkState = TLinkState::lsError;
     } catch (const std::exception& failure) {
         Failure("SendCommand:", failure);
         LinkState = TLinkState::lsError;
