@@ -32,6 +32,7 @@ private slots:
     void startConnectDuringASearchWaitsThenStartsAnew();
     void switchingPortsSendsTheLinkKeyToTheOldOne();
     void keyAnsweredWithinASecond();
+    void frameBeforeTheKeyCountsAsTheReply();
     void keyUnansweredIsResentAfterTheRetest();
     void keyUnansweredAndRetestFailsStartsAConnect();
 };
@@ -186,6 +187,24 @@ void TestLinkConnect::keyAnsweredWithinASecond() {
     QVERIFY(!l.link.ReplySeen);
     QCOMPARE(l.view.statusTexts, LinkUnderTest::Tested(unit.Port())); // nothing more to report
     QCOMPARE(unit.Keys(), (std::vector<int>{LinkKeyNumber, 2, 3}));
+}
+
+// Any frame since the previous watch ended counts as the reply, even one that came before the key.
+void TestLinkConnect::frameBeforeTheKeyCountsAsTheReply() {
+    UnitOnPty unit;
+    LinkUnderTest l;
+    l.link.SetCurrentPort(unit.Port());
+    l.link.StartTestSelected();
+    QTRY_COMPARE_WITH_TIMEOUT(l.link.LinkState.load(), TLinkState::lsTested, Long);
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.ConnectThread()->isFinished(), Long);
+    l.link.ReplySeen = false; // as after an earlier watch
+    unit.SendRaw("L0=00;L1=00;L2=00;L3=00;L4=00;L5=00;");
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.ReplySeen, Long);
+    unit.SetMisbehaviour({.silent = true});
+    l.link.SendCommand("ST04D ST04U", true);
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.ReplyWatchThread()->isFinished(), Long);
+    QVERIFY(!l.link.ReplySeen);
+    QCOMPARE(l.view.statusTexts, LinkUnderTest::Tested(unit.Port())); // no re-test
 }
 
 // Mended: after the re-test the user's key is sent again, not the test's probe, so it takes effect once.
