@@ -44,7 +44,8 @@ void LinkController::ToView(std::function<void(LinkView&)> call) {
     if (QThread::currentThread() == thread())
         call(view_);
     else
-        QMetaObject::invokeMethod(this, [this, call = std::move(call)] { call(view_); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, call = std::move(call)] { call(view_); }, Qt::QueuedConnection);
 }
 
 void LinkController::SetPanel(int panel, const QString& text) {
@@ -360,7 +361,8 @@ void LinkController::ReplyWatch() {
                 return;
             }
         } else {
-            QMetaObject::invokeMethod(this, [this] { StartConnect(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { StartConnect(); }, Qt::QueuedConnection);
         }
     }
     ReplySeen = false;

@@ -14,9 +14,13 @@ namespace {
 
 constexpr int Long = 30000; // catches a hang; a loaded machine still passes
 
-int Count(const std::vector<int>& keys, int key) { return int(std::count(keys.begin(), keys.end(), key)); }
+int Count(const std::vector<int>& keys, int key) {
+    return int(std::count(keys.begin(), keys.end(), key));
+}
 
-PortPair Entry(const QString& port, const char* device) { return {device, port.toStdString()}; }
+PortPair Entry(const QString& port, const char* device) {
+    return {device, port.toStdString()};
+}
 
 } // namespace
 
@@ -48,7 +52,8 @@ void TestLinkConnect::answersFirstProbe() {
     QCOMPARE(unit.Keys(), std::vector<int>{LinkKeyNumber}); // one probe was enough
     QCOMPARE(l.frames.size(), std::size_t(1));
     QCOMPARE(l.view.panels[0], QStringLiteral("Tx:ST08D ST08U"));
-    QVERIFY2(l.view.panels[1].startsWith('(') && l.view.panels[1].endsWith("L5=00;"), qPrintable(l.view.panels[1]));
+    QVERIFY2(l.view.panels[1].startsWith('(') && l.view.panels[1].endsWith("L5=00;"),
+             qPrintable(l.view.panels[1]));
 
     // A key goes out, its frame comes back and is applied.
     l.link.SendCommand("ST01D ST01U", true);
@@ -90,8 +95,9 @@ void TestLinkConnect::portCannotBeOpened() {
     LinkUnderTest l;
     l.link.SetCurrentPort(port);
     l.link.StartTestSelected();
-    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts,
-                              (QStringList{port + " -> opening", port + " -> open error", port + " -> failed"}), Long);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        l.view.statusTexts, (QStringList{port + " -> opening", port + " -> open error", port + " -> failed"}),
+        Long);
     QCOMPARE(l.link.LinkState.load(), TLinkState::lsClosed);
 }
 
@@ -105,8 +111,9 @@ void TestLinkConnect::portHeldByAnotherProgram() {
     l.link.SetCurrentPort(unit.Port());
     l.link.StartTestSelected();
     const QString port = unit.Port();
-    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts,
-                              (QStringList{port + " -> opening", port + " -> open error", port + " -> failed"}), Long);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        l.view.statusTexts, (QStringList{port + " -> opening", port + " -> open error", port + " -> failed"}),
+        Long);
     other.close();
     l.view.statusTexts.clear();
     l.link.StartTestSelected();
@@ -128,10 +135,10 @@ void TestLinkConnect::searchFindsTheUnitOnALaterEntry() {
     l.link.SetCurrentPort(silent.Port());
     l.link.StartConnect();
     const QString s = silent.Port(), f = found.Port();
-    const QStringList expected = QStringList{} << LinkUnderTest::Failed(s) << s + " - Serial0 -> testing"
-                                               << LinkUnderTest::Failed(s) << bt + " - BthModem0 -> not supported"
-                                               << f + " - Serial2 -> testing" << LinkUnderTest::Tested(f)
-                                               << f + " -> connected";
+    const QStringList expected =
+        QStringList{} << LinkUnderTest::Failed(s) << s + " - Serial0 -> testing" << LinkUnderTest::Failed(s)
+                      << bt + " - BthModem0 -> not supported" << f + " - Serial2 -> testing"
+                      << LinkUnderTest::Tested(f) << f + " -> connected";
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, expected, Long);
     QCOMPARE(l.link.CurrentPort(), f);
     QCOMPARE(after.CommandsReceived(), 0);
@@ -149,8 +156,9 @@ void TestLinkConnect::startConnectDuringASearchWaitsThenStartsAnew() {
     QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.contains(silent.Port() + " -> opening"), Long);
     l.link.StartConnect(); // returns once the first job has ended
     const QString f = found.Port();
-    const QStringList first = QStringList{} << LinkUnderTest::Failed(silent.Port()) << f + " - Serial1 -> testing"
-                                            << LinkUnderTest::Tested(f) << f + " -> connected";
+    const QStringList first = QStringList{} << LinkUnderTest::Failed(silent.Port())
+                                            << f + " - Serial1 -> testing" << LinkUnderTest::Tested(f)
+                                            << f + " -> connected";
     QCOMPARE(l.view.statusTexts.mid(0, first.size()), first);
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, first + LinkUnderTest::Tested(f), Long);
 }
@@ -165,8 +173,8 @@ void TestLinkConnect::switchingPortsSendsTheLinkKeyToTheOldOne() {
     QCOMPARE(a.Keys().size(), std::size_t(1));
     l.link.SetCurrentPort(b.Port());
     l.link.StartTestSelected();
-    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(a.Port()) + LinkUnderTest::Tested(b.Port()),
-                              Long);
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts,
+                              LinkUnderTest::Tested(a.Port()) + LinkUnderTest::Tested(b.Port()), Long);
     QTRY_COMPARE_WITH_TIMEOUT(a.Keys(), (std::vector<int>{LinkKeyNumber, LinkKeyNumber}), Long);
     QCOMPARE(l.link.CurrentPort(), b.Port());
 }
@@ -240,8 +248,8 @@ void TestLinkConnect::keyUnansweredAndRetestFailsStartsAConnect() {
     unit.SetMisbehaviour({.silent = true});
     l.link.SendCommand("ST05D ST05U", true);
     const QString p = unit.Port();
-    const QStringList expected = LinkUnderTest::Tested(p) + LinkUnderTest::Failed(p) + LinkUnderTest::Failed(p) +
-                                 QStringList{"Error:No active ports!!!"};
+    const QStringList expected = LinkUnderTest::Tested(p) + LinkUnderTest::Failed(p) +
+                                 LinkUnderTest::Failed(p) + QStringList{"Error:No active ports!!!"};
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, expected, Long);
 }
 
