@@ -28,9 +28,13 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
-double WireMs(std::size_t characters) { return double(characters) * 11.0 / 115200.0 * 1000.0; }
+double WireMs(std::size_t characters) {
+    return double(characters) * 11.0 / 115200.0 * 1000.0;
+}
 
 // Waits in an event loop, as the application's UI thread does (QTest::qWaitFor would sleep between polls
 // and delay the worker's calls onto this thread).
@@ -89,8 +93,9 @@ int main(int argc, char* argv[]) {
     // SendCommand to the key's arrival at the unit.
     std::atomic<Clock::rep> keyArrived{0};
     unit.Run([&](sim::SimulatedUnit& u) {
-        QObject::connect(&u, &sim::SimulatedUnit::KeyReceived, &u,
-                         [&](int) { keyArrived = Clock::now().time_since_epoch().count(); }, Qt::DirectConnection);
+        QObject::connect(
+            &u, &sim::SimulatedUnit::KeyReceived, &u,
+            [&](int) { keyArrived = Clock::now().time_since_epoch().count(); }, Qt::DirectConnection);
     });
     std::vector<double> toWire;
     const std::size_t framesBefore = l.frames.size();
@@ -127,9 +132,11 @@ int main(int argc, char* argv[]) {
     std::printf("  port test, unit answers the first probe : %8.2f ms   (before: a fixed 500 ms wait)\n",
                 Median(answering));
     std::printf("  port test, silent unit (two probes)     : %8.2f ms\n", Median(silentTests));
-    std::printf("  replacing a finished worker (UI thread) : %8.3f ms   (before: 100 ms)\n", Median(replaceFinished));
-    std::printf("  replacing a running worker (UI thread)  : %8.2f ms   (waits for its job, serving events)\n",
-                Median(replaceRunning));
+    std::printf("  replacing a finished worker (UI thread) : %8.3f ms   (before: 100 ms)\n",
+                Median(replaceFinished));
+    std::printf(
+        "  replacing a running worker (UI thread)  : %8.2f ms   (waits for its job, serving events)\n",
+        Median(replaceRunning));
     std::printf("  SendCommand -> key at the unit          : %8.3f ms   wire time of 11 chars: %.2f ms\n",
                 Median(toWire), WireMs(KeyCommandLength));
     std::printf("  frame written -> frame sink             : %8.3f ms   wire time of 36 chars: %.2f ms\n",

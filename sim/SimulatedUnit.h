@@ -20,14 +20,14 @@ class QSocketNotifier;
 namespace sorvan::sim {
 
 struct Misbehaviour {
-    bool silent = false;            // never answers
-    bool everySecondProbe = false;  // answers only the 2nd, 4th, ... link key; other keys as usual
-    int delayMs = 0;                // each answer leaves this much later
-    int noiseBytes = 0;             // random bytes (never "=", so never a frame start) before each frame
-    int pieceSize = 0;              // frames leave in pieces of this many bytes (0: whole)
-    int pieceGapMs = 1;             // pause between two pieces
-    int floodFrames = 1;            // frames sent for each key command
-    int vanishAfter = 0;            // closes the line after answering this many commands (0: never)
+    bool silent = false;           // never answers
+    bool everySecondProbe = false; // answers only the 2nd, 4th, ... link key; other keys as usual
+    int delayMs = 0;               // each answer leaves this much later
+    int noiseBytes = 0;            // random bytes (never "=", so never a frame start) before each frame
+    int pieceSize = 0;             // frames leave in pieces of this many bytes (0: whole)
+    int pieceGapMs = 1;            // pause between two pieces
+    int floodFrames = 1;           // frames sent for each key command
+    int vanishAfter = 0;           // closes the line after answering this many commands (0: never)
 };
 
 class SimulatedUnit : public QObject {

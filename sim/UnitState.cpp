@@ -19,7 +19,8 @@ constexpr std::array<SourceKey, 5> Players{{{41, 47}, {42, 44}, {43, 41}, {44, 4
 constexpr std::array<SourceKey, 3> Recorders{{{46, 40}, {47, 43}, {48, 45}}};
 
 template <std::size_t N> bool Select(const std::array<SourceKey, N>& kind, int key, TStateImage& image) {
-    const auto chosen = std::find_if(kind.begin(), kind.end(), [key](const SourceKey& s) { return s.key == key; });
+    const auto chosen =
+        std::find_if(kind.begin(), kind.end(), [key](const SourceKey& s) { return s.key == key; });
     if (chosen == kind.end())
         return false;
     for (const auto& source : kind)

@@ -44,7 +44,8 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(Description));
     parser.addHelpOption();
-    const QCommandLineOption link(QStringLiteral("link"), QStringLiteral("Keep a symbolic link to the pty at PATH."),
+    const QCommandLineOption link(QStringLiteral("link"),
+                                  QStringLiteral("Keep a symbolic link to the pty at PATH."),
                                   QStringLiteral("PATH"));
     const QCommandLineOption device(QStringLiteral("device"),
                                     QStringLiteral("Serve this real serial port instead of a pty."),
@@ -54,9 +55,10 @@ int main(int argc, char* argv[]) {
                                          QStringLiteral("Answer only every second link key (probe)."));
     const QCommandLineOption delay(QStringLiteral("delay"), QStringLiteral("Answer MS milliseconds late."),
                                    QStringLiteral("MS"), QStringLiteral("0"));
-    const QCommandLineOption noise(QStringLiteral("noise"),
-                                   QStringLiteral("Send N random bytes (never a frame start) before each frame."),
-                                   QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption noise(
+        QStringLiteral("noise"),
+        QStringLiteral("Send N random bytes (never a frame start) before each frame."), QStringLiteral("N"),
+        QStringLiteral("0"));
     const QCommandLineOption split(QStringLiteral("split"),
                                    QStringLiteral("Send frames in pieces of N bytes (1: byte by byte)."),
                                    QStringLiteral("N"), QStringLiteral("0"));

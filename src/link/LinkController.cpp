@@ -44,7 +44,8 @@ void LinkController::ToView(std::function<void(LinkView&)> call) {
     if (QThread::currentThread() == thread())
         call(view_);
     else
-        QMetaObject::invokeMethod(this, [this, call = std::move(call)] { call(view_); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, call = std::move(call)] { call(view_); }, Qt::QueuedConnection);
 }
 
 void LinkController::SetPanel(int panel, const QString& text) {
@@ -109,6 +110,9 @@ void LinkController::SendCommand(std::string_view command, bool watch) {
         }
         LinkState = TLinkState::lsError;
         LogStatus(PortText(" -> error"));
+    } catch (const LineLostError& failure) {
+        Failure("SendCommand:", failure); // the loss itself has been reported once, as it happened
+        LinkState = TLinkState::lsError;
     } catch (const std::exception& failure) {
         Failure("SendCommand:", failure);
         LinkState = TLinkState::lsError;
@@ -357,7 +361,8 @@ void LinkController::ReplyWatch() {
                 return;
             }
         } else {
-            QMetaObject::invokeMethod(this, [this] { StartConnect(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { StartConnect(); }, Qt::QueuedConnection);
         }
     }
     ReplySeen = false;

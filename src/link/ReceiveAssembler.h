@@ -10,8 +10,8 @@ namespace sorvan {
 class ReceiveAssembler {
 public:
     struct Result {
-        bool frameStartFound = false;     // a frame start was found: the unit answers
-        std::vector<std::string> frames;  // whole frames, in the order received
+        bool frameStartFound = false;    // a frame start was found: the unit answers
+        std::vector<std::string> frames; // whole frames, in the order received
     };
 
     // Appends received characters to RxBuffer.

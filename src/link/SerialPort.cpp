@@ -123,10 +123,10 @@ void SerialPort::Write(std::string_view text) {
         port_.flush();
         const int timeout = WriteTimeoutPerCharMs * int(size) + WriteTimeoutConstantMs;
         while (port_.isOpen() && port_.bytesToWrite() > 0)
-            if (!port_.waitForBytesWritten(timeout))
+            if (!port_.waitForBytesWritten(timeout) && port_.isOpen())
                 throw SerialError(Failure("WriteFile function failed").toStdString());
         if (!port_.isOpen())
-            throw SerialError("Port Not Open");
+            throw LineLostError("WriteFile function failed: the line was lost");
     });
 }
 

@@ -18,6 +18,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The line failed under a write; LineLost has already been raised for it.
+class LineLostError : public SerialError {
+public:
+    using SerialError::SerialError;
+};
+
 class SerialPort : public QObject {
     Q_OBJECT
 public:

@@ -14,9 +14,13 @@ namespace {
 
 constexpr int Long = 30000; // catches a hang; a loaded machine still passes
 
-int Count(const std::vector<int>& keys, int key) { return int(std::count(keys.begin(), keys.end(), key)); }
+int Count(const std::vector<int>& keys, int key) {
+    return int(std::count(keys.begin(), keys.end(), key));
+}
 
-PortPair Entry(const QString& port, const char* device) { return {device, port.toStdString()}; }
+PortPair Entry(const QString& port, const char* device) {
+    return {device, port.toStdString()};
+}
 
 } // namespace
 
@@ -32,6 +36,7 @@ private slots:
     void startConnectDuringASearchWaitsThenStartsAnew();
     void switchingPortsSendsTheLinkKeyToTheOldOne();
     void keyAnsweredWithinASecond();
+    void frameBeforeTheKeyCountsAsTheReply();
     void keyUnansweredIsResentAfterTheRetest();
     void keyUnansweredAndRetestFailsStartsAConnect();
 };
@@ -47,7 +52,8 @@ void TestLinkConnect::answersFirstProbe() {
     QCOMPARE(unit.Keys(), std::vector<int>{LinkKeyNumber}); // one probe was enough
     QCOMPARE(l.frames.size(), std::size_t(1));
     QCOMPARE(l.view.panels[0], QStringLiteral("Tx:ST08D ST08U"));
-    QVERIFY2(l.view.panels[1].startsWith('(') && l.view.panels[1].endsWith("L5=00;"), qPrintable(l.view.panels[1]));
+    QVERIFY2(l.view.panels[1].startsWith('(') && l.view.panels[1].endsWith("L5=00;"),
+             qPrintable(l.view.panels[1]));
 
     // A key goes out, its frame comes back and is applied.
     l.link.SendCommand("ST01D ST01U", true);
@@ -89,8 +95,9 @@ void TestLinkConnect::portCannotBeOpened() {
     LinkUnderTest l;
     l.link.SetCurrentPort(port);
     l.link.StartTestSelected();
-    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts,
-                              (QStringList{port + " -> opening", port + " -> open error", port + " -> failed"}), Long);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        l.view.statusTexts, (QStringList{port + " -> opening", port + " -> open error", port + " -> failed"}),
+        Long);
     QCOMPARE(l.link.LinkState.load(), TLinkState::lsClosed);
 }
 
@@ -104,8 +111,9 @@ void TestLinkConnect::portHeldByAnotherProgram() {
     l.link.SetCurrentPort(unit.Port());
     l.link.StartTestSelected();
     const QString port = unit.Port();
-    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts,
-                              (QStringList{port + " -> opening", port + " -> open error", port + " -> failed"}), Long);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        l.view.statusTexts, (QStringList{port + " -> opening", port + " -> open error", port + " -> failed"}),
+        Long);
     other.close();
     l.view.statusTexts.clear();
     l.link.StartTestSelected();
@@ -127,10 +135,10 @@ void TestLinkConnect::searchFindsTheUnitOnALaterEntry() {
     l.link.SetCurrentPort(silent.Port());
     l.link.StartConnect();
     const QString s = silent.Port(), f = found.Port();
-    const QStringList expected = QStringList{} << LinkUnderTest::Failed(s) << s + " - Serial0 -> testing"
-                                               << LinkUnderTest::Failed(s) << bt + " - BthModem0 -> not supported"
-                                               << f + " - Serial2 -> testing" << LinkUnderTest::Tested(f)
-                                               << f + " -> connected";
+    const QStringList expected =
+        QStringList{} << LinkUnderTest::Failed(s) << s + " - Serial0 -> testing" << LinkUnderTest::Failed(s)
+                      << bt + " - BthModem0 -> not supported" << f + " - Serial2 -> testing"
+                      << LinkUnderTest::Tested(f) << f + " -> connected";
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, expected, Long);
     QCOMPARE(l.link.CurrentPort(), f);
     QCOMPARE(after.CommandsReceived(), 0);
@@ -148,8 +156,9 @@ void TestLinkConnect::startConnectDuringASearchWaitsThenStartsAnew() {
     QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.contains(silent.Port() + " -> opening"), Long);
     l.link.StartConnect(); // returns once the first job has ended
     const QString f = found.Port();
-    const QStringList first = QStringList{} << LinkUnderTest::Failed(silent.Port()) << f + " - Serial1 -> testing"
-                                            << LinkUnderTest::Tested(f) << f + " -> connected";
+    const QStringList first = QStringList{} << LinkUnderTest::Failed(silent.Port())
+                                            << f + " - Serial1 -> testing" << LinkUnderTest::Tested(f)
+                                            << f + " -> connected";
     QCOMPARE(l.view.statusTexts.mid(0, first.size()), first);
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, first + LinkUnderTest::Tested(f), Long);
 }
@@ -164,8 +173,8 @@ void TestLinkConnect::switchingPortsSendsTheLinkKeyToTheOldOne() {
     QCOMPARE(a.Keys().size(), std::size_t(1));
     l.link.SetCurrentPort(b.Port());
     l.link.StartTestSelected();
-    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(a.Port()) + LinkUnderTest::Tested(b.Port()),
-                              Long);
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts,
+                              LinkUnderTest::Tested(a.Port()) + LinkUnderTest::Tested(b.Port()), Long);
     QTRY_COMPARE_WITH_TIMEOUT(a.Keys(), (std::vector<int>{LinkKeyNumber, LinkKeyNumber}), Long);
     QCOMPARE(l.link.CurrentPort(), b.Port());
 }
@@ -186,6 +195,24 @@ void TestLinkConnect::keyAnsweredWithinASecond() {
     QVERIFY(!l.link.ReplySeen);
     QCOMPARE(l.view.statusTexts, LinkUnderTest::Tested(unit.Port())); // nothing more to report
     QCOMPARE(unit.Keys(), (std::vector<int>{LinkKeyNumber, 2, 3}));
+}
+
+// Any frame since the previous watch ended counts as the reply, even one that came before the key.
+void TestLinkConnect::frameBeforeTheKeyCountsAsTheReply() {
+    UnitOnPty unit;
+    LinkUnderTest l;
+    l.link.SetCurrentPort(unit.Port());
+    l.link.StartTestSelected();
+    QTRY_COMPARE_WITH_TIMEOUT(l.link.LinkState.load(), TLinkState::lsTested, Long);
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.ConnectThread()->isFinished(), Long);
+    l.link.ReplySeen = false; // as after an earlier watch
+    unit.SendRaw("L0=00;L1=00;L2=00;L3=00;L4=00;L5=00;");
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.ReplySeen, Long);
+    unit.SetMisbehaviour({.silent = true});
+    l.link.SendCommand("ST04D ST04U", true);
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.ReplyWatchThread()->isFinished(), Long);
+    QVERIFY(!l.link.ReplySeen);
+    QCOMPARE(l.view.statusTexts, LinkUnderTest::Tested(unit.Port())); // no re-test
 }
 
 // Mended: after the re-test the user's key is sent again, not the test's probe, so it takes effect once.
@@ -221,8 +248,8 @@ void TestLinkConnect::keyUnansweredAndRetestFailsStartsAConnect() {
     unit.SetMisbehaviour({.silent = true});
     l.link.SendCommand("ST05D ST05U", true);
     const QString p = unit.Port();
-    const QStringList expected = LinkUnderTest::Tested(p) + LinkUnderTest::Failed(p) + LinkUnderTest::Failed(p) +
-                                 QStringList{"Error:No active ports!!!"};
+    const QStringList expected = LinkUnderTest::Tested(p) + LinkUnderTest::Failed(p) +
+                                 LinkUnderTest::Failed(p) + QStringList{"Error:No active ports!!!"};
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, expected, Long);
 }
 

@@ -134,6 +134,7 @@ void TestLinkFaults::lineVanishes() {
     const double before = ProcessCpuSeconds();
     QTest::qWait(2000);
     const double used = ProcessCpuSeconds() - before;
+    qInfo("%.3f s of CPU in the 2 s after the loss", used);
     QVERIFY2(used < 0.5, qPrintable(QStringLiteral("%1 s of CPU in the 2 s after the loss").arg(used)));
     QCOMPARE(l.view.CountStatus(lost), 1);
 

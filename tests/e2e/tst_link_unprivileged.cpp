@@ -34,27 +34,28 @@ Where RunAsOrdinaryUser() {
         return Where::Skip;
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(setpriv, {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                          QCoreApplication::applicationFilePath(), QString::fromLatin1(QTest::currentTestFunction())});
+    child.start(setpriv,
+                {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                 QCoreApplication::applicationFilePath(), QString::fromLatin1(QTest::currentTestFunction())});
     if (!child.waitForFinished(Long * 8)) {
         child.kill();
         child.waitForFinished();
         return Where::FailedAsNobody;
     }
     return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 ? Where::PassedAsNobody
-                                                                              : Where::FailedAsNobody;
+                                                                               : Where::FailedAsNobody;
 }
 
-#define RUN_AS_ORDINARY_USER()                                                                                  \
-    switch (RunAsOrdinaryUser()) {                                                                              \
-    case Where::Here:                                                                                           \
-        break;                                                                                                  \
-    case Where::Skip:                                                                                           \
-        QSKIP("needs setpriv to run as an ordinary user");                                                      \
-    case Where::PassedAsNobody:                                                                                 \
-        return;                                                                                                 \
-    case Where::FailedAsNobody:                                                                                 \
-        QFAIL("the case failed when run as nobody");                                                            \
+#define RUN_AS_ORDINARY_USER()                                                                               \
+    switch (RunAsOrdinaryUser()) {                                                                           \
+    case Where::Here:                                                                                        \
+        break;                                                                                               \
+    case Where::Skip:                                                                                        \
+        QSKIP("needs setpriv to run as an ordinary user");                                                   \
+    case Where::PassedAsNobody:                                                                              \
+        return;                                                                                              \
+    case Where::FailedAsNobody:                                                                              \
+        QFAIL("the case failed when run as nobody");                                                         \
     }
 
 } // namespace

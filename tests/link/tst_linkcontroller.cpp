@@ -13,7 +13,9 @@ namespace {
 
 struct Link {
     explicit Link(bool debug = false, std::optional<std::vector<PortPair>> pairs = std::vector<PortPair>{})
-        : ports(std::move(pairs)), link(view, [this](std::string_view f) { frames.emplace_back(f); }, ports, debug) {}
+        : ports(std::move(pairs)),
+          link(
+              view, [this](std::string_view f) { frames.emplace_back(f); }, ports, debug) {}
     FakeLinkView view;
     std::vector<std::string> frames;
     FixedPortPairSource ports;
@@ -114,23 +116,29 @@ void TestLinkController::noPortsAtAll() {
     l.link.SetCurrentPort(Missing);
     l.link.StartConnect();
     QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.contains("Error:No active ports!!!"), 20000);
-    QCOMPARE(l.view.statusTexts,
-             (QStringList{Missing + " -> opening", Missing + " -> open error", Missing + " -> failed",
-                          "Error:No active ports!!!"}));
+    QCOMPARE(l.view.statusTexts, (QStringList{Missing + " -> opening", Missing + " -> open error",
+                                              Missing + " -> failed", "Error:No active ports!!!"}));
     QCOMPARE(l.link.LinkState.load(), TLinkState::lsClosed);
     QTRY_VERIFY_WITH_TIMEOUT(!l.link.ConnectThread()->Busy, 20000);
 }
 
 void TestLinkController::searchSkipsBluetoothAndTestsTheRest() {
     const std::string a = "/nonexistent/a", b = "/nonexistent/b";
-    Link l(false, std::vector<PortPair>{{"\\Device\\Serial1", b}, {"\\Device\\BthModem0", "/nonexistent/bt"},
+    Link l(false, std::vector<PortPair>{{"\\Device\\Serial1", b},
+                                        {"\\Device\\BthModem0", "/nonexistent/bt"},
                                         {"\\Device\\Serial0", a}});
     l.view.portDialogShowing = true;
     l.link.SetCurrentPort(Missing);
     l.link.StartConnect();
     const QString qa = QString::fromStdString(a), qb = QString::fromStdString(b);
-    const QStringList search{qa + " - Serial0 -> testing", qa + " -> opening", qa + " -> open error", qa + " -> failed",
-                             qb + " - Serial1 -> testing", qb + " -> opening", qb + " -> open error", qb + " -> failed",
+    const QStringList search{qa + " - Serial0 -> testing",
+                             qa + " -> opening",
+                             qa + " -> open error",
+                             qa + " -> failed",
+                             qb + " - Serial1 -> testing",
+                             qb + " -> opening",
+                             qb + " -> open error",
+                             qb + " -> failed",
                              "/nonexistent/bt - BthModem0 -> not supported"};
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts.size(), 3 + search.size(), 20000);
     QCOMPARE(l.view.statusTexts.mid(3), search);
@@ -145,7 +153,8 @@ void TestLinkController::testSelectedDoesNotSearch() {
     l.link.SetCurrentPort(QString());
     l.link.StartTestSelected();
     QTRY_VERIFY_WITH_TIMEOUT(l.link.ConnectThread()->isFinished(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, (QStringList{" -> opening", " -> open error", " -> failed"}), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts,
+                              (QStringList{" -> opening", " -> open error", " -> failed"}), 20000);
 }
 
 void TestLinkController::startsAfterFormDestroyAreIgnored() {

@@ -27,31 +27,40 @@ void TestPortList::entries_data() {
 
     using namespace std::string_literals;
     QTest::newRow("one digit before two digits")
-        << Pairs{{"\\Device\\Serial9", "COM10\0"s}, {"\\Device\\Serial1", "COM2\0"s}, {"\\Device\\Serial0", "COM1\0"s}}
+        << Pairs{{"\\Device\\Serial9", "COM10\0"s},
+                 {"\\Device\\Serial1", "COM2\0"s},
+                 {"\\Device\\Serial0", "COM1\0"s}}
         << QStringList{"COM1 - Serial0", "COM2 - Serial1", "COM10 - Serial9"};
     QTest::newRow("short device name: port name alone")
         << Pairs{{"\\Device\\", "COM3"}, {"Serial", "COM4"}} << QStringList{"COM3", "COM4"};
     QTest::newRow("no values: empty list") << Pairs{} << QStringList{};
     QTest::newRow("with or without terminator")
-        << Pairs{{"\\Device\\Serial0", "COM1\0"s}, {"\\Device\\Serial1", "COM2"}, {"\\Device\\Serial2", "COM3\0\0"s}}
+        << Pairs{{"\\Device\\Serial0", "COM1\0"s},
+                 {"\\Device\\Serial1", "COM2"},
+                 {"\\Device\\Serial2", "COM3\0\0"s}}
         << QStringList{"COM1 - Serial0", "COM2 - Serial1", "COM3 - Serial2"};
     QTest::newRow("bluetooth listed like any other")
         << Pairs{{"\\Device\\BthModem0", "COM5"}, {"\\Device\\Serial0", "COM1"}}
         << QStringList{"COM1 - Serial0", "COM5 - BthModem0"};
     QTest::newRow("three digits between COM10 and COM11")
-        << Pairs{{"\\Device\\a", "COM11"}, {"\\Device\\b", "COM100"}, {"\\Device\\c", "COM10"}, {"\\Device\\d", "COM9"}}
+        << Pairs{{"\\Device\\a", "COM11"},
+                 {"\\Device\\b", "COM100"},
+                 {"\\Device\\c", "COM10"},
+                 {"\\Device\\d", "COM9"}}
         << QStringList{"COM9 - d", "COM10 - c", "COM100 - b", "COM11 - a"};
     QTest::newRow("case-insensitive")
         << Pairs{{"\\Device\\x", "com2"}, {"\\Device\\y", "COM1"}} << QStringList{"COM1 - y", "com2 - x"};
     // Mended: a short entry is skipped, not the whole list.
     QTest::newRow("short entry skipped")
-        << Pairs{{"\\Device\\", "AB"}, {"\\Device\\Serial0", "COM1"}, {"\\Device\\", ""}} << QStringList{"COM1 - Serial0"};
+        << Pairs{{"\\Device\\", "AB"}, {"\\Device\\Serial0", "COM1"}, {"\\Device\\", ""}}
+        << QStringList{"COM1 - Serial0"};
     QTest::newRow("short name with description kept")
         << Pairs{{"\\Device\\Serial7", "S7"}, {"\\Device\\Serial0", "COM1"}}
         << QStringList{"COM1 - Serial0", "S7 - Serial7"};
     QTest::newRow("three-character name keeps its separator")
         << Pairs{{"\\Device\\Serial7", "ABC"}} << QStringList{"ABC - Serial7"};
-    QTest::newRow("linux names") << Pairs{{"\\Device\\", "ttyS1"}, {"\\Device\\USB Serial", "ttyUSB0"},
+    QTest::newRow("linux names") << Pairs{{"\\Device\\", "ttyS1"},
+                                          {"\\Device\\USB Serial", "ttyUSB0"},
                                           {"\\Device\\", "ttyS0"}}
                                  << QStringList{"ttyS0", "ttyS1", "ttyUSB0 - USB Serial"};
 }
@@ -73,11 +82,16 @@ void TestPortList::noSourceGivesNoList() {
 void TestPortList::portNameOfEntry_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("port");
-    QTest::newRow("entry") << "COM3 - Serial2" << "COM3";
-    QTest::newRow("bare name") << "COM3" << "COM3";
-    QTest::newRow("first separator") << "/tmp/a - b - c" << "/tmp/a";
-    QTest::newRow("hyphen without blanks") << "tty-x" << "tty-x";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("entry") << "COM3 - Serial2"
+                           << "COM3";
+    QTest::newRow("bare name") << "COM3"
+                               << "COM3";
+    QTest::newRow("first separator") << "/tmp/a - b - c"
+                                     << "/tmp/a";
+    QTest::newRow("hyphen without blanks") << "tty-x"
+                                           << "tty-x";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestPortList::portNameOfEntry() {

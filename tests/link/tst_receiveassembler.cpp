@@ -33,7 +33,9 @@ Outcome Feed(const QStringList& pieces) {
     return outcome;
 }
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+QString Q(const std::string& s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
 
 } // namespace
 
@@ -54,28 +56,35 @@ void TestReceiveAssembler::cut_data() {
 
     const QString f1 = Q(F1), f2 = Q(F2), f3 = Q(F3);
     QTest::newRow("one frame") << QStringList{f1} << QStringList{f1} << true << "";
-    QTest::newRow("20 then 16 characters") << QStringList{f1.left(20), f1.mid(20)} << QStringList{f1} << true << "";
-    QTest::newRow("first part only is stored") << QStringList{f1.left(20)} << QStringList{} << false << f1.left(20);
+    QTest::newRow("20 then 16 characters")
+        << QStringList{f1.left(20), f1.mid(20)} << QStringList{f1} << true << "";
+    QTest::newRow("first part only is stored")
+        << QStringList{f1.left(20)} << QStringList{} << false << f1.left(20);
     QTest::newRow("abcd before a frame") << QStringList{"abcd" + f1} << QStringList{f1} << true << "";
     QTest::newRow("two frames in one event") << QStringList{f1 + f2} << QStringList{f1, f2} << true << "";
-    QTest::newRow("three frames and a piece") << QStringList{f1 + f2 + f3 + f1.left(7)} << QStringList{f1, f2, f3}
-                                              << true << f1.left(7);
+    QTest::newRow("three frames and a piece")
+        << QStringList{f1 + f2 + f3 + f1.left(7)} << QStringList{f1, f2, f3} << true << f1.left(7);
     QTest::newRow("36 without a start") << QStringList{QString(36, 'x')} << QStringList{} << false << "";
     QTest::newRow("34 and a start: no frame, yet tested")
         << QStringList{QString(34, 'x') + "L0="} << QStringList{} << true << "L0=";
     // Mended: a start still arriving is not thrown away with the noise before it.
-    QTest::newRow("trailing L kept") << QStringList{QString(35, 'x') + "L", "0=" + f1.mid(3)} << QStringList{f1}
-                                     << true << "";
-    QTest::newRow("trailing L0 kept") << QStringList{QString(40, 'x') + "L0", "=" + f1.mid(3)} << QStringList{f1}
-                                      << true << "";
-    QTest::newRow("trailing L= dropped") << QStringList{QString(40, 'x') + "L="} << QStringList{} << false << "";
+    QTest::newRow("trailing L kept") << QStringList{QString(35, 'x') + "L", "0=" + f1.mid(3)}
+                                     << QStringList{f1} << true << "";
+    QTest::newRow("trailing L0 kept")
+        << QStringList{QString(40, 'x') + "L0", "=" + f1.mid(3)} << QStringList{f1} << true << "";
+    QTest::newRow("trailing L= dropped")
+        << QStringList{QString(40, 'x') + "L="} << QStringList{} << false << "";
     // Mended: noise between frames of one event no longer shifts the cut.
-    QTest::newRow("noise between frames") << QStringList{f1 + "#!noise" + f2 + "zz" + f3} << QStringList{f1, f2, f3}
-                                          << true << "";
-    QTest::newRow("torn frame before a whole one") << QStringList{f1.left(17) + f2} << QStringList{f2} << true << "";
-    QTest::newRow("torn frame across events") << QStringList{f1.left(30), f2} << QStringList{f2} << true << "";
-    QTest::newRow("lower-case start is noise") << QStringList{f1.toLower() + "x"} << QStringList{} << false << "";
-    QTest::newRow("NUL bytes are noise") << QStringList{QString(10, QChar(0)) + f1} << QStringList{f1} << true << "";
+    QTest::newRow("noise between frames")
+        << QStringList{f1 + "#!noise" + f2 + "zz" + f3} << QStringList{f1, f2, f3} << true << "";
+    QTest::newRow("torn frame before a whole one")
+        << QStringList{f1.left(17) + f2} << QStringList{f2} << true << "";
+    QTest::newRow("torn frame across events")
+        << QStringList{f1.left(30), f2} << QStringList{f2} << true << "";
+    QTest::newRow("lower-case start is noise")
+        << QStringList{f1.toLower() + "x"} << QStringList{} << false << "";
+    QTest::newRow("NUL bytes are noise")
+        << QStringList{QString(10, QChar(0)) + f1} << QStringList{f1} << true << "";
 }
 
 void TestReceiveAssembler::cut() {

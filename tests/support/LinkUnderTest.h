@@ -11,12 +11,16 @@
 namespace sorvan::test {
 
 struct LinkUnderTest {
-    explicit LinkUnderTest(bool debug = false, std::optional<std::vector<PortPair>> pairs = std::vector<PortPair>{})
+    explicit LinkUnderTest(bool debug = false,
+                           std::optional<std::vector<PortPair>> pairs = std::vector<PortPair>{})
         : ports(std::move(pairs)),
-          link(view, [this](std::string_view frame) { frames.emplace_back(frame); }, ports, debug) {}
+          link(
+              view, [this](std::string_view frame) { frames.emplace_back(frame); }, ports, debug) {}
 
     // The texts a port test reports for port, in order.
-    static QStringList Tested(const QString& port) { return {port + " -> opening", port + " -> connected and tested"}; }
+    static QStringList Tested(const QString& port) {
+        return {port + " -> opening", port + " -> connected and tested"};
+    }
     static QStringList Failed(const QString& port) { return {port + " -> opening", port + " -> failed"}; }
 
     FakeLinkView view;

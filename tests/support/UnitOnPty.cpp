@@ -16,10 +16,13 @@ UnitOnPty::UnitOnPty(const sim::Misbehaviour& misbehaviour, const QString& name,
         qWarning("link failed: %s", qPrintable(error));
         return;
     }
-    QObject::connect(unit_, &sim::SimulatedUnit::KeyReceived, unit_, [this](int key) {
-        std::lock_guard lock(keysMutex_);
-        keys_.push_back(key);
-    }, Qt::DirectConnection);
+    QObject::connect(
+        unit_, &sim::SimulatedUnit::KeyReceived, unit_,
+        [this](int key) {
+            std::lock_guard lock(keysMutex_);
+            keys_.push_back(key);
+        },
+        Qt::DirectConnection);
     unit_->moveToThread(&thread_);
     thread_.start();
     Run([](sim::SimulatedUnit& unit) { unit.Start(); });
@@ -28,7 +31,8 @@ UnitOnPty::UnitOnPty(const sim::Misbehaviour& misbehaviour, const QString& name,
 
 UnitOnPty::~UnitOnPty() {
     if (thread_.isRunning()) {
-        QMetaObject::invokeMethod(unit_, [this] { delete unit_; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            unit_, [this] { delete unit_; }, Qt::BlockingQueuedConnection);
         thread_.quit();
         thread_.wait();
     } else {
@@ -37,7 +41,8 @@ UnitOnPty::~UnitOnPty() {
 }
 
 void UnitOnPty::Run(const std::function<void(sim::SimulatedUnit&)>& f) {
-    QMetaObject::invokeMethod(unit_, [&] { f(*unit_); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        unit_, [&] { f(*unit_); }, Qt::BlockingQueuedConnection);
 }
 
 void UnitOnPty::SetMisbehaviour(const sim::Misbehaviour& misbehaviour) {

@@ -15,8 +15,8 @@ namespace sorvan::test {
 class UnitOnPty {
 public:
     // The link is name in folder, or in a private temporary folder when folder is empty.
-    explicit UnitOnPty(const sim::Misbehaviour& misbehaviour = {}, const QString& name = QStringLiteral("unit"),
-                       const QString& folder = {});
+    explicit UnitOnPty(const sim::Misbehaviour& misbehaviour = {},
+                       const QString& name = QStringLiteral("unit"), const QString& folder = {});
     ~UnitOnPty();
     UnitOnPty(const UnitOnPty&) = delete;
     UnitOnPty& operator=(const UnitOnPty&) = delete;
