@@ -5,7 +5,8 @@
 #     console finds the unit by itself at start.
 #   - With a display the console opens there; without one it runs under Xvfb, a screenshot of the
 #     connected console is saved to build/run/console.png, and both programs are stopped.
-# Extra arguments go to the console (e.g. -d for the debug option).
+# Extra arguments go to the console (e.g. -d for the debug option). The simulated unit starts with a few
+# keys pressed, as in a lesson (SORVAN_UNIT_PRESS, key numbers; set it empty for a unit with all lamps off).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
@@ -20,7 +21,8 @@ run=$top/build/run
 mkdir -p "$run"
 unit=$run/unit
 
-"$bin/sorvan-unit-sim" --link "$unit" >"$run/unit-sim.log" 2>&1 &
+"$bin/sorvan-unit-sim" --link "$unit" --press "${SORVAN_UNIT_PRESS-6,7,33,35,41,38,47,39}" \
+    >"$run/unit-sim.log" 2>&1 &
 sim=$!
 trap 'kill $sim 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [[ -e $unit ]] && break; sleep 0.1; done
@@ -50,7 +52,7 @@ else
         "$1" "${@:4}" &
         app=$!
         sleep "$3"
-        import -window root "$2"
+        import -window root "$2" && convert "$2" -trim +repage "$2"
         kill $app; wait $app || true
     ' _ "$bin/sorvan" "$shot" "${SORVAN_SHOT_DELAY:-4}" "$@"
     echo "No display here: the console ran under Xvfb. Screenshot: $shot"

@@ -70,7 +70,10 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption vanish(QStringLiteral("vanish-after"),
                                     QStringLiteral("Close the line after answering N commands, then exit."),
                                     QStringLiteral("N"), QStringLiteral("0"));
-    parser.addOptions({link, device, silent, everySecond, delay, noise, split, gap, flood, vanish});
+    const QCommandLineOption press(QStringLiteral("press"),
+                                   QStringLiteral("Start as if these keys had been pressed, e.g. 12,33,35,41,38."),
+                                   QStringLiteral("KEYS"));
+    parser.addOptions({link, device, silent, everySecond, delay, noise, split, gap, flood, vanish, press});
     parser.process(app);
 
     sorvan::sim::Misbehaviour misbehaviour;
@@ -84,6 +87,15 @@ int main(int argc, char* argv[]) {
     misbehaviour.vanishAfter = parser.value(vanish).toInt();
 
     sorvan::sim::SimulatedUnit unit(misbehaviour);
+    for (const QString& key : parser.value(press).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int number = key.trimmed().toInt(&ok);
+        if (!ok || number < 1 || number > 48) {
+            std::fprintf(stderr, "sorvan-unit-sim: --press takes key numbers 1 to 48, not \"%s\"\n", qPrintable(key));
+            return 2;
+        }
+        unit.State().PressKey(number);
+    }
     QString error;
     if (parser.isSet(device)) {
         if (!unit.OpenDevice(parser.value(device), &error)) {

@@ -39,6 +39,8 @@ class TestUnitSimProgram : public QObject {
 private slots:
     void helpSaysWhatItDoes();
     void servesALinkAndAnswersKeys();
+    void refusesABadKeyList_data();
+    void refusesABadKeyList();
     void vanishesAfterSomeCommands();
 };
 
@@ -47,14 +49,14 @@ void TestUnitSimProgram::helpSaysWhatItDoes() {
     QVERIFY(sim.process.waitForFinished(Long));
     const QString help = QString::fromLocal8Bit(sim.process.readAllStandardOutput());
     for (const char* option : {"--link", "--device", "--silent", "--every-second-probe", "--delay", "--noise",
-                               "--split", "--flood", "--vanish-after", "pty: /dev/pts/N", "ST08D ST08U"})
+                               "--split", "--flood", "--vanish-after", "--press", "pty: /dev/pts/N", "ST08D ST08U"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
 }
 
 void TestUnitSimProgram::servesALinkAndAnswersKeys() {
     QTemporaryDir dir;
     const QString link = dir.filePath("unit");
-    SimProgram sim({"--link", link});
+    SimProgram sim({"--link", link, "--press", "1,33"}); // starts with student 1 and pair mode on
     const QString line = sim.FirstLine();
     QVERIFY2(line.startsWith(QLatin1String("pty: /dev/pts/")), qPrintable(line));
     QCOMPARE(QFileInfo(link).symLinkTarget(), line.mid(5));
@@ -65,11 +67,27 @@ void TestUnitSimProgram::servesALinkAndAnswersKeys() {
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(link), Long);
     l.link.SendCommand("ST42D ST42U", false); // CD player, flag 44
     QTRY_COMPARE_WITH_TIMEOUT(l.frames.size(), std::size_t(2), Long);
-    QCOMPARE(l.frames.back(), std::string("L0=00;L1=00;L2=00;L3=00;L4=00;L5=10;"));
+    QCOMPARE(l.frames.front(), std::string("L0=01;L1=00;L2=00;L3=00;L4=01;L5=00;"));
+    QCOMPARE(l.frames.back(), std::string("L0=01;L1=00;L2=00;L3=00;L4=01;L5=10;"));
 
     sim.process.terminate();
     QVERIFY(sim.process.waitForFinished(Long));
     QVERIFY(!QFileInfo::exists(link) && !QFileInfo(link).isSymLink()); // the link is cleaned up
+}
+
+void TestUnitSimProgram::refusesABadKeyList_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("not a number") << "1,x";
+    QTest::newRow("no such key") << "49";
+    QTest::newRow("zero") << "0";
+}
+
+void TestUnitSimProgram::refusesABadKeyList() {
+    QFETCH(QString, keys);
+    SimProgram sim({"--press", keys});
+    QVERIFY(sim.process.waitForFinished(Long));
+    QCOMPARE(sim.process.exitCode(), 2);
+    QVERIFY(sim.process.readAllStandardError().contains("--press"));
 }
 
 void TestUnitSimProgram::vanishesAfterSomeCommands() {
