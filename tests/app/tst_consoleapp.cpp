@@ -1,6 +1,7 @@
 // The whole program in one process: the windows and the link of ConsoleApp against the simulated unit on
 // pseudo-terminals, from start-up to shutdown.
 #include "UnitOnPty.h"
+#include "app/AboutDialog.h"
 #include "app/ComSettingsDialog.h"
 #include "app/ConsoleApp.h"
 #include "app/IniFile.h"
@@ -72,6 +73,23 @@ void TestConsoleApp::startsAndConnectsToTheRememberedPort() {
     QCOMPARE(app.Program().StatusText(0), QString());
     QCOMPARE(app.Program().StatusText(1), QString());
     QVERIFY(!app.Program().windowTitle().contains("debug option"));
+
+    // "&Connect" without the debug option replaces the connection worker; twice in a row is fine.
+    const long probesBefore = LinkKeys(unit);
+    app.Program().ConnectAction()->trigger();
+    app.Program().ConnectAction()->trigger();
+    QVERIFY(!app.ComSettings().isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(LinkKeys(unit) >= probesBefore + 2, Long);
+    QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected and tested", Long);
+
+    // "&About.." twice: one About dialog, on screen.
+    app.Program().AboutAction()->trigger();
+    app.Program().AboutAction()->trigger();
+    QVERIFY(app.About().isVisible());
+    const auto windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                           [](QWidget* w) { return w->isVisible() && qobject_cast<TAbout*>(w); }),
+             1L);
 }
 
 void TestConsoleApp::searchesWhenTheRememberedPortFails_data() {
