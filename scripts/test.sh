@@ -10,18 +10,22 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 jobs=$(nproc)
+ran=0
+count() { ran=$((ran + $(ctest --test-dir "$1" -N "${@:2}" | sed -n 's/^Total Tests: //p'))); }
 export CTEST_OUTPUT_ON_FAILURE=1
 export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs"
+count build
 
 if [[ "${SORVAN_SKIP_ASAN:-0}" != 1 ]]; then
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSORVAN_SANITIZE=ON
     cmake --build build-asan -j "$jobs"
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-asan -j "$jobs" -E '^fuzz_'
+    count build-asan -E '^fuzz_'
 fi
 
 if [[ "${SORVAN_SKIP_FUZZ:-0}" != 1 ]]; then
@@ -29,4 +33,8 @@ if [[ "${SORVAN_SKIP_FUZZ:-0}" != 1 ]]; then
         -DSORVAN_FUZZ=ON -DSORVAN_SANITIZE=ON -DSORVAN_FUZZ_SECONDS="${SORVAN_FUZZ_SECONDS:-30}"
     cmake --build build-fuzz -j "$jobs" --target sorvan_fuzzers
     ctest --test-dir build-fuzz -R '^fuzz_' -j "$jobs"
+    count build-fuzz -R '^fuzz_'
 fi
+
+# Every stage above stops the script on its first failure, so reaching here means all of them passed.
+echo "sorvan: $ran passed, 0 failed"
