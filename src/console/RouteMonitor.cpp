@@ -2,27 +2,13 @@
 #include "console/RenderTargets.h"
 #include "console/TProgram.h"
 #include "protocol/KeyTable.h"
+#include "protocol/StateFlags.h"
 
 namespace sorvan {
 
 namespace {
 
-constexpr int G1 = 6;
-constexpr int All = 14;
-constexpr int G2 = 22;
-constexpr int PairMode = 32;
-constexpr int Listen = 34;
-constexpr int Mic = 35;
-constexpr int PlayingOn = 37;
-constexpr int RecordingOn = 38;
-constexpr int RecTape1 = 40;
-constexpr int PlayPc = 41;
-constexpr int PlayTv = 42;
-constexpr int RecPc = 43;
-constexpr int PlayCd = 44;
-constexpr int RecTape2 = 45;
-constexpr int PlayTape2 = 46;
-constexpr int PlayTape1 = 47;
+using namespace StateFlag;
 
 bool On(const TStateImage& image, int flag) {
     return image[std::size_t(flag)] == 1;
@@ -139,19 +125,19 @@ void TProgram::RenderRouteMonitor(int student, int partner, const TStateImage& i
     const RouteMonitorControls& m = *monitor_;
 
     // Groups. The media row is crossed: the group the teacher addresses is not the one hearing the media.
-    if (On(image, G1)) {
+    if (On(image, GroupG1)) {
         SetShown(m.ik_Group1, 1);
         ShowNumberLabel(m.Lab_G1, 0, 1);
         SetShown(m.ik_Group2_Media, 1);
         ShowNumberLabel(m.Lab_G2_Media, 0, 1);
     }
-    if (On(image, G2)) {
+    if (On(image, GroupG2)) {
         SetShown(m.ik_Group2, 1);
         ShowNumberLabel(m.Lab_G2, 0, 1);
         SetShown(m.ik_Group1_Media, 1);
         ShowNumberLabel(m.Lab_G1_Media, 0, 1);
     }
-    if (On(image, All)) {
+    if (On(image, GroupAll)) {
         SetShown(m.ik_Group1, 1);
         SetShown(m.ik_Group2, 1);
         ShowNumberLabel(m.Label_All, 0, 1);
@@ -161,7 +147,7 @@ void TProgram::RenderRouteMonitor(int student, int partner, const TStateImage& i
     }
 
     // The teacher speaks to the groups.
-    if (On(image, Mic) && (On(image, G1) || On(image, G2) || On(image, All))) {
+    if (On(image, Mic) && (On(image, GroupG1) || On(image, GroupG2) || On(image, GroupAll))) {
         SetShown(m.Arow_onlyspeek_Teacher, 1);
         SetShown(m.ik_Teatcher_Mic, 1);
         SetShown(m.ik_Teacher, 1);

@@ -2,16 +2,12 @@
 #include "console/RenderTargets.h"
 #include "console/TProgram.h"
 #include "protocol/KeyTable.h"
+#include "protocol/StateFlags.h"
 
 namespace sorvan {
 
 namespace {
 
-// Flag numbers of the lamps that are not students.
-constexpr int GroupG1Flag = 6;
-constexpr int GroupAllFlag = 14;
-constexpr int GroupG2Flag = 22;
-constexpr int PairFlag = 32;
 
 struct LampRow {
     int flag;
@@ -22,23 +18,23 @@ struct LampRow {
 
 // Every lamp but the students', by flag.
 constexpr LampRow Lamps[] = {
-    {GroupG1Flag, "G1_ON", "G1_OFF", "G1_Lab"},
-    {GroupAllFlag, "G_all_ON", "G_all_OFF", "Lab_All"},
-    {15, "Beep", "NoBeep", nullptr},
-    {GroupG2Flag, "G2_ON", "G2_OFF", "G2_Lab"},
-    {PairFlag, "Paryon", "Paryoff", nullptr},
-    {34, "Play_Podsluch_Media_Activ", "Play_Podsluch_Media_NoActiv", nullptr},
-    {35, "Microfon_on", "Microfon_off", nullptr},
-    {37, "Play_ik_ON", "Play_ik_OFF", nullptr},
-    {38, "Rec_Ik_ON", "Rec_ik_OFF", nullptr},
-    {40, "RECTape1_Acriv", "RECTape1_NoAcriv", nullptr},
-    {41, "Play_PC_Activ", "Play_PC_NoActiv", nullptr},
-    {42, "Play_TV_Activ", "Play_TV_NoActiv", nullptr},
-    {43, "Rec_PC_Activ", "Rec_PC_NoActiv", nullptr},
-    {44, "Play_CD_Activ", "Play_CD_NoActiv", nullptr},
-    {45, "RECTape2_Acriv", "RECTape2_NoAcriv", nullptr},
-    {46, "Play_Tape2_Activ", "Play_Tape2_NoActiv", nullptr},
-    {47, "Play_Tape1_Activ", "Play_Tape1_NoActiv", nullptr},
+    {StateFlag::GroupG1, "G1_ON", "G1_OFF", "G1_Lab"},
+    {StateFlag::GroupAll, "G_all_ON", "G_all_OFF", "Lab_All"},
+    {StateFlag::Beep, "Beep", "NoBeep", nullptr},
+    {StateFlag::GroupG2, "G2_ON", "G2_OFF", "G2_Lab"},
+    {StateFlag::PairMode, "Paryon", "Paryoff", nullptr},
+    {StateFlag::Listen, "Play_Podsluch_Media_Activ", "Play_Podsluch_Media_NoActiv", nullptr},
+    {StateFlag::Mic, "Microfon_on", "Microfon_off", nullptr},
+    {StateFlag::PlayingOn, "Play_ik_ON", "Play_ik_OFF", nullptr},
+    {StateFlag::RecordingOn, "Rec_Ik_ON", "Rec_ik_OFF", nullptr},
+    {StateFlag::RecTape1, "RECTape1_Acriv", "RECTape1_NoAcriv", nullptr},
+    {StateFlag::PlayPc, "Play_PC_Activ", "Play_PC_NoActiv", nullptr},
+    {StateFlag::PlayTv, "Play_TV_Activ", "Play_TV_NoActiv", nullptr},
+    {StateFlag::RecPc, "Rec_PC_Activ", "Rec_PC_NoActiv", nullptr},
+    {StateFlag::PlayCd, "Play_CD_Activ", "Play_CD_NoActiv", nullptr},
+    {StateFlag::RecTape2, "RECTape2_Acriv", "RECTape2_NoAcriv", nullptr},
+    {StateFlag::PlayTape2, "Play_Tape2_Activ", "Play_Tape2_NoActiv", nullptr},
+    {StateFlag::PlayTape1, "Play_Tape1_Activ", "Play_Tape1_NoActiv", nullptr},
 };
 
 std::string Name(const char* prefix, int student, const char* suffix) {
@@ -118,7 +114,7 @@ void TProgram::RenderState(const TStateImage& image) {
 }
 
 void TProgram::RenderEvenStudent(int student, int active, const TStateImage& image) {
-    const bool pairMode = image[PairFlag] != 0;
+    const bool pairMode = image[StateFlag::PairMode] != 0;
     // The kind that pair mode does not select is hidden for every even student.
     const auto& hiddenActive = pairMode ? evenActive_ : partnerActive_;
     const auto& hiddenIdle = pairMode ? evenIdle_ : partnerIdle_;
