@@ -4,7 +4,7 @@
 // A control unit can send a status frame every 3.44 ms at 115200 baud, 8N2 (36 bytes x 11 bits); the
 // console should keep up with half of that to spare.
 #include "console/TProgram.h"
-#include "link/LinkControl.h"
+#include "link/NoLinkControl.h"
 #include "protocol/KeyTable.h"
 
 #include <QApplication>
@@ -17,17 +17,6 @@
 #include <vector>
 
 namespace {
-
-class NoLink : public sorvan::LinkControl {
-public:
-    void SendCommand(std::string_view, bool) override {}
-    void SendLinkKey() override {}
-    void StartConnect() override {}
-    void StartTestSelected() override {}
-    std::optional<QStringList> ListSerialPorts() override { return QStringList{}; }
-    QString CurrentPort() const override { return {}; }
-    void SetCurrentPort(const QString&) override {}
-};
 
 using Clock = std::chrono::steady_clock;
 
@@ -61,7 +50,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int frames = argc > 1 ? std::max(100, std::atoi(argv[1])) : 5000;
 
-    NoLink link;
+    sorvan::NoLinkControl link;
     sorvan::TProgram window(link);
     window.show();
     for (int i = 0; i < 10; ++i)

@@ -1,5 +1,6 @@
 #include "console/ConsoleKeyButton.h"
 
+#include "console/Bevel.h"
 #include "console/ConsoleColours.h"
 #include "protocol/KeyTable.h"
 
@@ -34,14 +35,8 @@ void ConsoleKeyButton::paintEvent(QPaintEvent*) {
         return; // flat: only the picture below shows
     QPainter painter(this);
     const QRect r = rect().adjusted(0, 0, -1, -1);
-    const QColor& topLeft = sunken ? ConsoleColours::BtnShadow : ConsoleColours::BtnHighlight;
-    const QColor& bottomRight = sunken ? ConsoleColours::BtnHighlight : ConsoleColours::BtnShadow;
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+    DrawBevelEdge(painter, r, sunken ? ConsoleColours::BtnShadow : ConsoleColours::BtnHighlight,
+                  sunken ? ConsoleColours::BtnHighlight : ConsoleColours::BtnShadow);
 }
 
 } // namespace sorvan

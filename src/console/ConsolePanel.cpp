@@ -1,5 +1,6 @@
 #include "console/ConsolePanel.h"
 
+#include "console/Bevel.h"
 #include "console/ConsoleColours.h"
 
 #include <QPainter>
@@ -28,19 +29,6 @@ QPoint ConsolePanel::ChildOrigin() const {
     return {b, b};
 }
 
-namespace {
-
-void DrawEdge(QPainter& painter, QRect r, const QColor& topLeft, const QColor& bottomRight) {
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
-}
-
-} // namespace
-
 void ConsolePanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), look_.background);
@@ -54,14 +42,14 @@ void ConsolePanel::paintEvent(QPaintEvent*) {
         r.adjust(1, 1, -1, -1);
         break;
     case PanelBorder::Sunken:
-        DrawEdge(painter, r, ConsoleColours::BtnShadow, ConsoleColours::BtnHighlight);
+        DrawBevelEdge(painter, r, ConsoleColours::BtnShadow, ConsoleColours::BtnHighlight);
         r.adjust(1, 1, -1, -1);
-        DrawEdge(painter, r, ConsoleColours::WindowFrame, ConsoleColours::BtnFace);
+        DrawBevelEdge(painter, r, ConsoleColours::WindowFrame, ConsoleColours::BtnFace);
         r.adjust(1, 1, -1, -1);
         break;
     }
     for (int i = 0; i < look_.outerBevel; ++i) {
-        DrawEdge(painter, r, ConsoleColours::BtnHighlight, ConsoleColours::BtnShadow);
+        DrawBevelEdge(painter, r, ConsoleColours::BtnHighlight, ConsoleColours::BtnShadow);
         r.adjust(1, 1, -1, -1);
     }
 }

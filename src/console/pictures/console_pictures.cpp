@@ -1,7 +1,7 @@
 // Shows the main window in a few states and saves a picture of each: console_pictures <folder>.
 // Run on a real display or under xvfb-run (scripts/console-pictures.sh); nothing is sent anywhere.
 #include "console/TProgram.h"
-#include "link/LinkControl.h"
+#include "link/NoLinkControl.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -11,18 +11,6 @@
 #include <cstdio>
 
 namespace {
-
-// The window needs a link for its keys; here the keys go nowhere.
-class NoLink : public sorvan::LinkControl {
-public:
-    void SendCommand(std::string_view, bool) override {}
-    void SendLinkKey() override {}
-    void StartConnect() override {}
-    void StartTestSelected() override {}
-    std::optional<QStringList> ListSerialPorts() override { return QStringList{}; }
-    QString CurrentPort() const override { return QStringLiteral("COM1"); }
-    void SetCurrentPort(const QString&) override {}
-};
 
 struct Shot {
     const char* file;
@@ -52,7 +40,7 @@ int main(int argc, char** argv) {
     // Keep the pointer off the window, so that no key shows its hover edge.
     QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
 
-    NoLink link;
+    sorvan::NoLinkControl link;
     sorvan::TProgram window(link);
     window.show();
     QApplication::processEvents();
