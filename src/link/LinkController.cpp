@@ -257,11 +257,7 @@ void LinkController::StartWorker(WorkerSlot& slot, SlotReplacement& replacement,
     if (replacement.replacing)
         return;
     replacement.replacing = true;
-    if (slot) {
-        slot->requestInterruption();
-        WaitForWorker(slot);
-        slot.reset();
-    }
+    StopWorker(slot);
     replacement.replacing = false;
     if (destroying_)
         return;
@@ -280,17 +276,21 @@ void LinkController::WaitForWorker(const WorkerSlot& worker) {
     keep->wait();
 }
 
+// A job that has begun runs to its end; the stop request only keeps one that has not begun from starting.
+void LinkController::StopWorker(WorkerSlot& slot) {
+    if (!slot)
+        return;
+    slot->requestInterruption();
+    WaitForWorker(slot);
+    slot.reset();
+}
+
 void LinkController::FormDestroy() {
     if (destroying_)
         return;
     destroying_ = true;
-    for (auto* slot : {&ConnectThread_, &ReplyWatchThread_}) {
-        if (*slot) {
-            (*slot)->requestInterruption();
-            WaitForWorker(*slot);
-            slot->reset();
-        }
-    }
+    StopWorker(ConnectThread_);
+    StopWorker(ReplyWatchThread_);
     ComPort_.Close();
 }
 

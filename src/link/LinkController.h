@@ -87,6 +87,7 @@ private:
 
     void StartWorker(WorkerSlot& slot, SlotReplacement& replacement, TWorkerMode mode);
     void WaitForWorker(const WorkerSlot& worker);
+    void StopWorker(WorkerSlot& slot);
     bool WaitForTested(std::chrono::milliseconds timeout);
     void OnLineLost(const QString& message);
     void ToView(std::function<void(LinkView&)> call);
