@@ -30,24 +30,16 @@ SerialPort::~SerialPort() = default;
 // back its result or its exception.
 template <typename Call> auto SerialPort::OnOwnThread(Call call) {
     using Result = std::invoke_result_t<Call>;
-    if (QThread::currentThread() == thread())
-        return call();
-    std::exception_ptr failure;
     if constexpr (std::is_void_v<Result>) {
-        QMetaObject::invokeMethod(
-            this,
-            [&] {
-                try {
-                    call();
-                } catch (...) {
-                    failure = std::current_exception();
-                }
-            },
-            Qt::BlockingQueuedConnection);
-        if (failure)
-            std::rethrow_exception(failure);
+        OnOwnThread([&] {
+            call();
+            return true;
+        });
     } else {
+        if (QThread::currentThread() == thread())
+            return call();
         Result result{};
+        std::exception_ptr failure;
         QMetaObject::invokeMethod(
             this,
             [&] {
