@@ -36,15 +36,12 @@ double WireMs(std::size_t characters) {
     return double(characters) * 11.0 / 115200.0 * 1000.0;
 }
 
-// Waits in an event loop, as the application's UI thread does (QTest::qWaitFor would sleep between polls
-// and delay the worker's calls onto this thread).
-bool WaitFinished(LinkUnderTest& l) {
-    MyThread* worker = l.link.ConnectThread();
-    QEventLoop loop;
-    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    if (!worker->isFinished())
-        loop.exec();
-    return worker->wait(30000);
+// Waits in an event loop, as the application's UI thread does, until the connect slot's worker has ended
+// and no job waits to follow it.
+void WaitFinished(LinkUnderTest& l) {
+    while (!l.link.ConnectThread()->isFinished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QCoreApplication::processEvents(); // a job waiting for this worker starts now
 }
 
 } // namespace
@@ -63,32 +60,33 @@ int main(int argc, char* argv[]) {
         l.link.SetCurrentPort(unit.Port());
         const auto start = Clock::now();
         l.link.StartTestSelected();
-        (void)WaitFinished(l);
+        WaitFinished(l);
         answering.push_back(Ms(Clock::now() - start));
         // The worker has ended: replacing it should cost the UI thread next to nothing.
         const auto replace = Clock::now();
         l.link.StartTestSelected();
         replaceFinished.push_back(Ms(Clock::now() - replace));
-        (void)WaitFinished(l);
+        WaitFinished(l);
     }
     l.link.SetCurrentPort(silent.Port());
     for (int i = 0; i < std::min(runs, 3); ++i) {
         auto start = Clock::now();
         l.link.StartTestSelected();
-        (void)WaitFinished(l);
+        WaitFinished(l);
         silentTests.push_back(Ms(Clock::now() - start));
-        // Replacing a worker whose job is running waits for that job, serving the UI thread meanwhile.
+        // Replacing a worker whose job is running: the new job waits for it, the UI thread does not.
         l.link.StartTestSelected();
         while (!l.link.ConnectThread()->Busy)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         start = Clock::now();
         l.link.StartTestSelected();
         replaceRunning.push_back(Ms(Clock::now() - start));
-        (void)WaitFinished(l);
+        WaitFinished(l); // the running job
+        WaitFinished(l); // the one that followed it
     }
     l.link.SetCurrentPort(unit.Port());
     l.link.StartTestSelected();
-    (void)WaitFinished(l);
+    WaitFinished(l);
 
     // SendCommand to the key's arrival at the unit.
     std::atomic<Clock::rep> keyArrived{0};
@@ -134,9 +132,8 @@ int main(int argc, char* argv[]) {
     std::printf("  port test, silent unit (two probes)     : %8.2f ms\n", Median(silentTests));
     std::printf("  replacing a finished worker (UI thread) : %8.3f ms   (before: 100 ms)\n",
                 Median(replaceFinished));
-    std::printf(
-        "  replacing a running worker (UI thread)  : %8.2f ms   (waits for its job, serving events)\n",
-        Median(replaceRunning));
+    std::printf("  replacing a running worker (UI thread)  : %8.3f ms   (the new job follows the old one)\n",
+                Median(replaceRunning));
     std::printf("  SendCommand -> key at the unit          : %8.3f ms   wire time of 11 chars: %.2f ms\n",
                 Median(toWire), WireMs(KeyCommandLength));
     std::printf("  frame written -> frame sink             : %8.3f ms   wire time of 36 chars: %.2f ms\n",

@@ -28,18 +28,21 @@ ConsoleApp::ConsoleApp(bool debugMode, QString iniPath, const PortPairSource& po
     : debugMode_(debugMode), iniPath_(std::move(iniPath)) {
     // The link is made first, closed, so that the main window's keys have it to talk to; it only reaches
     // the windows through the view, which is attached as each window comes to exist.
-    link_ = std::make_unique<LinkController>(
-        view_, [this](std::string_view frame) { if (program_) program_->ApplyStatusFrame(frame); }, ports,
-        debugMode_);
+    link_ = std::make_unique<LinkController>(view_, ports, debugMode_);
 
     program_ = std::make_unique<TProgram>(*link_);
+    // Each frame comes from the port thread as one queued call, in the order received.
+    connect(link_.get(), &LinkController::FrameReceived, program_.get(), [this](const QByteArray& frame) {
+        program_->ApplyStatusFrame(std::string_view(frame.constData(), std::size_t(frame.size())));
+    });
     program_->setWindowTitle(DesignedMainCaption());
     view_.SetStatusSink([this](int panel, const QString& text) { program_->SetStatusText(panel, text); });
 
     comSettings_ = std::make_unique<T_ComSettings>(*link_);
     view_.AttachPortDialog(comSettings_.get());
 
-    error_ = std::make_unique<TError>(debugMode_, [this] { BringToFront(*comSettings_); }, *link_);
+    error_ = std::make_unique<TError>(
+        debugMode_, [this] { BringToFront(*comSettings_); }, *link_);
     view_.AttachErrorDialog(error_.get());
 
     about_ = std::make_unique<TAbout>();
@@ -52,9 +55,13 @@ ConsoleApp::ConsoleApp(bool debugMode, QString iniPath, const PortPairSource& po
     program_->installEventFilter(this);
 }
 
-ConsoleApp::~ConsoleApp() { Shutdown(); }
+ConsoleApp::~ConsoleApp() {
+    Shutdown();
+}
 
-void ConsoleApp::Show() { program_->show(); }
+void ConsoleApp::Show() {
+    program_->show();
+}
 
 void ConsoleApp::FormShow() {
     if (debugMode_)
@@ -70,16 +77,26 @@ void ConsoleApp::N1Click() {
 }
 
 void ConsoleApp::Zamknij1Click() {
+    // The jobs stop first, so the link key below is the last word the unit hears from us.
+    link_->StopJobs();
     link_->SendLinkKey();
     program_->close();
     QCoreApplication::quit();
 }
 
-void ConsoleApp::Pomoc1Click() { BringToFront(*about_); }
+void ConsoleApp::EndRun() {
+    // A job still running would otherwise go on probing ports until the shutdown joins it.
+    link_->StopJobs();
+    QCoreApplication::quit();
+}
+
+void ConsoleApp::Pomoc1Click() {
+    BringToFront(*about_);
+}
 
 bool ConsoleApp::eventFilter(QObject* watched, QEvent* event) {
     if (watched == program_.get() && event->type() == QEvent::Close)
-        QCoreApplication::quit();
+        EndRun();
     return QObject::eventFilter(watched, event);
 }
 
@@ -91,8 +108,8 @@ void ConsoleApp::Shutdown() {
     about_.reset();
     view_.AttachErrorDialog(nullptr);
     error_.reset();
-    // The workers end first (the UI thread keeps serving their texts meanwhile) and the port closes
-    // without a link key; only then is the port in use written down.
+    // The workers stop and end first and the port closes without a link key; only then is the port in
+    // use written down.
     link_->FormDestroy();
     view_.AttachPortDialog(nullptr);
     comSettings_.reset();

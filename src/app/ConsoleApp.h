@@ -42,6 +42,9 @@ public:
     void Zamknij1Click();
     void Pomoc1Click();
 
+    // Ends the run as closing the main window does: no link key; the shutdown follows the event loop.
+    void EndRun();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

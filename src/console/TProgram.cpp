@@ -89,8 +89,6 @@ TProgram::TProgram(LinkControl& link, QWidget* parent)
     // Fixed size: the client area and status bar decide it, the user cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(234, 179);
-
-    applier_.SetRenderHook([this](const TStateImage& image) { RenderState(image); });
 }
 
 TProgram::~TProgram() = default;
@@ -228,7 +226,9 @@ void TProgram::showEvent(QShowEvent* event) {
 }
 
 void TProgram::ApplyStatusFrame(std::string_view text) {
-    applier_.ApplyStatusFrame(text);
+    // Every frame is drawn, also one that named no line: the picture always shows the image.
+    DecodeStatusFrame(text, image_);
+    RenderState(image_);
 }
 
 QWidget* TProgram::Need(const char* name) const {

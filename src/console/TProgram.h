@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/PictureCatalogue.h"
-#include "protocol/StatusFrameApplier.h"
+#include "protocol/StatusFrame.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -31,7 +31,7 @@ public:
 
     // One status frame from the unit: decode it into the state image, then draw the image.
     void ApplyStatusFrame(std::string_view text);
-    const TStateImage& StateImage() const { return applier_.Image(); }
+    const TStateImage& StateImage() const { return image_; }
 
     // Draws a whole state image; the window is then painted once, as a whole.
     void RenderState(const TStateImage& image);
@@ -84,7 +84,7 @@ private:
     void CommitVisibility();
 
     LinkControl& link_;
-    StatusFrameApplier applier_;
+    TStateImage image_{};
     PictureCatalogue catalogue_;
     QHash<QString, QWidget*> controls_;
     std::array<QLabel*, 3> statusPanels_{};

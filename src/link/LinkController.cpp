@@ -1,14 +1,13 @@
 #include "link/LinkController.h"
 
+#include "link/SerialPort.h"
 #include "link/Tick.h"
 #include "protocol/KeyTable.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QThread>
-#include <QTimer>
-#include <thread>
+#include <QSemaphore>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcLink, "sorvan.link")
 
@@ -21,21 +20,56 @@ using namespace std::chrono_literals;
 constexpr auto ProbeWait = 500ms;
 constexpr auto ReplyWait = 1000ms;
 
+// Thrown through a job once the link is stopping; the job ends where it stands.
+struct JobStopped {};
+
 QString Text(std::string_view text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
+// The links alive in this process, for the atexit handler.
+std::mutex liveLinksMutex;
+std::vector<LinkController*> liveLinks;
+
+void CloseLiveLinksAtExit() {
+    std::lock_guard lock(liveLinksMutex);
+    for (LinkController* link : liveLinks)
+        link->ClosePortNow(1000ms);
+}
+
+void AddLiveLink(LinkController* link) {
+    static const bool registered = std::atexit(CloseLiveLinksAtExit) == 0;
+    (void)registered;
+    std::lock_guard lock(liveLinksMutex);
+    liveLinks.push_back(link);
+}
+
+void RemoveLiveLink(LinkController* link) {
+    std::lock_guard lock(liveLinksMutex);
+    liveLinks.erase(std::remove(liveLinks.begin(), liveLinks.end(), link), liveLinks.end());
+}
+
 } // namespace
 
-LinkController::LinkController(LinkView& view, FrameSink frameSink, const PortPairSource& ports,
-                               bool debugMode, QObject* parent)
-    : QObject(parent), view_(view), frameSink_(std::move(frameSink)), ports_(ports), DebugMode(debugMode) {
-    connect(&ComPort_, &SerialPort::RxChar, this, &LinkController::ComPortRxChar);
-    connect(&ComPort_, &SerialPort::LineLost, this, &LinkController::OnLineLost);
+LinkController::LinkController(LinkView& view, const PortPairSource& ports, bool debugMode, QObject* parent)
+    : QObject(parent), view_(view), ports_(ports), DebugMode(debugMode) {
+    portThread_.setObjectName(QStringLiteral("SerialPort"));
+    ComPort_ = new SerialPort;
+    ComPort_->moveToThread(&portThread_);
+    // Direct: both run on the port thread, where the port raises them.
+    connect(ComPort_, &SerialPort::RxChar, this, &LinkController::ComPortRxChar, Qt::DirectConnection);
+    connect(ComPort_, &SerialPort::LineLost, this, &LinkController::OnLineLost, Qt::DirectConnection);
+    portThread_.start();
+    AddLiveLink(this);
 }
 
 LinkController::~LinkController() {
+    RemoveLiveLink(this);
     FormDestroy();
+    QMetaObject::invokeMethod(
+        ComPort_, [this] { delete ComPort_; }, Qt::BlockingQueuedConnection);
+    portThread_.quit();
+    portThread_.wait();
 }
 
 // ---- texts ----------------------------------------------------------------------------------------------
@@ -68,7 +102,12 @@ void LinkController::Failure(const char* where, const std::exception& failure) {
     qCWarning(lcLink).noquote() << where << QString::fromLocal8Bit(failure.what());
 }
 
-// ---- shared texts -----------------------------------------------------------------------------------------
+void LinkController::SetLinkState(TLinkState state) {
+    if (LinkState_.exchange(state) != state)
+        emit LinkStateChanged(state);
+}
+
+// ---- shared values ----------------------------------------------------------------------------------------
 
 QString LinkController::CurrentPort() const {
     std::lock_guard lock(textMutex_);
@@ -83,6 +122,68 @@ void LinkController::SetCurrentPort(const QString& port) {
 std::string LinkController::LastCommand() const {
     std::lock_guard lock(textMutex_);
     return LastCommand_;
+}
+
+std::string LinkController::RxBuffer() const {
+    return ComPort_->OnOwnThread([this] { return Assembler_.RxBuffer(); });
+}
+
+bool LinkController::PortOpen() const {
+    return ComPort_->Connected();
+}
+
+// ---- the port thread --------------------------------------------------------------------------------------
+
+template <typename Call> auto LinkController::OnPort(Call call) {
+    const bool fromWorker = QThread::currentThread() != thread();
+    return ComPort_->OnOwnThread([&] {
+        if (fromWorker && stopping_)
+            throw JobStopped{};
+        return call();
+    });
+}
+
+void LinkController::Wake() {
+    { std::lock_guard lock(wakeMutex_); }
+    wake_.notify_all();
+}
+
+bool LinkController::WaitFor(std::chrono::milliseconds timeout, const std::function<bool()>& done) {
+    std::unique_lock lock(wakeMutex_);
+    wake_.wait_for(lock, timeout, [&] { return stopping_ || done(); });
+    if (stopping_)
+        throw JobStopped{};
+    return done();
+}
+
+void LinkController::StopJobs() {
+    // Set on the port thread, so that every port call a worker made before has been carried out and
+    // every later one is refused.
+    ComPort_->OnOwnThread([this] { stopping_ = true; });
+    Wake();
+}
+
+void LinkController::ComPortRxChar(int count) {
+    const QByteArray received = ComPort_->Read(count);
+    Assembler_.Append(std::string_view(received.constData(), std::size_t(received.size())));
+    if (DebugMode) {
+        const auto elapsed = ElapsedTicks(TickCount(), SentTick_);
+        SetPanel(1, QStringLiteral("(%1ms)").arg(elapsed) + Text(Assembler_.RxBuffer()));
+    }
+    const auto cut = Assembler_.Cut();
+    if (cut.frameStartFound) {
+        SetLinkState(TLinkState::lsTested);
+        ReplySeen_ = true;
+        Wake();
+    }
+    for (const auto& frame : cut.frames)
+        emit FrameReceived(QByteArray(frame.data(), qsizetype(frame.size())));
+}
+
+void LinkController::OnLineLost(const QString& message) {
+    qCWarning(lcLink).noquote() << message;
+    SetLinkState(TLinkState::lsError);
+    LogStatus(PortText(" -> error"));
 }
 
 // ---- sending ----------------------------------------------------------------------------------------------
@@ -101,21 +202,26 @@ void LinkController::SendCommand(std::string_view command, bool watch) {
             LastUserCommand_ = command;
     }
     try {
-        if (ComPort_.Connected()) {
-            SentTick = TickCount();
-            ComPort_.Write(command);
-            if (watch && (!ReplyWatchThread_ || !ReplyWatchThread_->Busy))
+        const bool written = OnPort([&] {
+            if (!ComPort_->Connected())
+                return false;
+            SentTick_ = TickCount();
+            ComPort_->Write(command);
+            return true;
+        });
+        if (written) {
+            if (watch && (!ReplyWatchThread_.worker || !ReplyWatchThread_.worker->Busy))
                 StartReplyWatch();
             return;
         }
-        LinkState = TLinkState::lsError;
+        SetLinkState(TLinkState::lsError);
         LogStatus(PortText(" -> error"));
     } catch (const LineLostError& failure) {
         Failure("SendCommand:", failure); // the loss itself has been reported once, as it happened
-        LinkState = TLinkState::lsError;
+        SetLinkState(TLinkState::lsError);
     } catch (const std::exception& failure) {
         Failure("SendCommand:", failure);
-        LinkState = TLinkState::lsError;
+        SetLinkState(TLinkState::lsError);
         LogStatus(PortText(" -> error"));
     }
     if (watch && !view_.IsErrorDialogShowing() && !view_.IsPortDialogShowing())
@@ -124,11 +230,11 @@ void LinkController::SendCommand(std::string_view command, bool watch) {
 
 void LinkController::SendLinkKey() {
     try {
-        if (ComPort_.Connected())
+        if (OnPort([this] { return ComPort_->Connected(); }))
             SendCommand(LinkKey, false);
     } catch (const std::exception& failure) {
         Failure("SendLinkKey:", failure);
-        LinkState = TLinkState::lsError;
+        SetLinkState(TLinkState::lsError);
         LogStatus(PortText(" -> closed error"));
     }
 }
@@ -137,66 +243,57 @@ void LinkController::SendLinkKey() {
 
 void LinkController::ClosePort() {
     try {
-        if (ComPort_.Connected()) {
+        if (OnPort([this] { return ComPort_->Connected(); })) {
             SendCommand(LinkKey, false);
-            ComPort_.Close();
+            OnPort([this] { ComPort_->Close(); });
         }
-        LinkState = TLinkState::lsClosed;
+        SetLinkState(TLinkState::lsClosed);
     } catch (const std::exception& failure) {
         Failure("ClosePort:", failure);
-        LinkState = TLinkState::lsError;
+        SetLinkState(TLinkState::lsError);
         LogStatus(PortText(" -> closed error"));
     }
 }
 
 bool LinkController::OpenPort() {
     LogStatus(PortText(" -> opening"));
-    LinkState = TLinkState::lsOpening;
+    SetLinkState(TLinkState::lsOpening);
     ClosePort();
     try {
-        ComPort_.SetPortName(CurrentPort());
-        ComPort_.Open();
-        // A frame may already have come in and marked the link tested: keep that.
-        auto expected = TLinkState::lsClosed;
-        if (!LinkState.compare_exchange_strong(expected, TLinkState::lsOpen))
-            if (expected != TLinkState::lsTested)
-                LinkState = TLinkState::lsOpen;
+        const QString port = CurrentPort();
+        OnPort([&] {
+            ComPort_->SetPortName(port);
+            ComPort_->Open();
+            // Only what arrives from now on can answer this port's test.
+            Assembler_.Clear();
+            // A frame may come in at once and mark the link tested; the port thread orders the two.
+            if (LinkState_ != TLinkState::lsTested)
+                SetLinkState(TLinkState::lsOpen);
+        });
     } catch (const std::exception& failure) {
         Failure("OpenPort:", failure);
-        LinkState = TLinkState::lsError;
+        SetLinkState(TLinkState::lsError);
         LogStatus(PortText(" -> open error"));
     }
-    const auto state = LinkState.load();
+    const auto state = LinkState_.load();
     return state == TLinkState::lsOpen || state == TLinkState::lsTested;
 }
 
-bool LinkController::WaitForTested(std::chrono::milliseconds timeout) {
-    const auto tested = [this] { return LinkState == TLinkState::lsTested; };
-    if (QThread::currentThread() == thread()) {
-        // Not meant for the UI thread, which must receive the answer; serve events rather than hang.
-        QDeadlineTimer deadline(timeout);
-        while (!tested() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return tested();
-    }
-    std::unique_lock lock(testedMutex_);
-    return tested_.wait_for(lock, timeout, tested);
-}
-
 bool LinkController::TestPort(const QString& port) {
+    const auto tested = [this] { return LinkState_ == TLinkState::lsTested; };
     SetCurrentPort(port);
     if (OpenPort()) {
         SendCommand(LinkKey, false);
-        if (!WaitForTested(ProbeWait)) {
+        if (!WaitFor(ProbeWait, tested)) {
             SendCommand(LinkKey, false);
-            WaitForTested(ProbeWait);
+            WaitFor(ProbeWait, tested);
         }
     }
-    const bool tested = LinkState == TLinkState::lsTested;
-    if (!tested)
+    const bool ok = tested();
+    if (!ok)
         ClosePort();
-    LogStatus(PortText(tested ? " -> connected and tested" : " -> failed"));
-    return tested;
+    LogStatus(PortText(ok ? " -> connected and tested" : " -> failed"));
+    return ok;
 }
 
 void LinkController::TestCurrentPort() {
@@ -207,108 +304,102 @@ std::optional<QStringList> LinkController::ListSerialPorts() {
     return BuildPortList(ports_.Pairs());
 }
 
-// ---- receiving --------------------------------------------------------------------------------------------
-
-void LinkController::ComPortRxChar(int count) {
-    const QByteArray received = ComPort_.Read(count);
-    Assembler_.Append(std::string_view(received.constData(), std::size_t(received.size())));
-    if (DebugMode) {
-        const auto elapsed = ElapsedTicks(TickCount(), SentTick);
-        const auto& buffer = Assembler_.RxBuffer();
-        SetPanel(1, QStringLiteral("(%1ms)").arg(elapsed) + Text(buffer));
-    }
-    const auto cut = Assembler_.Cut();
-    if (cut.frameStartFound) {
-        LinkState = TLinkState::lsTested;
-        ReplySeen = true;
-        { std::lock_guard lock(testedMutex_); }
-        tested_.notify_all();
-    }
-    for (const auto& frame : cut.frames)
-        frameSink_(frame);
-}
-
-void LinkController::OnLineLost(const QString& message) {
-    qCWarning(lcLink).noquote() << message;
-    LinkState = TLinkState::lsError;
-    LogStatus(PortText(" -> error"));
-}
-
 // ---- workers ----------------------------------------------------------------------------------------------
 
 void LinkController::StartConnect() {
-    StartWorker(ConnectThread_, connectReplacement_, TWorkerMode::wmConnect);
+    StartWorker(ConnectThread_, TWorkerMode::wmConnect);
 }
 
 void LinkController::StartTestSelected() {
-    StartWorker(ConnectThread_, connectReplacement_, TWorkerMode::wmTestSelected);
+    StartWorker(ConnectThread_, TWorkerMode::wmTestSelected);
 }
 
 void LinkController::StartReplyWatch() {
-    StartWorker(ReplyWatchThread_, watchReplacement_, TWorkerMode::wmReplyWatch);
+    StartWorker(ReplyWatchThread_, TWorkerMode::wmReplyWatch);
 }
 
-void LinkController::StartWorker(WorkerSlot& slot, SlotReplacement& replacement, TWorkerMode mode) {
-    if (destroying_)
+void LinkController::StartWorker(WorkerSlot& slot, TWorkerMode mode) {
+    if (destroying_ || stopping_)
         return;
-    // A start that comes in while this slot's old worker is waited for (from the local event loop)
-    // only changes the job of the worker that follows.
-    replacement.mode = mode;
-    if (replacement.replacing)
+    if (slot.worker && !slot.worker->isFinished()) {
+        // A job that has begun runs to its end; the stop request only keeps one that has not begun from
+        // beginning. Either way the new job starts when the old worker has ended (OnWorkerFinished), and
+        // a later request before then only changes which job that is.
+        slot.worker->requestInterruption();
+        slot.next = mode;
         return;
-    replacement.replacing = true;
-    StopWorker(slot);
-    replacement.replacing = false;
-    if (destroying_)
-        return;
-    slot = std::make_shared<MyThread>(*this, replacement.mode);
-    slot->start();
-}
-
-void LinkController::WaitForWorker(const WorkerSlot& worker) {
-    const WorkerSlot keep = worker; // the slot may be emptied by a nested FormDestroy
-    if (!keep->isFinished()) {
-        QEventLoop loop;
-        connect(keep.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-        if (!keep->isFinished())
-            loop.exec();
     }
-    keep->wait();
+    Launch(slot, mode);
 }
 
-// A job that has begun runs to its end; the stop request only keeps one that has not begun from starting.
-void LinkController::StopWorker(WorkerSlot& slot) {
-    if (!slot)
+void LinkController::Launch(WorkerSlot& slot, TWorkerMode mode) {
+    JoinWorker(slot); // it has ended: this returns at once
+    const unsigned generation = ++slot.generation;
+    slot.worker = std::make_unique<MyThread>(*this, mode);
+    // Queued: its texts were queued before it, so they still come first.
+    connect(
+        slot.worker.get(), &QThread::finished, this,
+        [this, &slot, generation] { OnWorkerFinished(slot, generation); }, Qt::QueuedConnection);
+    slot.worker->start();
+}
+
+void LinkController::OnWorkerFinished(WorkerSlot& slot, unsigned generation) {
+    if (generation != slot.generation || !slot.next || destroying_ || stopping_)
         return;
-    slot->requestInterruption();
-    WaitForWorker(slot);
-    slot.reset();
+    Launch(slot, *slot.next);
+}
+
+void LinkController::ClosePortNow(std::chrono::milliseconds timeout) {
+    auto closed = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(
+        ComPort_,
+        [port = ComPort_, closed] {
+            port->Close();
+            closed->release();
+        },
+        Qt::QueuedConnection);
+    closed->tryAcquire(1, int(timeout.count()));
+}
+
+void LinkController::JoinWorker(WorkerSlot& slot) {
+    slot.next.reset();
+    if (!slot.worker)
+        return;
+    slot.worker->requestInterruption();
+    slot.worker->wait();
+    slot.worker.reset();
 }
 
 void LinkController::FormDestroy() {
     if (destroying_)
         return;
     destroying_ = true;
-    StopWorker(ConnectThread_);
-    StopWorker(ReplyWatchThread_);
-    ComPort_.Close();
+    StopJobs();
+    // The jobs need nothing from this thread and stop at their next wait or port call.
+    JoinWorker(ConnectThread_);
+    JoinWorker(ReplyWatchThread_);
+    ComPort_->Close();
 }
 
 void LinkController::RunJob(TWorkerMode mode) {
-    switch (mode) {
-    case TWorkerMode::wmTestSelected: {
-        std::lock_guard job(jobMutex_);
-        TestCurrentPort();
-        break;
-    }
-    case TWorkerMode::wmConnect: {
-        std::lock_guard job(jobMutex_);
-        ConnectOrSearch();
-        break;
-    }
-    case TWorkerMode::wmReplyWatch:
-        ReplyWatch();
-        break;
+    try {
+        switch (mode) {
+        case TWorkerMode::wmTestSelected: {
+            std::lock_guard job(jobMutex_);
+            TestCurrentPort();
+            break;
+        }
+        case TWorkerMode::wmConnect: {
+            std::lock_guard job(jobMutex_);
+            ConnectOrSearch();
+            break;
+        }
+        case TWorkerMode::wmReplyWatch:
+            ReplyWatch();
+            break;
+        }
+    } catch (const JobStopped&) {
+        // The program is ending; nobody waits for this job's texts any more.
     }
 }
 
@@ -342,9 +433,9 @@ void LinkController::SearchPorts() {
 }
 
 void LinkController::ReplyWatch() {
-    std::this_thread::sleep_for(ReplyWait);
+    WaitFor(ReplyWait, [] { return false; });
     std::lock_guard job(jobMutex_);
-    if (!ReplySeen) {
+    if (!ReplySeen_) {
         if (TestPort(CurrentPort())) {
             // The key the user pressed takes effect now that the unit is back, not the test's probe.
             std::string command;
@@ -353,9 +444,11 @@ void LinkController::ReplyWatch() {
                 command = LastUserCommand_.empty() ? LastCommand_ : LastUserCommand_;
             }
             try {
-                SentTick = TickCount();
-                ComPort_.Write(command);
-                ReplySeen = false;
+                OnPort([&] {
+                    SentTick_ = TickCount();
+                    ComPort_->Write(command);
+                });
+                ReplySeen_ = false;
             } catch (const std::exception& failure) {
                 Failure("ReplyWatch:", failure);
                 return;
@@ -365,7 +458,7 @@ void LinkController::ReplyWatch() {
                 this, [this] { StartConnect(); }, Qt::QueuedConnection);
         }
     }
-    ReplySeen = false;
+    ReplySeen_ = false;
 }
 
 } // namespace sorvan

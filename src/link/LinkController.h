@@ -1,9 +1,16 @@
 // The state of the serial link to the control unit: opening and closing the port, probing the unit,
 // writing key commands, cutting received frames, the connection workers, and one status text per event.
 //
-// It reaches the windows only through LinkView, and always on the UI thread: texts made on a worker are
-// handed over as queued calls, in the order made. Port tests and searches run on workers (MyThread); every
-// wait of the UI thread for a worker is a local event loop that keeps serving the port and the texts.
+// Three kinds of thread, and waits that run one way only (UI -> worker -> port thread):
+//  - the port thread owns the serial port and the receive assembler and waits for nobody. Received
+//    frames leave it as FrameReceived, a queued signal to whoever draws them;
+//  - a worker (MyThread) runs one job; it calls the port through the port thread and sleeps or waits for
+//    the unit's answer, never for the UI thread;
+//  - the UI thread starts workers and never waits for one while the program runs: a worker that replaces
+//    a running one starts when the old one has ended. Only shutdown joins them, after telling their jobs
+//    to stop, so a way out never waits for a whole search.
+// The link reaches the windows only through LinkView, always on the UI thread: texts made on other
+// threads are handed over as queued calls, in the order made.
 #pragma once
 
 #include "link/LinkControl.h"
@@ -12,10 +19,11 @@
 #include "link/MyThread.h"
 #include "link/PortList.h"
 #include "link/ReceiveAssembler.h"
-#include "link/SerialPort.h"
 
+#include <QByteArray>
 #include <QLoggingCategory>
 #include <QObject>
+#include <QThread>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -23,19 +31,19 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
 namespace sorvan {
 
+class SerialPort;
+
 class LinkController final : public QObject, public LinkControl {
     Q_OBJECT
 public:
-    using FrameSink = std::function<void(std::string_view)>;
-
-    LinkController(LinkView& view, FrameSink frameSink, const PortPairSource& ports, bool debugMode,
-                   QObject* parent = nullptr);
+    LinkController(LinkView& view, const PortPairSource& ports, bool debugMode, QObject* parent = nullptr);
     ~LinkController() override;
 
     // What the windows may ask (LinkControl).
@@ -47,76 +55,105 @@ public:
     QString CurrentPort() const override;
     void SetCurrentPort(const QString& port) override;
 
-    // Port operations; also run on the workers.
+    // The link's status line: status panel 2, and the port dialog's log while it is showing.
+    void LogStatus(const QString& text);
+    // Starts the watch that checks that a user's key was answered (SendCommand does, for console keys).
+    void StartReplyWatch();
+
+    // The program is ending: running jobs stop at their next wait or port call, without another word to
+    // the port or the windows, and no job starts any more. The port stays as it is. UI thread.
+    void StopJobs();
+    // Stops and joins both workers, then closes the port. Later start requests are ignored. UI thread.
+    void FormDestroy();
+    // Closes the port from any thread, waiting at most timeout for the port thread. For a process that
+    // ends without unwinding (exit() from deep inside a library when the display went away), so that the
+    // port's lock file does not outlive it. Every live link is closed so from an atexit handler.
+    void ClosePortNow(std::chrono::milliseconds timeout);
+
+    // What the link is doing, for the windows and tests to read.
+    TLinkState LinkState() const { return LinkState_; }
+    bool ReplySeen() const { return ReplySeen_; }
+    std::uint32_t SentTick() const { return SentTick_; }
+    std::string LastCommand() const;
+    std::string RxBuffer() const;
+    bool PortOpen() const;
+    const MyThread* ConnectThread() const { return ConnectThread_.worker.get(); }
+    const MyThread* ReplyWatchThread() const { return ReplyWatchThread_.worker.get(); }
+
+signals:
+    // One whole status frame, in the order received. Raised on the port thread.
+    void FrameReceived(const QByteArray& frame);
+    // Raised on whichever thread changed it.
+    void LinkStateChanged(sorvan::TLinkState state);
+
+private:
+    friend class MyThread;
+
+    // A worker slot holds at most one worker; a job asked for while its worker runs waits here.
+    struct WorkerSlot {
+        std::unique_ptr<MyThread> worker;
+        std::optional<TWorkerMode> next;
+        unsigned generation = 0; // tells a finished signal of an old worker from the current one's
+    };
+
+    // Operations of the link; the port ones also run on the workers.
     void ClosePort();
     bool OpenPort();
-    // Worker threads only: it waits for the unit's answer, which the UI thread receives.
-    bool TestPort(const QString& port);
+    bool TestPort(const QString& port); // workers only: it waits for the unit's answer
     void TestCurrentPort();
-    void LogStatus(const QString& text);
 
     // Workers and their jobs.
-    void StartReplyWatch();
+    void StartWorker(WorkerSlot& slot, TWorkerMode mode);
+    void Launch(WorkerSlot& slot, TWorkerMode mode);
+    void OnWorkerFinished(WorkerSlot& slot, unsigned generation);
+    void JoinWorker(WorkerSlot& slot);
+    void RunJob(TWorkerMode mode);
     void ConnectOrSearch();
     void SearchPorts();
     void ReplyWatch();
-    void RunJob(TWorkerMode mode);
-    // Stops and waits for both workers, then closes the port. Later start requests are ignored.
-    void FormDestroy();
 
-    // The port's receive event.
+    // The port's receive event and line loss, on the port thread.
     void ComPortRxChar(int count);
-
-    // Observers.
-    std::string LastCommand() const;
-    const std::string& RxBuffer() const { return Assembler_.RxBuffer(); }
-    SerialPort& ComPort() { return ComPort_; }
-    MyThread* ConnectThread() const { return ConnectThread_.get(); }
-    MyThread* ReplyWatchThread() const { return ReplyWatchThread_.get(); }
-
-    std::atomic<std::uint32_t> SentTick{0};
-    std::atomic<bool> ReplySeen{false};
-    std::atomic<TLinkState> LinkState{TLinkState::lsOpening};
-
-private:
-    using WorkerSlot = std::shared_ptr<MyThread>;
-    struct SlotReplacement {
-        bool replacing = false;
-        TWorkerMode mode = TWorkerMode::wmConnect;
-    };
-
-    void StartWorker(WorkerSlot& slot, SlotReplacement& replacement, TWorkerMode mode);
-    void WaitForWorker(const WorkerSlot& worker);
-    void StopWorker(WorkerSlot& slot);
-    bool WaitForTested(std::chrono::milliseconds timeout);
     void OnLineLost(const QString& message);
+
+    // Runs call on the port thread. From a worker, once the link is stopping, it throws JobStopped
+    // instead: the port thread orders that check against StopJobs and the exit's own link key.
+    template <typename Call> auto OnPort(Call call);
+    // Waits up to timeout for done on a worker; throws JobStopped when the link stops meanwhile.
+    bool WaitFor(std::chrono::milliseconds timeout, const std::function<bool()>& done);
+    void Wake();
+
+    void SetLinkState(TLinkState state);
     void ToView(std::function<void(LinkView&)> call);
     void SetPanel(int panel, const QString& text);
     void Failure(const char* where, const std::exception& failure);
     QString PortText(const char* suffix) const;
 
     LinkView& view_;
-    FrameSink frameSink_;
     const PortPairSource& ports_;
     const bool DebugMode;
 
-    SerialPort ComPort_;
-    ReceiveAssembler Assembler_;
+    QThread portThread_;
+    SerialPort* ComPort_ = nullptr; // lives on portThread_
+    ReceiveAssembler Assembler_;    // port thread only
 
     mutable std::mutex textMutex_; // CurrentPort and LastCommand
     QString CurrentPort_ = QStringLiteral("COM1");
     std::string LastCommand_;
     std::string LastUserCommand_; // the last command sent with a reply watch: what a re-test resends
 
+    std::atomic<std::uint32_t> SentTick_{0};
+    std::atomic<bool> ReplySeen_{false};
+    std::atomic<TLinkState> LinkState_{TLinkState::lsOpening};
+
     WorkerSlot ReplyWatchThread_;
     WorkerSlot ConnectThread_;
-    SlotReplacement connectReplacement_;
-    SlotReplacement watchReplacement_;
-    bool destroying_ = false;
+    bool destroying_ = false;           // UI thread
+    std::atomic<bool> stopping_{false}; // written on the port thread
 
     std::mutex jobMutex_; // a reply watch's re-test waits for a connect or test job, and the other way round
-    std::mutex testedMutex_;
-    std::condition_variable tested_;
+    std::mutex wakeMutex_;
+    std::condition_variable wake_; // a frame start arrived, or the link is stopping
 };
 
 } // namespace sorvan

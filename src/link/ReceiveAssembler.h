@@ -32,6 +32,9 @@ public:
         return Cut();
     }
 
+    // Forgets what has not been cut yet: it came from a port that is no longer the one being read.
+    void Clear() { RxBuffer_.clear(); }
+
     const std::string& RxBuffer() const { return RxBuffer_; }
 
 private:

@@ -1,8 +1,8 @@
 #include "link/SerialPort.h"
 
-#include <QThread>
-#include <exception>
-#include <type_traits>
+#include "link/PortLockFile.h"
+
+#include <algorithm>
 
 namespace sorvan {
 
@@ -17,7 +17,7 @@ QString DevicePath(const QString& name) {
 
 } // namespace
 
-SerialPort::SerialPort(QObject* parent) : QObject(parent) {
+SerialPort::SerialPort(QObject* parent) : QObject(parent), port_(this) {
     // A bounded buffer: a unit that floods the line is held back by the driver, not by our memory.
     port_.setReadBufferSize(64 * 1024);
     connect(&port_, &QSerialPort::errorOccurred, this, &SerialPort::OnError);
@@ -25,36 +25,6 @@ SerialPort::SerialPort(QObject* parent) : QObject(parent) {
 }
 
 SerialPort::~SerialPort() = default;
-
-// Runs call on this object's thread, waiting for it there when the caller is another thread, and hands
-// back its result or its exception.
-template <typename Call> auto SerialPort::OnOwnThread(Call call) {
-    using Result = std::invoke_result_t<Call>;
-    if constexpr (std::is_void_v<Result>) {
-        OnOwnThread([&] {
-            call();
-            return true;
-        });
-    } else {
-        if (QThread::currentThread() == thread())
-            return call();
-        Result result{};
-        std::exception_ptr failure;
-        QMetaObject::invokeMethod(
-            this,
-            [&] {
-                try {
-                    result = call();
-                } catch (...) {
-                    failure = std::current_exception();
-                }
-            },
-            Qt::BlockingQueuedConnection);
-        if (failure)
-            std::rethrow_exception(failure);
-        return result;
-    }
-}
 
 QString SerialPort::Failure(const char* what) const {
     return QStringLiteral("%1 %2: %3 (Error: %4)")
@@ -73,6 +43,10 @@ void SerialPort::SetPortName(const QString& name) {
     });
 }
 
+QString SerialPort::PortName() {
+    return OnOwnThread([this] { return name_; });
+}
+
 void SerialPort::Open() {
     OnOwnThread([this] {
         if (port_.isOpen())
@@ -87,11 +61,20 @@ void SerialPort::Open() {
         const bool opened = port_.open(QIODevice::ReadWrite);
         if (!opened) {
             opening_ = false;
-            throw SerialError(Failure("Unable to open com port").toStdString());
+            QString message = Failure("Unable to open com port");
+            // A lock left behind by a console that crashed under another account blocks every later
+            // open of this port, and only someone who may delete that file can clear it: name it.
+            if (port_.error() == QSerialPort::PermissionError)
+                if (const QString lock = PortLockFile(DevicePath(name_)); !lock.isEmpty())
+                    message += QStringLiteral("; the port is locked by %1").arg(lock);
+            throw SerialError(message.toStdString());
         }
         // A pseudo-terminal has no modem lines and refuses these; that is no reason to fail the open.
         port_.setDataTerminalReady(false);
         port_.setRequestToSend(false);
+        // The unit may have answered someone else's last key (ours at the previous exit, say) while the
+        // port was closed; that answer must not pass for an answer to our first probe.
+        port_.clear(QSerialPort::Input);
         port_.clearError();
         opening_ = false;
     });

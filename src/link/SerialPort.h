@@ -1,15 +1,18 @@
-// The link's serial port: one QSerialPort with the unit's line settings, owned by the UI thread.
+// The link's serial port: one QSerialPort with the unit's line settings, living on a thread of its own.
 //
-// Open, close, write and Connected may be called from any thread: a call from another thread is carried
-// out on the port's own thread and waits for it there (that thread must keep serving events, which is why
-// the UI thread waits for workers in a local event loop). Failures throw SerialError.
+// Every call runs on the port's thread. A call from another thread is carried out there and waits for it
+// (a blocking queued call); that is safe because the port's thread itself never waits for another thread.
+// Failures throw SerialError.
 #pragma once
 
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
+#include <QThread>
+#include <exception>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 
 namespace sorvan {
 
@@ -34,25 +37,29 @@ public:
     bool Connected();
     // Records the name; a name without "/" is a device under /dev, one with "/" a path.
     void SetPortName(const QString& name);
-    QString PortName() const { return name_; }
+    QString PortName();
     // 115200 baud, 8 data bits, no parity, 2 stop bits, no flow control, DTR and RTS off, exclusive.
-    // Does nothing when already open.
+    // What already waits in the device's input queue is discarded: it was sent to whoever had the port
+    // before. Does nothing when already open.
     void Open();
     // Does nothing when not open.
     void Close();
     // Writes every byte and returns when they have left our buffers.
     void Write(std::string_view text);
-    // What has arrived, at most maxCount characters, without waiting. UI thread only.
+    // What has arrived, at most maxCount characters, without waiting. Port thread only (RxChar's handler).
     QByteArray Read(qint64 maxCount);
 
+    // Runs call on the port's thread (at once when already there) and hands back its result or rethrows
+    // its exception. Calls from other threads are carried out one at a time, in the order they came.
+    template <typename Call> auto OnOwnThread(Call call);
+
 signals:
-    // Characters have arrived; count is the number waiting (at least 1).
+    // Characters have arrived; count is the number waiting (at least 1). Raised on the port's thread.
     void RxChar(int count);
     // The line failed while open (unplugged, the other side gone). The port is already closed.
     void LineLost(const QString& message);
 
 private:
-    template <typename Call> auto OnOwnThread(Call call);
     void OnError(QSerialPort::SerialPortError error);
     void OnReadyRead();
     QString Failure(const char* what) const;
@@ -61,5 +68,33 @@ private:
     QString name_;
     bool opening_ = false;
 };
+
+template <typename Call> auto SerialPort::OnOwnThread(Call call) {
+    using Result = std::invoke_result_t<Call>;
+    if constexpr (std::is_void_v<Result>) {
+        OnOwnThread([&] {
+            call();
+            return true;
+        });
+    } else {
+        if (QThread::currentThread() == thread())
+            return call();
+        Result result{};
+        std::exception_ptr failure;
+        QMetaObject::invokeMethod(
+            this,
+            [&] {
+                try {
+                    result = call();
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            },
+            Qt::BlockingQueuedConnection);
+        if (failure)
+            std::rethrow_exception(failure);
+        return result;
+    }
+}
 
 } // namespace sorvan

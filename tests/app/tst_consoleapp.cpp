@@ -190,10 +190,11 @@ void TestConsoleApp::shutdownDuringASearchEndsAndSaves() {
         ConsoleApp app(false, settings.Path(), ports);
         app.Show();
         QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), a.Port() + " -> opening", Long);
-        app.Shutdown(); // waits for the running job, serving its texts meanwhile
+        app.Shutdown(); // the running job stops where it stands
     }
-    // The job ran to its end: the search tested b last, and that is what is remembered.
-    QCOMPARE(settings.Port(), b.Port());
+    // The search never got to b: a, the port being tested at the end, is what is remembered.
+    QCOMPARE(settings.Port(), a.Port());
+    QCOMPARE(b.CommandsReceived(), 0);
 }
 
 void TestConsoleApp::debugOptionMarksTheCaptionAndConnectOpensThePortDialog() {

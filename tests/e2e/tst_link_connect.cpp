@@ -12,8 +12,6 @@ using namespace sorvan::test;
 
 namespace {
 
-constexpr int Long = 30000; // catches a hang; a loaded machine still passes
-
 int Count(const std::vector<int>& keys, int key) {
     return int(std::count(keys.begin(), keys.end(), key));
 }
@@ -48,7 +46,7 @@ void TestLinkConnect::answersFirstProbe() {
     l.link.SetCurrentPort(unit.Port());
     l.link.StartConnect();
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(unit.Port()), Long);
-    QCOMPARE(l.link.LinkState.load(), TLinkState::lsTested);
+    QCOMPARE(l.link.LinkState(), TLinkState::lsTested);
     QCOMPARE(unit.Keys(), std::vector<int>{LinkKeyNumber}); // one probe was enough
     QCOMPARE(l.frames.size(), std::size_t(1));
     QCOMPARE(l.view.panels[0], QStringLiteral("Tx:ST08D ST08U"));
@@ -69,7 +67,7 @@ void TestLinkConnect::answersSecondProbeOnly() {
     l.link.StartTestSelected();
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(unit.Port()), Long);
     QCOMPARE(unit.Keys(), (std::vector<int>{LinkKeyNumber, LinkKeyNumber}));
-    QCOMPARE(l.link.LinkState.load(), TLinkState::lsTested);
+    QCOMPARE(l.link.LinkState(), TLinkState::lsTested);
 }
 
 void TestLinkConnect::silentUnitThenBack() {
@@ -79,8 +77,8 @@ void TestLinkConnect::silentUnitThenBack() {
     l.link.StartTestSelected();
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Failed(unit.Port()), Long);
     QTRY_VERIFY_WITH_TIMEOUT(l.link.ConnectThread()->isFinished(), Long);
-    QCOMPARE(l.link.LinkState.load(), TLinkState::lsClosed);
-    QVERIFY(!l.link.ComPort().Connected());
+    QCOMPARE(l.link.LinkState(), TLinkState::lsClosed);
+    QVERIFY(!l.link.PortOpen());
     QCOMPARE(Count(unit.Keys(), LinkKeyNumber), 3); // two probes, and the link key before the close
 
     unit.SetMisbehaviour({});
@@ -98,7 +96,7 @@ void TestLinkConnect::portCannotBeOpened() {
     QTRY_COMPARE_WITH_TIMEOUT(
         l.view.statusTexts, (QStringList{port + " -> opening", port + " -> open error", port + " -> failed"}),
         Long);
-    QCOMPARE(l.link.LinkState.load(), TLinkState::lsClosed);
+    QCOMPARE(l.link.LinkState(), TLinkState::lsClosed);
 }
 
 // Another program holds the port (its lock stops us even as root): an open error, not a hang.
@@ -145,8 +143,8 @@ void TestLinkConnect::searchFindsTheUnitOnALaterEntry() {
     QCOMPARE(Count(silent.Keys(), LinkKeyNumber), 6); // twice two probes and the link key before closing
 }
 
-// A second StartConnect while a search runs waits for the whole search (serving the port meanwhile, or the
-// search could not find the unit), then starts a new connect job.
+// A second StartConnect while a search runs returns at once; the new connect job starts when the whole
+// running search has ended, and the search's texts come first.
 void TestLinkConnect::startConnectDuringASearchWaitsThenStartsAnew() {
     UnitOnPty silent({.silent = true}, "a-silent");
     UnitOnPty found({}, "b-unit");
@@ -154,12 +152,12 @@ void TestLinkConnect::startConnectDuringASearchWaitsThenStartsAnew() {
     l.link.SetCurrentPort(silent.Port());
     l.link.StartConnect();
     QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.contains(silent.Port() + " -> opening"), Long);
-    l.link.StartConnect(); // returns once the first job has ended
+    l.link.StartConnect();
+    QVERIFY(l.link.ConnectThread()->Busy); // the search goes on: nothing waited for it
     const QString f = found.Port();
     const QStringList first = QStringList{} << LinkUnderTest::Failed(silent.Port())
                                             << f + " - Serial1 -> testing" << LinkUnderTest::Tested(f)
                                             << f + " -> connected";
-    QCOMPARE(l.view.statusTexts.mid(0, first.size()), first);
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, first + LinkUnderTest::Tested(f), Long);
 }
 
@@ -182,17 +180,14 @@ void TestLinkConnect::switchingPortsSendsTheLinkKeyToTheOldOne() {
 void TestLinkConnect::keyAnsweredWithinASecond() {
     UnitOnPty unit;
     LinkUnderTest l;
-    l.link.SetCurrentPort(unit.Port());
-    l.link.StartTestSelected();
-    QTRY_COMPARE_WITH_TIMEOUT(l.link.LinkState.load(), TLinkState::lsTested, Long);
-    QTRY_VERIFY_WITH_TIMEOUT(l.link.ConnectThread()->isFinished(), Long);
+    QVERIFY(l.ConnectTo(unit.Port()));
     l.link.SendCommand("ST02D ST02U", true);
     QVERIFY(l.link.ReplyWatchThread());
     l.link.SendCommand("ST03D ST03U", true); // covered by the running watch
     QTRY_COMPARE_WITH_TIMEOUT(l.frames.size(), std::size_t(3), Long);
-    QVERIFY(l.link.ReplySeen);
+    QVERIFY(l.link.ReplySeen());
     QTRY_VERIFY_WITH_TIMEOUT(l.link.ReplyWatchThread()->isFinished(), Long);
-    QVERIFY(!l.link.ReplySeen);
+    QVERIFY(!l.link.ReplySeen());
     QCOMPARE(l.view.statusTexts, LinkUnderTest::Tested(unit.Port())); // nothing more to report
     QCOMPARE(unit.Keys(), (std::vector<int>{LinkKeyNumber, 2, 3}));
 }
@@ -201,32 +196,27 @@ void TestLinkConnect::keyAnsweredWithinASecond() {
 void TestLinkConnect::frameBeforeTheKeyCountsAsTheReply() {
     UnitOnPty unit;
     LinkUnderTest l;
-    l.link.SetCurrentPort(unit.Port());
-    l.link.StartTestSelected();
-    QTRY_COMPARE_WITH_TIMEOUT(l.link.LinkState.load(), TLinkState::lsTested, Long);
-    QTRY_VERIFY_WITH_TIMEOUT(l.link.ConnectThread()->isFinished(), Long);
-    l.link.ReplySeen = false; // as after an earlier watch
+    QVERIFY(l.ConnectTo(unit.Port()));
+    QVERIFY(l.SettleReplyMark());
     unit.SendRaw("L0=00;L1=00;L2=00;L3=00;L4=00;L5=00;");
-    QTRY_VERIFY_WITH_TIMEOUT(l.link.ReplySeen, Long);
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.ReplySeen(), Long);
     unit.SetMisbehaviour({.silent = true});
     l.link.SendCommand("ST04D ST04U", true);
     QTRY_VERIFY_WITH_TIMEOUT(l.link.ReplyWatchThread()->isFinished(), Long);
-    QVERIFY(!l.link.ReplySeen);
+    QVERIFY(!l.link.ReplySeen());
     QCOMPARE(l.view.statusTexts, LinkUnderTest::Tested(unit.Port())); // no re-test
 }
 
-// Mended: after the re-test the user's key is sent again, not the test's probe, so it takes effect once.
+// After the re-test the user's key is sent again, not the test's probe, so it takes effect once.
 void TestLinkConnect::keyUnansweredIsResentAfterTheRetest() {
     UnitOnPty unit;
     LinkUnderTest l;
-    l.link.SetCurrentPort(unit.Port());
-    l.link.StartTestSelected();
-    QTRY_COMPARE_WITH_TIMEOUT(l.link.LinkState.load(), TLinkState::lsTested, Long);
-    QTRY_VERIFY_WITH_TIMEOUT(l.link.ConnectThread()->isFinished(), Long);
-    l.link.ReplySeen = false; // as after an earlier watch: the test's own frame is no reply to this key
+    QVERIFY(l.ConnectTo(unit.Port()));
+    QVERIFY(l.SettleReplyMark()); // the test's own frame is no reply to this key
+    const int before = unit.CommandsReceived();
     unit.SetMisbehaviour({.silent = true});
     l.link.SendCommand("ST05D ST05U", true);
-    QTRY_COMPARE_WITH_TIMEOUT(unit.CommandsReceived(), 2, Long);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.CommandsReceived(), before + 1, Long);
     unit.SetMisbehaviour({});
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts.size(), 4, Long);
     QCOMPARE(l.view.statusTexts.mid(2), LinkUnderTest::Tested(unit.Port()));
@@ -240,11 +230,8 @@ void TestLinkConnect::keyUnansweredIsResentAfterTheRetest() {
 void TestLinkConnect::keyUnansweredAndRetestFailsStartsAConnect() {
     UnitOnPty unit;
     LinkUnderTest l(false, std::nullopt);
-    l.link.SetCurrentPort(unit.Port());
-    l.link.StartTestSelected();
-    QTRY_COMPARE_WITH_TIMEOUT(l.link.LinkState.load(), TLinkState::lsTested, Long);
-    QTRY_VERIFY_WITH_TIMEOUT(l.link.ConnectThread()->isFinished(), Long);
-    l.link.ReplySeen = false; // as after an earlier watch: the test's own frame is no reply to this key
+    QVERIFY(l.ConnectTo(unit.Port()));
+    QVERIFY(l.SettleReplyMark()); // the test's own frame is no reply to this key
     unit.SetMisbehaviour({.silent = true});
     l.link.SendCommand("ST05D ST05U", true);
     const QString p = unit.Port();

@@ -14,23 +14,12 @@ using namespace sorvan::test;
 
 namespace {
 
-constexpr int Long = 60000; // catches a hang; a loaded machine under ASan still passes
-
 const std::string Zero = "L0=00;L1=00;L2=00;L3=00;L4=00;L5=00;";
 
 double ProcessCpuSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
-// Connects l to the unit and waits until the connect job has ended.
-bool Connect(LinkUnderTest& l, UnitOnPty& unit) {
-    l.link.SetCurrentPort(unit.Port());
-    l.link.StartTestSelected();
-    if (!QTest::qWaitFor([&] { return l.link.ConnectThread()->isFinished(); }, Long))
-        return false;
-    return l.link.LinkState == TLinkState::lsTested;
 }
 
 } // namespace
@@ -63,7 +52,7 @@ void TestLinkFaults::misbehavingUnit() {
     QFETCH(int, delay);
     UnitOnPty unit({.delayMs = delay, .noiseBytes = noise, .pieceSize = piece});
     LinkUnderTest l;
-    QVERIFY(Connect(l, unit));
+    QVERIFY(l.ConnectTo(unit.Port()));
 
     sim::UnitState expected;
     std::vector<std::string> answers{expected.Frame()};
@@ -83,7 +72,7 @@ void TestLinkFaults::misbehavingUnit() {
 void TestLinkFaults::garbageThenAFrame() {
     UnitOnPty unit;
     LinkUnderTest l;
-    QVERIFY(Connect(l, unit));
+    QVERIFY(l.ConnectTo(unit.Port()));
     QCOMPARE(l.frames, std::vector<std::string>{Zero});
 
     QByteArray garbage(1 << 20, Qt::Uninitialized);
@@ -104,7 +93,7 @@ void TestLinkFaults::garbageThenAFrame() {
 void TestLinkFaults::floodOfFramesInOrder() {
     UnitOnPty unit;
     LinkUnderTest l;
-    QVERIFY(Connect(l, unit));
+    QVERIFY(l.ConnectTo(unit.Port()));
     constexpr int Count = 5000;
     QByteArray flood;
     std::vector<std::string> sent{Zero};
@@ -123,13 +112,13 @@ void TestLinkFaults::floodOfFramesInOrder() {
 void TestLinkFaults::lineVanishes() {
     UnitOnPty unit;
     LinkUnderTest l;
-    QVERIFY(Connect(l, unit));
+    QVERIFY(l.ConnectTo(unit.Port()));
     const QString lost = unit.Port() + " -> error";
 
     unit.Vanish();
     QTRY_COMPARE_WITH_TIMEOUT(l.view.CountStatus(lost), 1, Long);
-    QCOMPARE(l.link.LinkState.load(), TLinkState::lsError);
-    QVERIFY(!l.link.ComPort().Connected());
+    QCOMPARE(l.link.LinkState(), TLinkState::lsError);
+    QVERIFY(!l.link.PortOpen());
 
     const double before = ProcessCpuSeconds();
     QTest::qWait(2000);

@@ -17,7 +17,6 @@ using namespace sorvan::test;
 
 namespace {
 
-constexpr int Long = 30000; // a failing QTRY waits three times this before it reports
 
 QStringList Refused(const QString& port) {
     return {port + " -> opening", port + " -> open error", port + " -> failed"};

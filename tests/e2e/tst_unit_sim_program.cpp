@@ -11,7 +11,6 @@ using namespace sorvan::test;
 
 namespace {
 
-constexpr int Long = 30000;
 
 struct SimProgram {
     explicit SimProgram(const QStringList& arguments) {
@@ -101,7 +100,7 @@ void TestUnitSimProgram::vanishesAfterSomeCommands() {
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(link), Long);
     l.link.SendCommand("ST01D ST01U", false);
     QTRY_COMPARE_WITH_TIMEOUT(l.view.CountStatus(link + " -> error"), 1, Long);
-    QCOMPARE(l.link.LinkState.load(), TLinkState::lsError);
+    QCOMPARE(l.link.LinkState(), TLinkState::lsError);
     QTRY_COMPARE_WITH_TIMEOUT(sim.process.state(), QProcess::NotRunning, Long);
     QCOMPARE(sim.process.exitCode(), 0);
 }

@@ -1,7 +1,5 @@
 // The link controller without a unit: texts, states and dialogs when ports are missing or closed.
-#include "FakeLinkView.h"
-#include "link/LinkController.h"
-#include "link/SystemPortPairSource.h"
+#include "LinkUnderTest.h"
 #include "protocol/KeyTable.h"
 
 #include <QtTest>
@@ -11,16 +9,7 @@ using namespace sorvan::test;
 
 namespace {
 
-struct Link {
-    explicit Link(bool debug = false, std::optional<std::vector<PortPair>> pairs = std::vector<PortPair>{})
-        : ports(std::move(pairs)),
-          link(
-              view, [this](std::string_view f) { frames.emplace_back(f); }, ports, debug) {}
-    FakeLinkView view;
-    std::vector<std::string> frames;
-    FixedPortPairSource ports;
-    LinkController link;
-};
+using Link = LinkUnderTest;
 
 const QString Missing = QStringLiteral("/nonexistent/sorvan-port");
 
@@ -44,9 +33,9 @@ private slots:
 
 void TestLinkController::startsAsTheFieldsSay() {
     Link l;
-    QCOMPARE(l.link.LinkState.load(), TLinkState::lsOpening);
-    QCOMPARE(l.link.SentTick.load(), 0u);
-    QVERIFY(!l.link.ReplySeen);
+    QCOMPARE(l.link.LinkState(), TLinkState::lsOpening);
+    QCOMPARE(l.link.SentTick(), 0u);
+    QVERIFY(!l.link.ReplySeen());
     QCOMPARE(l.link.CurrentPort(), QStringLiteral("COM1"));
     QVERIFY(l.link.RxBuffer().empty());
     QVERIFY(l.link.LastCommand().empty());
@@ -74,12 +63,12 @@ void TestLinkController::keyWhilePortClosed() {
     l.view.portDialogShowing = portDialogShowing;
     l.link.SendCommand("ST05D ST05U", watch);
     QCOMPARE(l.link.LastCommand(), std::string("ST05D ST05U"));
-    QCOMPARE(l.link.LinkState.load(), TLinkState::lsError);
+    QCOMPARE(l.link.LinkState(), TLinkState::lsError);
     QCOMPARE(l.view.statusTexts, QStringList{"COM1 -> error"});
     QCOMPARE(l.view.errorDialogShown, shown);
     QCOMPARE(l.view.log, portDialogShowing ? QStringList{"COM1 -> error"} : QStringList{});
     QVERIFY(!l.link.ReplyWatchThread());
-    QCOMPARE(l.link.SentTick.load(), 0u);
+    QCOMPARE(l.link.SentTick(), 0u);
 }
 
 void TestLinkController::debugPanels() {
@@ -115,11 +104,11 @@ void TestLinkController::noPortsAtAll() {
     Link l(false, std::nullopt);
     l.link.SetCurrentPort(Missing);
     l.link.StartConnect();
-    QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.contains("Error:No active ports!!!"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.contains("Error:No active ports!!!"), Long);
     QCOMPARE(l.view.statusTexts, (QStringList{Missing + " -> opening", Missing + " -> open error",
                                               Missing + " -> failed", "Error:No active ports!!!"}));
-    QCOMPARE(l.link.LinkState.load(), TLinkState::lsClosed);
-    QTRY_VERIFY_WITH_TIMEOUT(!l.link.ConnectThread()->Busy, 20000);
+    QCOMPARE(l.link.LinkState(), TLinkState::lsClosed);
+    QTRY_VERIFY_WITH_TIMEOUT(!l.link.ConnectThread()->Busy, Long);
 }
 
 void TestLinkController::searchSkipsBluetoothAndTestsTheRest() {
@@ -140,7 +129,7 @@ void TestLinkController::searchSkipsBluetoothAndTestsTheRest() {
                              qb + " -> open error",
                              qb + " -> failed",
                              "/nonexistent/bt - BthModem0 -> not supported"};
-    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts.size(), 3 + search.size(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts.size(), 3 + search.size(), Long);
     QCOMPARE(l.view.statusTexts.mid(3), search);
     // The search cleared the log when it began; the current port's test came before that.
     QCOMPARE(l.view.logClears, 1);
@@ -152,9 +141,9 @@ void TestLinkController::testSelectedDoesNotSearch() {
     Link l(false, std::vector<PortPair>{{"\\Device\\Serial0", "/nonexistent/a"}});
     l.link.SetCurrentPort(QString());
     l.link.StartTestSelected();
-    QTRY_VERIFY_WITH_TIMEOUT(l.link.ConnectThread()->isFinished(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.ConnectThread()->isFinished(), Long);
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts,
-                              (QStringList{" -> opening", " -> open error", " -> failed"}), 20000);
+                              (QStringList{" -> opening", " -> open error", " -> failed"}), Long);
 }
 
 void TestLinkController::startsAfterFormDestroyAreIgnored() {
@@ -170,7 +159,7 @@ void TestLinkController::destroyWhileAJobRuns() {
     auto l = std::make_unique<Link>(false, std::vector<PortPair>{{"\\Device\\Serial0", "/nonexistent/a"}});
     l->link.SetCurrentPort(Missing);
     l->link.StartConnect();
-    QTRY_VERIFY_WITH_TIMEOUT(l->link.ConnectThread()->Busy || l->link.ConnectThread()->isFinished(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(l->link.ConnectThread()->Busy || l->link.ConnectThread()->isFinished(), Long);
     l.reset();
 }
 

@@ -1,5 +1,4 @@
 #include "protocol/StatusFrame.h"
-#include "protocol/StatusFrameApplier.h"
 
 #include <QtTest>
 
@@ -40,7 +39,6 @@ private slots:
     void decode_data();
     void decode();
     void neverWritesAnythingButZeroOrOne();
-    void applyRendersEveryFrame();
 };
 
 void TestStatusFrame::frameLength() {
@@ -110,21 +108,6 @@ void TestStatusFrame::neverWritesAnythingButZeroOrOne() {
             }
         }
     }
-}
-
-void TestStatusFrame::applyRendersEveryFrame() {
-    StatusFrameApplier applier;
-    applier.ApplyStatusFrame("L0=FF;"); // no hook yet: only the image changes
-    QCOMPARE(Describe(applier.Image()), Describe(ImageOf({0xFF, 0, 0, 0, 0, 0})));
-
-    QList<QString> rendered;
-    applier.SetRenderHook([&](const TStateImage& image) { rendered << Describe(image); });
-    applier.ApplyStatusFrame(SampleStatusFrame);
-    applier.ApplyStatusFrame("no item at all");
-    applier.ApplyStatusFrame("");
-    QCOMPARE(rendered.size(), 3);
-    QCOMPARE(rendered.at(0), Describe(ImageOf({0x80, 0x80, 0x44, 0, 0, 0})));
-    QCOMPARE(rendered.at(2), rendered.at(0));
 }
 
 QTEST_APPLESS_MAIN(TestStatusFrame)

@@ -4,18 +4,26 @@
 #include "FakeLinkView.h"
 #include "link/LinkController.h"
 #include "link/SystemPortPairSource.h"
+#include "protocol/KeyTable.h"
 
+#include <QObject>
+#include <QTest>
 #include <string>
 #include <vector>
 
 namespace sorvan::test {
 
+// Generous: catches a hang, while a loaded machine under the sanitizers still passes.
+inline constexpr int Long = 60000;
+
 struct LinkUnderTest {
     explicit LinkUnderTest(bool debug = false,
                            std::optional<std::vector<PortPair>> pairs = std::vector<PortPair>{})
-        : ports(std::move(pairs)),
-          link(
-              view, [this](std::string_view frame) { frames.emplace_back(frame); }, ports, debug) {}
+        : ports(std::move(pairs)), link(view, ports, debug) {
+        // Frames reach this thread as the window gets them: one queued call each, in order.
+        QObject::connect(&link, &LinkController::FrameReceived, &receiver,
+                         [this](const QByteArray& frame) { frames.emplace_back(frame.toStdString()); });
+    }
 
     // The texts a port test reports for port, in order.
     static QStringList Tested(const QString& port) {
@@ -23,9 +31,28 @@ struct LinkUnderTest {
     }
     static QStringList Failed(const QString& port) { return {port + " -> opening", port + " -> failed"}; }
 
+    // Tests port as the port dialog's "Open Selected" does and waits for the job to end; true when the
+    // unit answered.
+    bool ConnectTo(const QString& port) {
+        link.SetCurrentPort(port);
+        link.StartTestSelected();
+        return QTest::qWaitFor([&] { return link.ConnectThread()->isFinished(); }, Long) &&
+               link.LinkState() == TLinkState::lsTested;
+    }
+
+    // Sends the link key with a reply watch and waits for that watch to end, which clears the reply
+    // mark, as after any earlier key.
+    bool SettleReplyMark() {
+        link.SendCommand(LinkKey, true);
+        return link.ReplyWatchThread() &&
+               QTest::qWaitFor([&] { return link.ReplyWatchThread()->isFinished(); }, Long) &&
+               !link.ReplySeen();
+    }
+
     FakeLinkView view;
     std::vector<std::string> frames;
     FixedPortPairSource ports;
+    QObject receiver;
     LinkController link;
 };
 

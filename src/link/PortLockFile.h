@@ -1,0 +1,12 @@
+// Where the serial port layer keeps the lock file of a port: "LCK.." and the port's name (its path
+// without "/dev/", every "/" turned into "_") in the first of the usual lock folders.
+#pragma once
+
+#include <QString>
+
+namespace sorvan {
+
+// The lock file that exists for the device at devicePath, or an empty text when there is none.
+QString PortLockFile(const QString& devicePath);
+
+} // namespace sorvan
