@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -142,6 +143,13 @@ QString SimulatedUnit::Reopen(QString* error) {
         return {};
     Start();
     return path;
+}
+
+int SimulatedUnit::PendingInput() const {
+    int pending = 0;
+    if (master_ < 0 || ::ioctl(master_, FIONREAD, &pending) != 0)
+        return 0;
+    return pending;
 }
 
 void SimulatedUnit::OnReadable() {

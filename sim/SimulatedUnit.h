@@ -58,6 +58,8 @@ public:
     UnitState& State() { return state_; }
 
     int CommandsReceived() const { return commandsReceived_; }
+    // Bytes written to the unit's line that it has not read yet.
+    int PendingInput() const;
     bool IsOpen() const { return master_ >= 0; }
 
 signals:

@@ -29,6 +29,7 @@ private slots:
     void answersSecondProbeOnly();
     void silentUnitThenBack();
     void portCannotBeOpened();
+    void answerLeftOnTheLineIsNoAnswer();
     void portHeldByAnotherProgram();
     void searchFindsTheUnitOnALaterEntry();
     void startConnectDuringASearchWaitsThenStartsAnew();
@@ -99,13 +100,27 @@ void TestLinkConnect::portCannotBeOpened() {
     QCOMPARE(l.link.LinkState(), TLinkState::lsClosed);
 }
 
-// Another program holds the port (its lock stops us even as root): an open error, not a hang.
+// A frame that waited on the line from before the port was opened (the answer to the link key of the last
+// exit, say) does not pass for an answer from a unit that is now silent.
+void TestLinkConnect::answerLeftOnTheLineIsNoAnswer() {
+    UnitOnPty unit({.silent = true});
+    unit.SendRaw("L0=00;L1=00;L2=00;L3=00;L4=00;L5=00;");
+    LinkUnderTest l;
+    l.link.SetCurrentPort(unit.Port());
+    l.link.StartTestSelected();
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Failed(unit.Port()), Long);
+    QVERIFY(l.frames.empty());
+}
+
+// Another program holds the port (its lock stops us even as root): an open error, not a hang, and the
+// log names the lock file, which a console that crashed under another account could have left.
 void TestLinkConnect::portHeldByAnotherProgram() {
     UnitOnPty unit;
     QSerialPort other;
     other.setPortName(unit.Port());
     QVERIFY(other.open(QIODevice::ReadWrite));
     LinkUnderTest l;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("locked by .*/LCK\\.\\..*unit$"));
     l.link.SetCurrentPort(unit.Port());
     l.link.StartTestSelected();
     const QString port = unit.Port();

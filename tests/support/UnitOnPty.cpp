@@ -65,6 +65,18 @@ void UnitOnPty::Reopen() {
     });
 }
 
+bool UnitOnPty::WaitDrained(int timeoutMs) {
+    // The unit reads on its own thread; a call run there after a look that finds nothing pending comes
+    // after the handling of everything read before.
+    return QTest::qWaitFor(
+        [&] {
+            int pending = 0;
+            Run([&](sim::SimulatedUnit& unit) { pending = unit.PendingInput(); });
+            return pending == 0;
+        },
+        timeoutMs);
+}
+
 std::vector<int> UnitOnPty::Keys() {
     std::lock_guard lock(keysMutex_);
     return keys_;

@@ -32,6 +32,9 @@ public:
     void SendRaw(const QByteArray& bytes);
     void Vanish();
     void Reopen();
+    // Waits until the unit has read and handled every byte written to its line so far; false when
+    // timeoutMs passed first. What a closed port could still have sent is then counted.
+    bool WaitDrained(int timeoutMs);
     // The keys received, in order.
     std::vector<int> Keys();
     int CommandsReceived() const { return unit_ ? unit_->CommandsReceived() : 0; }
