@@ -130,6 +130,14 @@ void SimulatedUnit::CloseLine() {
 void SimulatedUnit::Vanish() {
     const bool wasOpen = master_ >= 0;
     CloseLine();
+    // As with an adapter pulled out, the path leads nowhere now; the freed pseudo-terminal number may go
+    // to someone else's terminal, which the link must not take for this unit.
+    if (!link_.isEmpty()) {
+        QFile::remove(link_);
+        [[maybe_unused]] const int linked =
+            ::symlink(QFile::encodeName(link_ + QStringLiteral(".gone")).constData(),
+                      QFile::encodeName(link_).constData());
+    }
     if (wasOpen)
         emit LineClosed();
 }

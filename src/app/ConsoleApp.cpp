@@ -35,6 +35,7 @@ ConsoleApp::ConsoleApp(bool debugMode, QString iniPath, const PortPairSource& po
     connect(link_.get(), &LinkController::FrameReceived, program_.get(), [this](const QByteArray& frame) {
         program_->ApplyStatusFrame(std::string_view(frame.constData(), std::size_t(frame.size())));
     });
+    connect(link_.get(), &LinkController::LinkDownChanged, program_.get(), &TProgram::ShowLinkDown);
     program_->setWindowTitle(DesignedMainCaption());
     view_.SetStatusSink([this](int panel, const QString& text) { program_->SetStatusText(panel, text); });
 
@@ -108,12 +109,15 @@ void ConsoleApp::Shutdown() {
     about_.reset();
     view_.AttachErrorDialog(nullptr);
     error_.reset();
-    // The workers stop and end first and the port closes without a link key; only then is the port in
-    // use written down.
+    // The workers stop and end first and the port closes without a link key; only then is the port
+    // written down.
     link_->FormDestroy();
     view_.AttachPortDialog(nullptr);
     comSettings_.reset();
-    WriteSettings(iniPath_, link_->CurrentPort());
+    // The port worth remembering is the last one that answered; a run that never found the unit leaves
+    // the file as it was, so a unit switched off at start-up is not forgotten.
+    if (const auto port = link_->PortTestedThisRun())
+        WriteSettings(iniPath_, *port);
     program_.reset();
     link_.reset();
 }

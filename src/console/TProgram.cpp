@@ -6,6 +6,7 @@
 #include "console/ConsoleLayout.h"
 #include "console/ConsolePanel.h"
 #include "console/ConsolePicture.h"
+#include "console/LinkDownVeil.h"
 #include "console/RenderTargets.h"
 #include "link/LinkControl.h"
 #include "protocol/KeyTable.h"
@@ -85,6 +86,7 @@ TProgram::TProgram(LinkControl& link, QWidget* parent)
     BuildStatusBar();
     BuildControls(clientArea);
     ResolveRenderTargets();
+    veil_ = new LinkDownVeil(clientArea);
 
     // Fixed size: the client area and status bar decide it, the user cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -229,6 +231,19 @@ void TProgram::ApplyStatusFrame(std::string_view text) {
     // Every frame is drawn, also one that named no line: the picture always shows the image.
     DecodeStatusFrame(text, image_);
     RenderState(image_);
+    ShowLinkDown(false);
+}
+
+void TProgram::ShowLinkDown(bool down) {
+    if (down == veil_->isVisible())
+        return;
+    veil_->setVisible(down);
+    if (down)
+        veil_->raise();
+}
+
+bool TProgram::IsLinkDownShown() const {
+    return veil_->isVisible();
 }
 
 QWidget* TProgram::Need(const char* name) const {

@@ -20,6 +20,7 @@ class QMenu;
 namespace sorvan {
 
 class ConsoleLabel;
+class LinkDownVeil;
 class LinkControl;
 struct ControlRow;
 
@@ -45,6 +46,11 @@ public:
     void SetLabelActive(ConsoleLabel* label, int active);
     void SetShown(QWidget* control, int shown);
     void ShowNumberLabel(ConsoleLabel* label, int number, int shown);
+
+    // While no unit is connected the lamps and the route monitor are veiled as not current; the next frame
+    // lifts the veil.
+    void ShowLinkDown(bool down);
+    bool IsLinkDownShown() const;
 
     // Status bar panel 0, 1 or 2; the text replaces the panel's text. Other panel numbers are ignored.
     void SetStatusText(int panel, const QString& text);
@@ -92,6 +98,7 @@ private:
     QAction* exitAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     bool shownOnce_ = false;
+    LinkDownVeil* veil_ = nullptr;
 
     // Resolved once, so that a frame never looks a control up by name.
     std::vector<FlagStep> flagSteps_;

@@ -1,9 +1,11 @@
 #include "link/LinkController.h"
 
+#include "link/DevicePath.h"
 #include "link/SerialPort.h"
 #include "link/Tick.h"
 #include "protocol/KeyTable.h"
 
+#include <QFileInfo>
 #include <QSemaphore>
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +21,7 @@ using namespace std::chrono_literals;
 
 constexpr auto ProbeWait = 500ms;
 constexpr auto ReplyWait = 1000ms;
+constexpr auto PortWatchInterval = 1000ms;
 
 // Thrown through a job once the link is stopping; the job ends where it stands.
 struct JobStopped {};
@@ -61,6 +64,8 @@ LinkController::LinkController(LinkView& view, const PortPairSource& ports, bool
     connect(ComPort_, &SerialPort::LineLost, this, &LinkController::OnLineLost, Qt::DirectConnection);
     portThread_.start();
     AddLiveLink(this);
+    connect(this, &LinkController::LinkDownChanged, this, &LinkController::OnLinkDownChanged);
+    connect(&portWatch_, &QTimer::timeout, this, &LinkController::WatchForPorts);
 }
 
 LinkController::~LinkController() {
@@ -107,6 +112,11 @@ void LinkController::SetLinkState(TLinkState state) {
         emit LinkStateChanged(state);
 }
 
+void LinkController::SetDown(bool down) {
+    if (down_.exchange(down) != down)
+        emit LinkDownChanged(down);
+}
+
 // ---- shared values ----------------------------------------------------------------------------------------
 
 QString LinkController::CurrentPort() const {
@@ -117,6 +127,22 @@ QString LinkController::CurrentPort() const {
 void LinkController::SetCurrentPort(const QString& port) {
     std::lock_guard lock(textMutex_);
     CurrentPort_ = port;
+    namedPort_ = port;
+}
+
+void LinkController::SetPort(const QString& port) {
+    std::lock_guard lock(textMutex_);
+    CurrentPort_ = port;
+}
+
+std::optional<QString> LinkController::PortTestedThisRun() const {
+    std::lock_guard lock(textMutex_);
+    return testedPort_;
+}
+
+QString LinkController::RememberedPort() const {
+    std::lock_guard lock(textMutex_);
+    return testedPort_.value_or(namedPort_);
 }
 
 std::string LinkController::LastCommand() const {
@@ -174,15 +200,21 @@ void LinkController::ComPortRxChar(int count) {
     if (cut.frameStartFound) {
         SetLinkState(TLinkState::lsTested);
         ReplySeen_ = true;
-        Wake();
+        SetDown(false);
     }
-    for (const auto& frame : cut.frames)
+    for (const auto& frame : cut.frames) {
+        DecodeStatusFrame(frame, image_);
+        ++framesSinceOpen_;
         emit FrameReceived(QByteArray(frame.data(), qsizetype(frame.size())));
+    }
+    if (cut.frameStartFound)
+        Wake();
 }
 
 void LinkController::OnLineLost(const QString& message) {
     qCWarning(lcLink).noquote() << message;
     SetLinkState(TLinkState::lsError);
+    SetDown(true);
     LogStatus(PortText(" -> error"));
 }
 
@@ -190,7 +222,12 @@ void LinkController::OnLineLost(const QString& message) {
 
 void LinkController::SendCommand(std::string_view command, bool watch) {
     // Only the UI thread may start a watch or show the error dialog.
-    watch = watch && QThread::currentThread() == thread();
+    const bool onUiThread = QThread::currentThread() == thread();
+    watch = watch && onUiThread;
+    // A watch whose job has begun covers this key too. Otherwise a new watch waits for an answer to this
+    // key, so whatever came before it is no answer.
+    MyThread* running = ReplyWatchThread_.worker.get();
+    const bool startsWatch = watch && (!running || running->CancelIfNotBegun() || !running->Busy);
     if (DebugMode) {
         SetPanel(0, QStringLiteral("Tx:") + Text(command));
         SetPanel(1, QString());
@@ -205,12 +242,16 @@ void LinkController::SendCommand(std::string_view command, bool watch) {
         const bool written = OnPort([&] {
             if (!ComPort_->Connected())
                 return false;
+            if (startsWatch)
+                ReplySeen_ = false;
+            if (watch)
+                imageBeforeCommand_ = image_;
             SentTick_ = TickCount();
             ComPort_->Write(command);
             return true;
         });
         if (written) {
-            if (watch && (!ReplyWatchThread_.worker || !ReplyWatchThread_.worker->Busy))
+            if (startsWatch)
                 StartReplyWatch();
             return;
         }
@@ -224,6 +265,9 @@ void LinkController::SendCommand(std::string_view command, bool watch) {
         SetLinkState(TLinkState::lsError);
         LogStatus(PortText(" -> error"));
     }
+    // A worker's failed probe is judged when its job ends.
+    if (onUiThread)
+        SetDown(true);
     if (watch && !view_.IsErrorDialogShowing() && !view_.IsPortDialogShowing())
         view_.ShowErrorDialogModal();
 }
@@ -235,6 +279,7 @@ void LinkController::SendLinkKey() {
     } catch (const std::exception& failure) {
         Failure("SendLinkKey:", failure);
         SetLinkState(TLinkState::lsError);
+        SetDown(true);
         LogStatus(PortText(" -> closed error"));
     }
 }
@@ -266,6 +311,7 @@ bool LinkController::OpenPort() {
             ComPort_->Open();
             // Only what arrives from now on can answer this port's test.
             Assembler_.Clear();
+            framesSinceOpen_ = 0;
             // A frame may come in at once and mark the link tested; the port thread orders the two.
             if (LinkState_ != TLinkState::lsTested)
                 SetLinkState(TLinkState::lsOpen);
@@ -281,7 +327,7 @@ bool LinkController::OpenPort() {
 
 bool LinkController::TestPort(const QString& port) {
     const auto tested = [this] { return LinkState_ == TLinkState::lsTested; };
-    SetCurrentPort(port);
+    SetPort(port);
     if (OpenPort()) {
         SendCommand(LinkKey, false);
         if (!WaitFor(ProbeWait, tested)) {
@@ -290,8 +336,12 @@ bool LinkController::TestPort(const QString& port) {
         }
     }
     const bool ok = tested();
-    if (!ok)
+    if (ok) {
+        std::lock_guard lock(textMutex_);
+        testedPort_ = port;
+    } else {
         ClosePort();
+    }
     LogStatus(PortText(ok ? " -> connected and tested" : " -> failed"));
     return ok;
 }
@@ -322,10 +372,10 @@ void LinkController::StartWorker(WorkerSlot& slot, TWorkerMode mode) {
     if (destroying_ || stopping_)
         return;
     if (slot.worker && !slot.worker->isFinished()) {
-        // A job that has begun runs to its end; the stop request only keeps one that has not begun from
-        // beginning. Either way the new job starts when the old worker has ended (OnWorkerFinished), and
-        // a later request before then only changes which job that is.
-        slot.worker->requestInterruption();
+        // A job that has begun runs to its end; one that has not is kept from beginning. Either way the
+        // new job starts when the old worker has ended (OnWorkerFinished), and a later request before
+        // then only changes which job that is.
+        slot.worker->CancelIfNotBegun();
         slot.next = mode;
         return;
     }
@@ -361,11 +411,56 @@ void LinkController::ClosePortNow(std::chrono::milliseconds timeout) {
     closed->tryAcquire(1, int(timeout.count()));
 }
 
+bool LinkController::ConnectJobActive() const {
+    return ConnectThread_.next || (ConnectThread_.worker && !ConnectThread_.worker->isFinished());
+}
+
+void LinkController::OnLinkDownChanged(bool down) {
+    if (!down || destroying_) {
+        portWatch_.stop();
+        return;
+    }
+    seenPorts_ = PresentPorts();
+    portWatch_.start(PortWatchInterval);
+}
+
+QSet<QString> LinkController::PresentPorts() {
+    QSet<QString> present;
+    if (const QString remembered = RememberedPort(); QFileInfo::exists(DevicePath(remembered)))
+        present.insert(remembered);
+    if (const auto entries = ListSerialPorts())
+        for (const QString& entry : *entries)
+            if (!entry.contains(QLatin1String("BthModem"))) // never tried, so never a reason to connect
+                present.insert(PortNameOfEntry(entry));
+    return present;
+}
+
+void LinkController::WatchForPorts() {
+    if (!down_ || destroying_ || stopping_) {
+        portWatch_.stop();
+        return;
+    }
+    if (ConnectJobActive())
+        return; // looked at again once the job has ended
+    const QSet<QString> present = PresentPorts();
+    QStringList appeared;
+    for (const QString& port : present)
+        if (!seenPorts_.contains(port))
+            appeared << port;
+    seenPorts_ = present;
+    if (appeared.isEmpty())
+        return;
+    appeared.sort();
+    const QString remembered = RememberedPort();
+    SetPort(appeared.contains(remembered) ? remembered : appeared.first());
+    StartConnect();
+}
+
 void LinkController::JoinWorker(WorkerSlot& slot) {
     slot.next.reset();
     if (!slot.worker)
         return;
-    slot.worker->requestInterruption();
+    slot.worker->CancelIfNotBegun();
     slot.worker->wait();
     slot.worker.reset();
 }
@@ -374,6 +469,7 @@ void LinkController::FormDestroy() {
     if (destroying_)
         return;
     destroying_ = true;
+    portWatch_.stop();
     StopJobs();
     // The jobs need nothing from this thread and stop at their next wait or port call.
     JoinWorker(ConnectThread_);
@@ -387,11 +483,14 @@ void LinkController::RunJob(TWorkerMode mode) {
         case TWorkerMode::wmTestSelected: {
             std::lock_guard job(jobMutex_);
             TestCurrentPort();
+            if (LinkState_ != TLinkState::lsTested)
+                SetDown(true);
             break;
         }
         case TWorkerMode::wmConnect: {
             std::lock_guard job(jobMutex_);
-            ConnectOrSearch();
+            if (!ConnectOrSearch())
+                SetDown(true);
             break;
         }
         case TWorkerMode::wmReplyWatch:
@@ -403,16 +502,16 @@ void LinkController::RunJob(TWorkerMode mode) {
     }
 }
 
-void LinkController::ConnectOrSearch() {
-    if (!TestPort(CurrentPort()))
-        SearchPorts();
+bool LinkController::ConnectOrSearch() {
+    return TestPort(CurrentPort()) || SearchPorts();
 }
 
-void LinkController::SearchPorts() {
+bool LinkController::SearchPorts() {
     const auto entries = ListSerialPorts();
     if (!entries) {
         LogStatus(QStringLiteral("Error:No active ports!!!"));
-        return;
+        SetPort(RememberedPort());
+        return false;
     }
     ToView([](LinkView& view) {
         if (view.IsPortDialogShowing())
@@ -427,9 +526,13 @@ void LinkController::SearchPorts() {
         const QString port = PortNameOfEntry(entry);
         if (TestPort(port)) {
             LogStatus(port + QLatin1String(" -> connected"));
-            return;
+            return true;
         }
     }
+    // The next connect tries the remembered port first, also one that no list names (a typed path, a
+    // link under /dev/serial/by-id, a pseudo-terminal), rather than the last entry tried.
+    SetPort(RememberedPort());
+    return false;
 }
 
 void LinkController::ReplyWatch() {
@@ -437,21 +540,27 @@ void LinkController::ReplyWatch() {
     std::lock_guard job(jobMutex_);
     if (!ReplySeen_) {
         if (TestPort(CurrentPort())) {
-            // The key the user pressed takes effect now that the unit is back, not the test's probe.
-            std::string command;
-            {
-                std::lock_guard lock(textMutex_);
-                command = LastUserCommand_.empty() ? LastCommand_ : LastUserCommand_;
-            }
-            try {
-                OnPort([&] {
-                    SentTick_ = TickCount();
-                    ComPort_->Write(command);
-                });
-                ReplySeen_ = false;
-            } catch (const std::exception& failure) {
-                Failure("ReplyWatch:", failure);
-                return;
+            // Every key of the unit toggles, so the user's key is sent again only when the unit's answer
+            // to the test shows the state from before it was sent: proof that the unit never acted on
+            // it. A key that was acted on but answered late is not applied twice. No whole frame, no proof.
+            const bool lost = WaitFor(ProbeWait, [this] { return framesSinceOpen_ > 0; }) &&
+                              OnPort([this] { return image_ == imageBeforeCommand_; });
+            if (lost) {
+                std::string command;
+                {
+                    std::lock_guard lock(textMutex_);
+                    command = LastUserCommand_.empty() ? LastCommand_ : LastUserCommand_;
+                }
+                try {
+                    OnPort([&] {
+                        SentTick_ = TickCount();
+                        ComPort_->Write(command);
+                    });
+                    ReplySeen_ = false;
+                } catch (const std::exception& failure) {
+                    Failure("ReplyWatch:", failure);
+                    return;
+                }
             }
         } else {
             QMetaObject::invokeMethod(

@@ -19,11 +19,14 @@
 #include "link/MyThread.h"
 #include "link/PortList.h"
 #include "link/ReceiveAssembler.h"
+#include "protocol/StatusFrame.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>
 #include <QObject>
+#include <QSet>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -72,6 +75,11 @@ public:
 
     // What the link is doing, for the windows and tests to read.
     TLinkState LinkState() const { return LinkState_; }
+    // No unit is connected: the line was lost, a key could not be written, or a connect or port test
+    // ended without finding the unit. A frame ends it.
+    bool LinkDown() const { return down_; }
+    // The last port that was connected and tested in this run, if any: the one worth remembering.
+    std::optional<QString> PortTestedThisRun() const;
     bool ReplySeen() const { return ReplySeen_; }
     std::uint32_t SentTick() const { return SentTick_; }
     std::string LastCommand() const;
@@ -85,6 +93,7 @@ signals:
     void FrameReceived(const QByteArray& frame);
     // Raised on whichever thread changed it.
     void LinkStateChanged(sorvan::TLinkState state);
+    void LinkDownChanged(bool down);
 
 private:
     friend class MyThread;
@@ -101,6 +110,10 @@ private:
     bool OpenPort();
     bool TestPort(const QString& port); // workers only: it waits for the unit's answer
     void TestCurrentPort();
+    // The port a search that found nothing returns to: the last one connected and tested in this run,
+    // else the last one the windows named (the settings file, the port dialog).
+    QString RememberedPort() const;
+    void SetPort(const QString& port); // the link's own changes of CurrentPort
 
     // Workers and their jobs.
     void StartWorker(WorkerSlot& slot, TWorkerMode mode);
@@ -108,9 +121,16 @@ private:
     void OnWorkerFinished(WorkerSlot& slot, unsigned generation);
     void JoinWorker(WorkerSlot& slot);
     void RunJob(TWorkerMode mode);
-    void ConnectOrSearch();
-    void SearchPorts();
+    bool ConnectOrSearch();
+    bool SearchPorts();
     void ReplyWatch();
+    bool ConnectJobActive() const;
+
+    // While no unit is connected, ports that appear (the lost one coming back, a new adapter) start a
+    // connect. The port list is looked at once a second, and only while the link is down.
+    void OnLinkDownChanged(bool down);
+    void WatchForPorts();
+    QSet<QString> PresentPorts();
 
     // The port's receive event and line loss, on the port thread.
     void ComPortRxChar(int count);
@@ -124,6 +144,7 @@ private:
     void Wake();
 
     void SetLinkState(TLinkState state);
+    void SetDown(bool down);
     void ToView(std::function<void(LinkView&)> call);
     void SetPanel(int panel, const QString& text);
     void Failure(const char* where, const std::exception& failure);
@@ -134,17 +155,26 @@ private:
     const bool DebugMode;
 
     QThread portThread_;
-    SerialPort* ComPort_ = nullptr; // lives on portThread_
-    ReceiveAssembler Assembler_;    // port thread only
+    SerialPort* ComPort_ = nullptr;    // lives on portThread_
+    ReceiveAssembler Assembler_;       // port thread only
+    TStateImage image_{};              // the unit's state as the last frame showed it; port thread only
+    TStateImage imageBeforeCommand_{}; // the same, just before the last user's key was written
+    std::atomic<int> framesSinceOpen_{0};
 
     mutable std::mutex textMutex_; // CurrentPort and LastCommand
     QString CurrentPort_ = QStringLiteral("COM1");
     std::string LastCommand_;
     std::string LastUserCommand_; // the last command sent with a reply watch: what a re-test resends
+    QString namedPort_ = QStringLiteral("COM1");
+    std::optional<QString> testedPort_;
 
     std::atomic<std::uint32_t> SentTick_{0};
     std::atomic<bool> ReplySeen_{false};
     std::atomic<TLinkState> LinkState_{TLinkState::lsOpening};
+    std::atomic<bool> down_{false};
+
+    QTimer portWatch_;
+    QSet<QString> seenPorts_;
 
     WorkerSlot ReplyWatchThread_;
     WorkerSlot ConnectThread_;

@@ -8,10 +8,19 @@ MyThread::MyThread(LinkController& owner, TWorkerMode mode) : Mode(mode), owner_
     setObjectName(QStringLiteral("MyThread")); // the thread's name for debuggers
 }
 
+bool MyThread::CancelIfNotBegun() {
+    auto phase = Phase::NotBegun;
+    return phase_.compare_exchange_strong(phase, Phase::Cancelled) || phase == Phase::Cancelled;
+}
+
 void MyThread::run() {
-    if (isInterruptionRequested())
-        return;
+    // Busy first: whoever finds the job begun then also finds it busy, until it has ended.
     Busy = true;
+    auto phase = Phase::NotBegun;
+    if (!phase_.compare_exchange_strong(phase, Phase::Begun)) {
+        Busy = false;
+        return;
+    }
     struct ClearBusy {
         std::atomic<bool>& busy;
         ~ClearBusy() { busy = false; }

@@ -19,12 +19,18 @@ public:
     // True from the start of the job to its end. A worker whose job has not begun is not busy.
     std::atomic<bool> Busy{false};
 
+    // Keeps a job that has not begun from ever beginning; false when it has begun already (it then runs
+    // to its end). Either answer holds: the worker cannot begin its job in between.
+    bool CancelIfNotBegun();
+
 protected:
-    // A stop request (requestInterruption) only keeps a job that has not begun from beginning.
     void run() override;
 
 private:
+    enum class Phase { NotBegun, Begun, Cancelled };
+
     LinkController& owner_;
+    std::atomic<Phase> phase_{Phase::NotBegun};
 };
 
 } // namespace sorvan

@@ -1,5 +1,6 @@
 #include "link/SerialPort.h"
 
+#include "link/DevicePath.h"
 #include "link/PortLockFile.h"
 
 #include <algorithm>
@@ -10,10 +11,6 @@ namespace {
 
 constexpr int WriteTimeoutPerCharMs = 100;
 constexpr int WriteTimeoutConstantMs = 1000;
-
-QString DevicePath(const QString& name) {
-    return name.contains(QLatin1Char('/')) ? name : QStringLiteral("/dev/") + name;
-}
 
 } // namespace
 

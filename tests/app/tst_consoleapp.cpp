@@ -1,5 +1,6 @@
 // The whole program in one process: the windows and the link of ConsoleApp against the simulated unit on
 // pseudo-terminals, from start-up to shutdown.
+#include "ModalCloser.h"
 #include "UnitOnPty.h"
 #include "app/AboutDialog.h"
 #include "app/ComSettingsDialog.h"
@@ -28,7 +29,8 @@ struct SettingsFolder {
         if (port) {
             QFile file(Path());
             if (file.open(QIODevice::WriteOnly))
-                file.write("; lab console\r\n[Settings]\r\nPort=" + port->toUtf8() + "\r\n[Other]\r\nx=1\r\n");
+                file.write("; lab console\r\n[Settings]\r\nPort=" + port->toUtf8() +
+                           "\r\n[Other]\r\nx=1\r\n");
         }
     }
     QString Path() const { return dir.filePath(QStringLiteral("sorvan.ini")); }
@@ -36,7 +38,9 @@ struct SettingsFolder {
         QFile file(Path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    QString Port() const { return IniFile(Path()).ReadString("Settings", "Port", "<missing>").value_or("<unreadable>"); }
+    QString Port() const {
+        return IniFile(Path()).ReadString("Settings", "Port", "<missing>").value_or("<unreadable>");
+    }
     QTemporaryDir dir;
 };
 
@@ -57,6 +61,8 @@ private slots:
     void exitSendsTheLinkKeyOnceAndSavesThePort();
     void closingTheWindowSendsNoLinkKeyAndSavesThePort();
     void shutdownDuringASearchEndsAndSaves();
+    void unitOffAtStartKeepsTheRememberedPort();
+    void consoleIsVeiledWhileTheLinkIsDown();
     void debugOptionMarksTheCaptionAndConnectOpensThePortDialog();
 };
 
@@ -104,7 +110,8 @@ void TestConsoleApp::searchesWhenTheRememberedPortFails() {
     silent.silent = true;
     UnitOnPty silentUnit(silent, QStringLiteral("silent"));
     UnitOnPty unit;
-    const QString remembered = rememberedIsSilentUnit ? silentUnit.Port() : QStringLiteral("/nonexistent/ttyS9");
+    const QString remembered =
+        rememberedIsSilentUnit ? silentUnit.Port() : QStringLiteral("/nonexistent/ttyS9");
     SettingsFolder settings(remembered);
     const FixedPortPairSource ports(std::vector<PortPair>{
         {"\\Device\\BthModem0", "rfcomm0"},
@@ -171,7 +178,8 @@ void TestConsoleApp::closingTheWindowSendsNoLinkKeyAndSavesThePort() {
     {
         ConsoleApp app(false, settings.Path(), ports);
         app.Show();
-        QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected and tested", Long);
+        QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected and tested",
+                                  Long);
         QVERIFY(app.Program().close());
         app.Shutdown();
     }
@@ -195,6 +203,44 @@ void TestConsoleApp::shutdownDuringASearchEndsAndSaves() {
     // The search never got to b: a, the port being tested at the end, is what is remembered.
     QCOMPARE(settings.Port(), a.Port());
     QCOMPARE(b.CommandsReceived(), 0);
+}
+
+// The unit is switched off at start-up: the search finds nothing, and the file keeps its port (and
+// everything else) for the next start.
+void TestConsoleApp::unitOffAtStartKeepsTheRememberedPort() {
+    sim::Misbehaviour silent;
+    silent.silent = true;
+    UnitOnPty off(silent, QStringLiteral("off")), other(silent, QStringLiteral("other"));
+    SettingsFolder settings(off.Port());
+    const QByteArray before = settings.Bytes();
+    const FixedPortPairSource ports(std::vector<PortPair>{{"\\Device\\Serial1", other.Port().toStdString()}});
+    {
+        ConsoleApp app(false, settings.Path(), ports);
+        app.Show();
+        QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), other.Port() + " -> failed", Long);
+        QTRY_VERIFY_WITH_TIMEOUT(app.Link().LinkDown(), Long);
+        QCOMPARE(app.Link().CurrentPort(), off.Port());
+    }
+    QCOMPARE(settings.Bytes(), before);
+}
+
+// While no unit is connected the console is veiled as not current; the first frame lifts the veil.
+void TestConsoleApp::consoleIsVeiledWhileTheLinkIsDown() {
+    UnitOnPty unit;
+    SettingsFolder settings(unit.Port());
+    const FixedPortPairSource ports;
+    ConsoleApp app(false, settings.Path(), ports);
+    app.Show();
+    QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected and tested", Long);
+    QVERIFY(!app.Program().IsLinkDownShown());
+    unit.Vanish();
+    QTRY_VERIFY_WITH_TIMEOUT(app.Program().IsLinkDownShown(), Long);
+    // Clicks still reach the keys: with no port open the key brings up "Error COM".
+    ModalCloser closer([](QWidget* dialog) { dialog->close(); });
+    QTest::mouseClick(app.Program().Control(QStringLiteral("Key_Mic")), Qt::LeftButton);
+    QCOMPARE(closer.seen, QStringLiteral("Error COM"));
+    unit.Reopen();
+    QTRY_VERIFY_WITH_TIMEOUT(!app.Program().IsLinkDownShown(), Long);
 }
 
 void TestConsoleApp::debugOptionMarksTheCaptionAndConnectOpensThePortDialog() {

@@ -120,8 +120,7 @@ void TestConsoleExits::wayOut() {
     const QString missing = dir.filePath("gone");
     const std::vector<UnitOnPty*> units{&unit, &silentA, &silentB, &selected};
 
-    // Where the run starts, what it waits for before the way out, the port open at that moment (if
-    // any), and the port the settings file holds afterwards.
+    // Where the run starts, what it waits for before the way out, and the port open at that moment.
     QString remembered = unit.Port();
     QStringList listed;
     UnitOnPty* open = &unit;
@@ -135,7 +134,9 @@ void TestConsoleExits::wayOut() {
         remembered = missing;
         open = nullptr;
     }
-    QString saved = open ? open->Port() : missing;
+    // The file keeps the last port that answered in this run, else what it held.
+    const QString saved =
+        state == "idle" || state == "reply watch" || state == "port test" ? unit.Port() : remembered;
 
     const QString ini = dir.filePath("sorvan.ini");
     QVERIFY(IniFile(ini).WriteString("Settings", "Port", remembered));

@@ -35,9 +35,12 @@ private slots:
     void startConnectDuringASearchWaitsThenStartsAnew();
     void switchingPortsSendsTheLinkKeyToTheOldOne();
     void keyAnsweredWithinASecond();
-    void frameBeforeTheKeyCountsAsTheReply();
-    void keyUnansweredIsResentAfterTheRetest();
+    void frameBeforeTheKeyIsNoAnswer();
+    void firstUnansweredKeyIsRetestedAndResent();
+    void lateAnswerIsNotAppliedTwice();
     void keyUnansweredAndRetestFailsStartsAConnect();
+    void failedSearchReturnsToTheRememberedPort();
+    void newPortIsTriedWhenItAppears();
 };
 
 void TestLinkConnect::answersFirstProbe() {
@@ -207,31 +210,29 @@ void TestLinkConnect::keyAnsweredWithinASecond() {
     QCOMPARE(unit.Keys(), (std::vector<int>{LinkKeyNumber, 2, 3}));
 }
 
-// Any frame since the previous watch ended counts as the reply, even one that came before the key.
-void TestLinkConnect::frameBeforeTheKeyCountsAsTheReply() {
+// A frame that came before the key is no answer to it: the watch clears the mark as it starts.
+void TestLinkConnect::frameBeforeTheKeyIsNoAnswer() {
     UnitOnPty unit;
     LinkUnderTest l;
     QVERIFY(l.ConnectTo(unit.Port()));
-    QVERIFY(l.SettleReplyMark());
     unit.SendRaw("L0=00;L1=00;L2=00;L3=00;L4=00;L5=00;");
-    QTRY_VERIFY_WITH_TIMEOUT(l.link.ReplySeen(), Long);
+    QTRY_COMPARE_WITH_TIMEOUT(l.frames.size(), std::size_t(2), Long); // the probe's answer, then this
+    QVERIFY(l.link.ReplySeen());
     unit.SetMisbehaviour({.silent = true});
     l.link.SendCommand("ST04D ST04U", true);
-    QTRY_VERIFY_WITH_TIMEOUT(l.link.ReplyWatchThread()->isFinished(), Long);
-    QVERIFY(!l.link.ReplySeen());
-    QCOMPARE(l.view.statusTexts, LinkUnderTest::Tested(unit.Port())); // no re-test
+    QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.size() > 2, Long); // the re-test begins
+    QCOMPARE(l.view.statusTexts.at(2), unit.Port() + " -> opening");
 }
 
-// After the re-test the user's key is sent again, not the test's probe, so it takes effect once.
-void TestLinkConnect::keyUnansweredIsResentAfterTheRetest() {
+// The first key after connecting gets no answer (the unit dropped it): the port is tested again and the
+// user's key, not the test's probe, is sent again, so it takes effect once.
+void TestLinkConnect::firstUnansweredKeyIsRetestedAndResent() {
     UnitOnPty unit;
     LinkUnderTest l;
     QVERIFY(l.ConnectTo(unit.Port()));
-    QVERIFY(l.SettleReplyMark()); // the test's own frame is no reply to this key
-    const int before = unit.CommandsReceived();
     unit.SetMisbehaviour({.silent = true});
     l.link.SendCommand("ST05D ST05U", true);
-    QTRY_COMPARE_WITH_TIMEOUT(unit.CommandsReceived(), before + 1, Long);
+    QTRY_COMPARE_WITH_TIMEOUT(unit.CommandsReceived(), 2, Long);
     unit.SetMisbehaviour({});
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts.size(), 4, Long);
     QCOMPARE(l.view.statusTexts.mid(2), LinkUnderTest::Tested(unit.Port()));
@@ -240,19 +241,68 @@ void TestLinkConnect::keyUnansweredIsResentAfterTheRetest() {
     QTRY_COMPARE_WITH_TIMEOUT(l.frames.back(), std::string("L0=10;L1=00;L2=00;L3=00;L4=00;L5=00;"), Long);
     QTRY_VERIFY_WITH_TIMEOUT(l.link.ReplyWatchThread()->isFinished(), Long);
     QCOMPARE(l.view.statusTexts.size(), 4); // no further watch, no further text
+    QCOMPARE(Count(unit.Keys(), 5), 2);     // dropped once, acted on once
+}
+
+// The unit acts on the key but answers after 1.3 s, past the watch's second: the re-test's answer shows
+// the key already applied, so it is not sent again (every key toggles: a resend would undo it).
+void TestLinkConnect::lateAnswerIsNotAppliedTwice() {
+    UnitOnPty unit;
+    LinkUnderTest l;
+    QVERIFY(l.ConnectTo(unit.Port()));
+    unit.SetMisbehaviour({.delayMs = 1300});
+    l.link.SendCommand("ST05D ST05U", true);
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts.size(), 4, Long);
+    QCOMPARE(l.view.statusTexts.mid(2), LinkUnderTest::Tested(unit.Port()));
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.ReplyWatchThread()->isFinished(), Long);
+    QVERIFY(unit.WaitDrained(Long));
+    QCOMPARE(Count(unit.Keys(), 5), 1);
+    QCOMPARE(unit.Image()[4], std::uint8_t(1)); // student 5 stays on
 }
 
 void TestLinkConnect::keyUnansweredAndRetestFailsStartsAConnect() {
     UnitOnPty unit;
     LinkUnderTest l(false, std::nullopt);
     QVERIFY(l.ConnectTo(unit.Port()));
-    QVERIFY(l.SettleReplyMark()); // the test's own frame is no reply to this key
     unit.SetMisbehaviour({.silent = true});
     l.link.SendCommand("ST05D ST05U", true);
     const QString p = unit.Port();
     const QStringList expected = LinkUnderTest::Tested(p) + LinkUnderTest::Failed(p) +
                                  LinkUnderTest::Failed(p) + QStringList{"Error:No active ports!!!"};
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, expected, Long);
+}
+
+// A search that finds no unit returns to the remembered port (here the one named at start, a path no
+// list holds), so the next connect tries it first; nothing counts as tested in this run.
+void TestLinkConnect::failedSearchReturnsToTheRememberedPort() {
+    UnitOnPty remembered({.silent = true}, "a-remembered");
+    UnitOnPty listed({.silent = true}, "b-listed");
+    LinkUnderTest l(false, std::vector<PortPair>{Entry(listed.Port(), "\\Device\\Serial0")});
+    l.link.SetCurrentPort(remembered.Port());
+    l.link.StartConnect();
+    QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.contains(listed.Port() + " -> failed"), Long);
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.ConnectThread()->isFinished(), Long);
+    QCOMPARE(l.link.CurrentPort(), remembered.Port());
+    QVERIFY(!l.link.PortTestedThisRun());
+    QVERIFY(l.link.LinkDown());
+}
+
+// While no unit is connected, a port that appears in the list (an adapter plugged in) is tried by
+// itself, once; ports that were there all along are not probed again and again.
+void TestLinkConnect::newPortIsTriedWhenItAppears() {
+    UnitOnPty silent({.silent = true}, "a-silent");
+    UnitOnPty unit({}, "b-unit");
+    LinkUnderTest l(false, std::vector<PortPair>{Entry(silent.Port(), "\\Device\\Serial0")});
+    l.link.SetCurrentPort(silent.Port());
+    l.link.StartConnect();
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.LinkDown(), Long);
+    const int probes = silent.CommandsReceived();
+    l.ports.SetPairs(std::vector<PortPair>{Entry(silent.Port(), "\\Device\\Serial0"),
+                                           Entry(unit.Port(), "\\Device\\Serial1")});
+    QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.endsWith(unit.Port() + " -> connected and tested"), Long);
+    QVERIFY(!l.link.LinkDown());
+    QCOMPARE(l.link.PortTestedThisRun(), std::optional<QString>(unit.Port()));
+    QCOMPARE(silent.CommandsReceived(), probes);
 }
 
 QTEST_GUILESS_MAIN(TestLinkConnect)

@@ -5,6 +5,7 @@
 #include "UnitState.h"
 #include "protocol/KeyTable.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 #include <ctime>
 #include <random>
@@ -32,6 +33,7 @@ private slots:
     void garbageThenAFrame();
     void floodOfFramesInOrder();
     void lineVanishes();
+    void recoversByItselfWhenTheLineComesBack();
 };
 
 // Every key is answered through the misbehaviour; the frames applied are exactly the unit's answers,
@@ -138,6 +140,28 @@ void TestLinkFaults::lineVanishes() {
     l.link.SendCommand("ST09D ST09U", false);
     QTRY_COMPARE_WITH_TIMEOUT(l.frames.size(), framesBefore + 1, Long);
     QCOMPARE(l.frames.back(), std::string("L0=00;L1=01;L2=00;L3=00;L4=00;L5=00;"));
+}
+
+// The adapter is pulled and comes back at the same path 2 s later: the link finds the unit again by
+// itself, and while the port is away it probes nothing.
+void TestLinkFaults::recoversByItselfWhenTheLineComesBack() {
+    UnitOnPty unit;
+    LinkUnderTest l;
+    QVERIFY(l.ConnectTo(unit.Port()));
+    unit.Vanish();
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.LinkDown(), Long);
+    const QStringList whileAway = l.view.statusTexts;
+    QTest::qWait(2000); // the adapter is away
+    QCOMPARE(l.view.statusTexts, whileAway);
+
+    QElapsedTimer back;
+    back.start();
+    unit.Reopen();
+    const QStringList expected = whileAway + LinkUnderTest::Tested(unit.Port());
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, expected, Long);
+    qInfo("connected and tested %lld ms after the port came back", back.elapsed());
+    QTRY_VERIFY_WITH_TIMEOUT(!l.link.LinkDown(), Long);
+    QCOMPARE(l.frames.size(), std::size_t(2));
 }
 
 QTEST_GUILESS_MAIN(TestLinkFaults)

@@ -17,7 +17,6 @@ using namespace sorvan::test;
 
 namespace {
 
-
 QStringList Refused(const QString& port) {
     return {port + " -> opening", port + " -> open error", port + " -> failed"};
 }

@@ -11,7 +11,6 @@ using namespace sorvan::test;
 
 namespace {
 
-
 struct SimProgram {
     explicit SimProgram(const QStringList& arguments) {
         process.start(QStringLiteral(SORVAN_UNIT_SIM), arguments);
@@ -47,8 +46,9 @@ void TestUnitSimProgram::helpSaysWhatItDoes() {
     SimProgram sim({"--help"});
     QVERIFY(sim.process.waitForFinished(Long));
     const QString help = QString::fromLocal8Bit(sim.process.readAllStandardOutput());
-    for (const char* option : {"--link", "--device", "--silent", "--every-second-probe", "--delay", "--noise",
-                               "--split", "--flood", "--vanish-after", "--press", "pty: /dev/pts/N", "ST08D ST08U"})
+    for (const char* option :
+         {"--link", "--device", "--silent", "--every-second-probe", "--delay", "--noise", "--split",
+          "--flood", "--vanish-after", "--press", "pty: /dev/pts/N", "ST08D ST08U"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
 }
 

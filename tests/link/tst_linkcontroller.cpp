@@ -134,7 +134,7 @@ void TestLinkController::searchSkipsBluetoothAndTestsTheRest() {
     // The search cleared the log when it began; the current port's test came before that.
     QCOMPARE(l.view.logClears, 1);
     QCOMPARE(l.view.log, search);
-    QCOMPARE(l.link.CurrentPort(), qb); // the last port tested
+    QCOMPARE(l.link.CurrentPort(), Missing); // back to the remembered port, not the last one tested
 }
 
 void TestLinkController::testSelectedDoesNotSearch() {

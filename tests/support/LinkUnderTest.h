@@ -40,15 +40,6 @@ struct LinkUnderTest {
                link.LinkState() == TLinkState::lsTested;
     }
 
-    // Sends the link key with a reply watch and waits for that watch to end, which clears the reply
-    // mark, as after any earlier key.
-    bool SettleReplyMark() {
-        link.SendCommand(LinkKey, true);
-        return link.ReplyWatchThread() &&
-               QTest::qWaitFor([&] { return link.ReplyWatchThread()->isFinished(); }, Long) &&
-               !link.ReplySeen();
-    }
-
     FakeLinkView view;
     std::vector<std::string> frames;
     FixedPortPairSource ports;

@@ -1,0 +1,22 @@
+// A veil over the console while no unit is connected: the lamps and the route monitor show what the unit
+// said last, which may no longer be true, so they are dimmed under one calm line saying why. Clicks go
+// through to the keys beneath.
+#pragma once
+
+#include <QWidget>
+
+namespace sorvan {
+
+class LinkDownVeil : public QWidget {
+    Q_OBJECT
+public:
+    // Covers the whole of parent, above its other children; hidden until shown.
+    explicit LinkDownVeil(QWidget* parent);
+
+    static QString Message();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace sorvan
