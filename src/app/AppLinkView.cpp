@@ -8,9 +8,13 @@ namespace sorvan {
 AppLinkView::AppLinkView(StatusSink setStatusText, T_ComSettings* portDialog, TError* errorDialog)
     : setStatusText_(std::move(setStatusText)), portDialog_(portDialog), errorDialog_(errorDialog) {}
 
-void AppLinkView::AttachPortDialog(T_ComSettings* dialog) { portDialog_ = dialog; }
+void AppLinkView::AttachPortDialog(T_ComSettings* dialog) {
+    portDialog_ = dialog;
+}
 
-void AppLinkView::AttachErrorDialog(TError* dialog) { errorDialog_ = dialog; }
+void AppLinkView::AttachErrorDialog(TError* dialog) {
+    errorDialog_ = dialog;
+}
 
 void AppLinkView::SetStatusText(int panel, const QString& text) {
     if (setStatusText_)
@@ -38,6 +42,18 @@ bool AppLinkView::IsErrorDialogShowing() const {
 void AppLinkView::ShowErrorDialogModal() {
     if (errorDialog_)
         errorDialog_->exec();
+}
+
+} // namespace sorvan
+
+namespace sorvan {
+
+void AppLinkView::ShowPortProblems(const QStringList& problems) {
+    if (showProblems_)
+        showProblems_(problems);
+    if (IsPortDialogShowing())
+        for (const QString& problem : problems)
+            AddLogLine(problem);
 }
 
 } // namespace sorvan

@@ -15,11 +15,14 @@ class TError;
 class AppLinkView : public LinkView {
 public:
     using StatusSink = std::function<void(int panel, const QString& text)>;
+    using ProblemSink = std::function<void(const QStringList& problems)>;
 
     AppLinkView() = default;
     AppLinkView(StatusSink setStatusText, T_ComSettings* portDialog, TError* errorDialog);
 
     void SetStatusSink(StatusSink setStatusText) { setStatusText_ = std::move(setStatusText); }
+    // Where the main window shows why ports refused.
+    void SetProblemSink(ProblemSink showProblems) { showProblems_ = std::move(showProblems); }
     void AttachPortDialog(T_ComSettings* dialog);
     void AttachErrorDialog(TError* dialog);
 
@@ -29,9 +32,11 @@ public:
     void ClearLog() override;
     bool IsErrorDialogShowing() const override;
     void ShowErrorDialogModal() override;
+    void ShowPortProblems(const QStringList& problems) override;
 
 private:
     StatusSink setStatusText_;
+    ProblemSink showProblems_;
     QPointer<T_ComSettings> portDialog_;
     QPointer<TError> errorDialog_;
 };

@@ -38,6 +38,7 @@ ConsoleApp::ConsoleApp(bool debugMode, QString iniPath, const PortPairSource& po
     connect(link_.get(), &LinkController::LinkDownChanged, program_.get(), &TProgram::ShowLinkDown);
     program_->setWindowTitle(DesignedMainCaption());
     view_.SetStatusSink([this](int panel, const QString& text) { program_->SetStatusText(panel, text); });
+    view_.SetProblemSink([this](const QStringList& problems) { program_->SetLinkDownDetails(problems); });
 
     comSettings_ = std::make_unique<T_ComSettings>(*link_);
     view_.AttachPortDialog(comSettings_.get());

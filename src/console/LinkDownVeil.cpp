@@ -3,6 +3,7 @@
 #include "console/ConsoleColours.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace sorvan {
 
@@ -17,6 +18,11 @@ QString LinkDownVeil::Message() {
     return QStringLiteral("No connection to the control unit");
 }
 
+void LinkDownVeil::SetDetails(const QStringList& details) {
+    details_ = details;
+    update();
+}
+
 void LinkDownVeil::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // The panels' own face colour, most of the way opaque: the old lamps stay faintly visible.
@@ -29,14 +35,34 @@ void LinkDownVeil::paintEvent(QPaintEvent*) {
     font.setBold(true);
     painter.setFont(font);
     const QString message = Message();
-    const QRect text = painter.fontMetrics().boundingRect(message);
-    QRect box(0, 0, text.width() + 40, text.height() + 24);
+    const QRect title = painter.fontMetrics().boundingRect(message);
+
+    // The details wrap within most of the window's width, in the console's ordinary face.
+    QFont detailFont = this->font();
+    detailFont.setPixelSize(12);
+    const QFontMetrics detailMetrics(detailFont);
+    const int detailWidth = width() - 80;
+    const QString details = details_.join(QLatin1Char('\n'));
+    const QRect detail = details.isEmpty() ? QRect()
+                                           : detailMetrics.boundingRect(QRect(0, 0, detailWidth, height()),
+                                                                        Qt::TextWordWrap, details);
+    const int gap = details.isEmpty() ? 0 : 8;
+    QRect box(0, 0, std::max(title.width(), detail.width()) + 40,
+              title.height() + gap + detail.height() + 24);
     box.moveCenter(rect().center());
     painter.setPen(ConsoleColours::BtnShadow);
     painter.setBrush(ConsoleColours::BtnFace);
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     painter.setPen(ConsoleColours::WindowText);
-    painter.drawText(box, Qt::AlignCenter, message);
+    const QRect inner = box.adjusted(20, 12, -20, -12);
+    painter.drawText(QRect(inner.left(), inner.top(), inner.width(), title.height()), Qt::AlignCenter,
+                     message);
+    if (!details.isEmpty()) {
+        painter.setFont(detailFont);
+        painter.drawText(
+            QRect(inner.left(), inner.top() + title.height() + gap, inner.width(), detail.height()),
+            Qt::AlignHCenter | Qt::TextWordWrap, details);
+    }
 }
 
 } // namespace sorvan

@@ -14,9 +14,15 @@ public:
     explicit LinkDownVeil(QWidget* parent);
 
     static QString Message();
+    // Lines under the message that say why, and what to do (ports that refused to open).
+    void SetDetails(const QStringList& details);
+    const QStringList& Details() const { return details_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStringList details_;
 };
 
 } // namespace sorvan

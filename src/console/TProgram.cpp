@@ -246,6 +246,14 @@ bool TProgram::IsLinkDownShown() const {
     return veil_->isVisible();
 }
 
+void TProgram::SetLinkDownDetails(const QStringList& details) {
+    veil_->SetDetails(details);
+}
+
+QStringList TProgram::LinkDownDetails() const {
+    return veil_->Details();
+}
+
 QWidget* TProgram::Need(const char* name) const {
     QWidget* control = controls_.value(QString::fromLatin1(name));
     // The tables and the renderers name the same controls; a mismatch is a build fault, found at start.

@@ -51,6 +51,9 @@ public:
     // lifts the veil.
     void ShowLinkDown(bool down);
     bool IsLinkDownShown() const;
+    // Why the link is down, in lines the teacher can act on (shown on the veil); empty for no reason.
+    void SetLinkDownDetails(const QStringList& details);
+    QStringList LinkDownDetails() const;
 
     // Status bar panel 0, 1 or 2; the text replaces the panel's text. Other panel numbers are ignored.
     void SetStatusText(int panel, const QString& text);

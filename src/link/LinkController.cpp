@@ -318,6 +318,10 @@ bool LinkController::OpenPort() {
         });
     } catch (const std::exception& failure) {
         Failure("OpenPort:", failure);
+        if (const auto* refused = dynamic_cast<const PortRefusedError*>(&failure)) {
+            std::lock_guard lock(textMutex_);
+            refusedPorts_.push_back(refused->Port);
+        }
         SetLinkState(TLinkState::lsError);
         LogStatus(PortText(" -> open error"));
     }
@@ -482,15 +486,15 @@ void LinkController::RunJob(TWorkerMode mode) {
         switch (mode) {
         case TWorkerMode::wmTestSelected: {
             std::lock_guard job(jobMutex_);
+            BeginConnectJob();
             TestCurrentPort();
-            if (LinkState_ != TLinkState::lsTested)
-                SetDown(true);
+            EndConnectJob(LinkState_ == TLinkState::lsTested);
             break;
         }
         case TWorkerMode::wmConnect: {
             std::lock_guard job(jobMutex_);
-            if (!ConnectOrSearch())
-                SetDown(true);
+            BeginConnectJob();
+            EndConnectJob(ConnectOrSearch());
             break;
         }
         case TWorkerMode::wmReplyWatch:
@@ -500,6 +504,27 @@ void LinkController::RunJob(TWorkerMode mode) {
     } catch (const JobStopped&) {
         // The program is ending; nobody waits for this job's texts any more.
     }
+}
+
+void LinkController::BeginConnectJob() {
+    {
+        std::lock_guard lock(textMutex_);
+        refusedPorts_.clear();
+    }
+    ToView([](LinkView& view) { view.ShowPortProblems({}); });
+}
+
+void LinkController::EndConnectJob(bool found) {
+    if (found)
+        return;
+    std::vector<RefusedPort> refused;
+    {
+        std::lock_guard lock(textMutex_);
+        refused.swap(refusedPorts_);
+    }
+    if (const QStringList problems = DescribeRefusals(refused); !problems.isEmpty())
+        ToView([problems](LinkView& view) { view.ShowPortProblems(problems); });
+    SetDown(true);
 }
 
 bool LinkController::ConnectOrSearch() {

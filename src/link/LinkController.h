@@ -18,6 +18,7 @@
 #include "link/LinkView.h"
 #include "link/MyThread.h"
 #include "link/PortList.h"
+#include "link/PortRefusal.h"
 #include "link/ReceiveAssembler.h"
 #include "protocol/StatusFrame.h"
 
@@ -36,6 +37,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
@@ -145,6 +147,10 @@ private:
 
     void SetLinkState(TLinkState state);
     void SetDown(bool down);
+    // A connect or port test begins, and ends: on failure the windows learn why ports refused, once per
+    // reason, and the link is down.
+    void BeginConnectJob();
+    void EndConnectJob(bool found);
     void ToView(std::function<void(LinkView&)> call);
     void SetPanel(int panel, const QString& text);
     void Failure(const char* where, const std::exception& failure);
@@ -166,6 +172,7 @@ private:
     std::string LastCommand_;
     std::string LastUserCommand_; // the last command sent with a reply watch: what a re-test resends
     QString namedPort_ = QStringLiteral("COM1");
+    std::vector<RefusedPort> refusedPorts_; // in the current connect or port test
     std::optional<QString> testedPort_;
 
     std::atomic<std::uint32_t> SentTick_{0};

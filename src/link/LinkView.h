@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace sorvan {
 
@@ -17,6 +18,10 @@ public:
     virtual bool IsPortDialogShowing() const = 0;
     virtual void AddLogLine(const QString& line) = 0;
     virtual void ClearLog() = 0;
+
+    // Ports that refused to open during a connect or port test that found no unit, one sentence per
+    // reason (no permission, in use), each saying what to do. Empty when the next connect begins.
+    virtual void ShowPortProblems(const QStringList& problems) = 0;
 
     // The "Error COM" dialog; the modal show returns when the user has closed it.
     virtual bool IsErrorDialogShowing() const = 0;

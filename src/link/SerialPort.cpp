@@ -3,7 +3,10 @@
 #include "link/DevicePath.h"
 #include "link/PortLockFile.h"
 
+#include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 namespace sorvan {
 
@@ -59,12 +62,18 @@ void SerialPort::Open() {
         if (!opened) {
             opening_ = false;
             QString message = Failure("Unable to open com port");
-            // A lock left behind by a console that crashed under another account blocks every later
-            // open of this port, and only someone who may delete that file can clear it: name it.
-            if (port_.error() == QSerialPort::PermissionError)
-                if (const QString lock = PortLockFile(DevicePath(name_)); !lock.isEmpty())
-                    message += QStringLiteral("; the port is locked by %1").arg(lock);
-            throw SerialError(message.toStdString());
+            if (port_.error() != QSerialPort::PermissionError)
+                throw SerialError(message.toStdString());
+            // Told apart by asking the system, not by reading the (translated) error text. A lock left
+            // behind by a console that crashed under another account blocks every later open of this
+            // port, and only someone who may delete that file can clear it: name it.
+            const QString path = DevicePath(name_);
+            RefusedPort refused{PortRefusal::InUse, path, PortLockFile(path)};
+            if (::access(QFile::encodeName(path).constData(), R_OK | W_OK) != 0 && errno == EACCES)
+                refused.why = PortRefusal::NotPermitted;
+            if (!refused.lockFile.isEmpty())
+                message += QStringLiteral("; the port is locked by %1").arg(refused.lockFile);
+            throw PortRefusedError(message.toStdString(), refused);
         }
         // A pseudo-terminal has no modem lines and refuses these; that is no reason to fail the open.
         port_.setDataTerminalReady(false);

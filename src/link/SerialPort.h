@@ -5,6 +5,8 @@
 // Failures throw SerialError.
 #pragma once
 
+#include "link/PortRefusal.h"
+
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -19,6 +21,14 @@ namespace sorvan {
 class SerialError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The port exists but refused us: no permission, or another program holds it.
+class PortRefusedError : public SerialError {
+public:
+    PortRefusedError(const std::string& message, RefusedPort port)
+        : SerialError(message), Port(std::move(port)) {}
+    const RefusedPort Port;
 };
 
 // The line failed under a write; LineLost has already been raised for it.

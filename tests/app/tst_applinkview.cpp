@@ -50,6 +50,25 @@ private slots:
         view.AddLogLine("late text");
     }
 
+    // Why ports refused reaches the main window always, and the port dialog's log while it is showing.
+    void portProblemsReachTheWindowAndTheLog() {
+        FakeLinkControl link;
+        AppLinkView view;
+        QStringList shown;
+        view.SetProblemSink([&](const QStringList& problems) { shown = problems; });
+        T_ComSettings dlg(link);
+        view.AttachPortDialog(&dlg);
+        const QStringList problems{"You may not use /dev/ttyS0: ask ...", "/dev/ttyS1 is in use ..."};
+        view.ShowPortProblems(problems);
+        QCOMPARE(shown, problems);
+        QVERIFY(dlg.Memo1->toPlainText().isEmpty());
+        dlg.show();
+        view.ShowPortProblems(problems);
+        QCOMPARE(dlg.Memo1->toPlainText(), problems.join('\n'));
+        view.ShowPortProblems({});
+        QVERIFY(shown.isEmpty());
+    }
+
     void destroyedErrorDialogIsNotShown() {
         FakeLinkControl link;
         AppLinkView view;

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QSerialPort>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -63,6 +64,7 @@ private slots:
     void shutdownDuringASearchEndsAndSaves();
     void unitOffAtStartKeepsTheRememberedPort();
     void consoleIsVeiledWhileTheLinkIsDown();
+    void portInUseIsExplainedOnTheVeil();
     void debugOptionMarksTheCaptionAndConnectOpensThePortDialog();
 };
 
@@ -241,6 +243,26 @@ void TestConsoleApp::consoleIsVeiledWhileTheLinkIsDown() {
     QCOMPARE(closer.seen, QStringLiteral("Error COM"));
     unit.Reopen();
     QTRY_VERIFY_WITH_TIMEOUT(!app.Program().IsLinkDownShown(), Long);
+}
+
+// The remembered port is held by another program: the search ends without a unit, and the veil says why
+// and what to do, without the debug option.
+void TestConsoleApp::portInUseIsExplainedOnTheVeil() {
+    UnitOnPty unit;
+    QSerialPort other;
+    other.setPortName(unit.Port());
+    QVERIFY(other.open(QIODevice::ReadWrite));
+    SettingsFolder settings(unit.Port());
+    const FixedPortPairSource ports;
+    ConsoleApp app(false, settings.Path(), ports);
+    app.Show();
+    QTRY_VERIFY_WITH_TIMEOUT(app.Program().IsLinkDownShown(), Long);
+    QTRY_COMPARE_WITH_TIMEOUT(app.Program().LinkDownDetails().size(), 1, Long);
+    QVERIFY(app.Program().LinkDownDetails()[0].startsWith(unit.Port() + " is in use by another program"));
+    other.close();
+    app.Program().ConnectAction()->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!app.Program().IsLinkDownShown(), Long);
+    QVERIFY(app.Program().LinkDownDetails().isEmpty());
 }
 
 void TestConsoleApp::debugOptionMarksTheCaptionAndConnectOpensThePortDialog() {

@@ -130,6 +130,10 @@ void TestLinkConnect::portHeldByAnotherProgram() {
     QTRY_COMPARE_WITH_TIMEOUT(
         l.view.statusTexts, (QStringList{port + " -> opening", port + " -> open error", port + " -> failed"}),
         Long);
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.problems.size(), 1, Long);
+    QVERIFY2(l.view.problems[0].startsWith(port + " is in use by another program or was left locked (/") &&
+                 l.view.problems[0].contains("LCK.."),
+             qPrintable(l.view.problems[0]));
     other.close();
     l.view.statusTexts.clear();
     l.link.StartTestSelected();

@@ -76,6 +76,9 @@ void TestLinkUnprivileged::heldByAnotherProgram() {
     l.link.SetCurrentPort(unit.Port());
     l.link.StartTestSelected();
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, Refused(unit.Port()), Long);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        l.view.problems,
+        QStringList{unit.Port() + " is in use by another program: close it, then connect again."}, Long);
     ::ioctl(other, TIOCNXCL); // as the other program gives the port up
     ::close(other);
     l.view.statusTexts.clear();
@@ -92,10 +95,17 @@ void TestLinkUnprivileged::notPermitted() {
     l.link.SetCurrentPort(unit.Port());
     l.link.StartTestSelected();
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, Refused(unit.Port()), Long);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        l.view.problems,
+        QStringList{"You may not use " + unit.Port() +
+                    ": ask for your account to be added to the 'dialout' group, then log "
+                    "in again."},
+        Long);
     QCOMPARE(::chmod(device.constData(), S_IRUSR | S_IWUSR), 0);
     l.view.statusTexts.clear();
     l.link.StartTestSelected();
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(unit.Port()), Long);
+    QVERIFY(l.view.problems.isEmpty()); // the next connect began by taking the reason back
 }
 
 QTEST_GUILESS_MAIN(TestLinkUnprivileged)

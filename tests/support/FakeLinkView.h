@@ -24,6 +24,11 @@ public:
         log.clear();
         ++logClears;
     }
+    void ShowPortProblems(const QStringList& shown) override {
+        problems = shown;
+        if (!shown.isEmpty())
+            problemHistory << shown;
+    }
     bool IsErrorDialogShowing() const override { return errorDialogShowing; }
     void ShowErrorDialogModal() override {
         ++errorDialogShown;
@@ -38,6 +43,8 @@ public:
     QStringList statusTexts; // every panel 2 text, in order
     QStringList panel1History;
     QStringList log;
+    QStringList problems;       // as shown now
+    QStringList problemHistory; // every problem shown, in order
     int logClears = 0;
     bool portDialogShowing = false;
     bool errorDialogShowing = false;
