@@ -24,8 +24,8 @@ void BringToFront(QWidget& window) {
 
 } // namespace
 
-ConsoleApp::ConsoleApp(bool debugMode, QString iniPath, const PortPairSource& ports)
-    : debugMode_(debugMode), iniPath_(std::move(iniPath)) {
+ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSource& ports)
+    : debugMode_(debugMode), settings_(std::move(settings)) {
     // The link is made first, closed, so that the main window's keys have it to talk to; it only reaches
     // the windows through the view, which is attached as each window comes to exist.
     link_ = std::make_unique<LinkController>(
@@ -59,7 +59,7 @@ void ConsoleApp::Show() { program_->show(); }
 void ConsoleApp::FormShow() {
     if (debugMode_)
         program_->setWindowTitle(WithDebugMark(program_->windowTitle()));
-    ReadSettings(iniPath_, *link_);
+    ReadSettings(settings_, *link_);
 }
 
 void ConsoleApp::N1Click() {
@@ -96,7 +96,7 @@ void ConsoleApp::Shutdown() {
     link_->FormDestroy();
     view_.AttachPortDialog(nullptr);
     comSettings_.reset();
-    WriteSettings(iniPath_, link_->CurrentPort());
+    WriteSettings(settings_, link_->CurrentPort(), ShowIniWriteErrorBox);
     program_.reset();
     link_.reset();
 }

@@ -11,10 +11,6 @@ namespace {
 constexpr int WriteTimeoutPerCharMs = 100;
 constexpr int WriteTimeoutConstantMs = 1000;
 
-QString DevicePath(const QString& name) {
-    return name.contains(QLatin1Char('/')) ? name : QStringLiteral("/dev/") + name;
-}
-
 } // namespace
 
 SerialPort::SerialPort(QObject* parent) : QObject(parent) {
@@ -69,7 +65,8 @@ bool SerialPort::Connected() {
 void SerialPort::SetPortName(const QString& name) {
     OnOwnThread([&] {
         name_ = name;
-        port_.setPortName(DevicePath(name));
+        path_ = PortPath(name);
+        port_.setPortName(path_.ForOpen());
     });
 }
 

@@ -5,6 +5,8 @@
 // the UI thread waits for workers in a local event loop). Failures throw SerialError.
 #pragma once
 
+#include "link/PortName.h"
+
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -59,6 +61,7 @@ private:
 
     QSerialPort port_;
     QString name_;
+    PortPath path_;
     bool opening_ = false;
 };
 
