@@ -26,7 +26,9 @@ QPoint PlaceOnScreen(const QRect& frame, const QRect& available) {
 }
 
 void MoveOntoScreen(QWidget& window) {
-    const QRect frame = window.frameGeometry();
+    // A window's position is where its frame goes, also before it is first shown, when the frame's
+    // geometry is not known yet but its size (the frame's margins are guessed) is.
+    const QRect frame(window.pos(), window.frameGeometry().size());
     QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
     if (!screen)
         screen = window.screen();
@@ -34,7 +36,7 @@ void MoveOntoScreen(QWidget& window) {
         return;
     const QPoint place = PlaceOnScreen(frame, screen->availableGeometry());
     if (place != frame.topLeft())
-        window.move(window.pos() + (place - frame.topLeft()));
+        window.move(place);
 }
 
 KeepOnScreen::KeepOnScreen(std::initializer_list<QWidget*> windows) {
