@@ -158,8 +158,8 @@ void TAbout::lblNoticeLinkMouseLeave() {
 
 void TAbout::FitLink(QLabel& link) {
     // A link sizes itself to its text, which the maker sets when building: it may use the room up to the
-    // dialog's right edge.
-    ShrinkToFitWidth(link, width() - link.x());
+    // dialog's right edge, less a small margin.
+    ShrinkToFitWidth(link, width() - link.x() - 8);
 }
 
 } // namespace sorvan
