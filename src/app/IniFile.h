@@ -52,7 +52,8 @@ public:
     // file. False when the file cannot be read or written.
     bool WriteString(const QString& section, const QString& key, const QString& value) const;
     // The same with the value's bytes; says why it failed, or nothing when the value was written.
-    std::optional<QString> WriteBytes(const QString& section, const QString& key, const QByteArray& value) const;
+    std::optional<QString> WriteBytes(const QString& section, const QString& key,
+                                      const QByteArray& value) const;
 
 private:
     QString path_;

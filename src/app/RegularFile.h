@@ -13,8 +13,8 @@ inline constexpr qint64 SettingsFileMaxBytes = 1024 * 1024;
 struct RegularFileRead {
     enum class Outcome { Read, Missing, Failed };
     Outcome outcome = Outcome::Missing;
-    QByteArray bytes;  // when Read
-    QString failure;   // when Failed: why, in words
+    QByteArray bytes; // when Read
+    QString failure;  // when Failed: why, in words
 };
 
 // Reads the whole file when the path (after symbolic links) is a regular file of at most maxBytes. Any

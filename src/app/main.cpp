@@ -1,8 +1,8 @@
 // The entry point: the informational options, the debug option, the application object, the program's
 // windows, the event loop.
 #include "app/AboutDialog.h"
-#include "app/CommandLine.h"
 #include "app/ComSettingsDialog.h"
+#include "app/CommandLine.h"
 #include "app/ConsoleApp.h"
 #include "app/DebugMode.h"
 #include "app/ErrorDialog.h"

@@ -32,7 +32,8 @@ QHash<QString, QString> StableNames(const QString& devRoot) {
 
 } // namespace
 
-std::optional<std::vector<PortPair>> PortPairsOf(const std::vector<SerialDevice>& devices, const QString& devRoot) {
+std::optional<std::vector<PortPair>> PortPairsOf(const std::vector<SerialDevice>& devices,
+                                                 const QString& devRoot) {
     if (devices.empty())
         return std::nullopt;
     const QHash<QString, QString> stable = StableNames(devRoot);

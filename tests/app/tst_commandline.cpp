@@ -42,8 +42,10 @@ private slots:
     void programPrintsAndExits_data() {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("starts");
-        QTest::newRow("--help") << "--help" << "Usage: sorvan [-d]\n";
-        QTest::newRow("--version") << "--version" << "Sorvan 1.3\n";
+        QTest::newRow("--help") << "--help"
+                                << "Usage: sorvan [-d]\n";
+        QTest::newRow("--version") << "--version"
+                                   << "Sorvan 1.3\n";
     }
     void programPrintsAndExits() {
         QFETCH(QString, option);

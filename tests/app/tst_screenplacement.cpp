@@ -20,12 +20,12 @@ private slots:
         // At 200 % a 1920 x 1080 screen is 960 x 540 logical pixels, less the panel.
         QTest::newRow("200 %: moved up and left")
             << QRect(234, 179, 677, 560) << QRect(0, 0, 960, 520) << QPoint(234, 0);
-        QTest::newRow("off the right edge") << QRect(700, 100, 400, 300) << QRect(0, 0, 1000, 800)
-                                            << QPoint(600, 100);
-        QTest::newRow("off the bottom edge") << QRect(100, 700, 400, 300) << QRect(0, 0, 1000, 800)
-                                             << QPoint(100, 500);
-        QTest::newRow("above and left of the area") << QRect(-50, -20, 400, 300) << QRect(0, 30, 1000, 800)
-                                                    << QPoint(0, 30);
+        QTest::newRow("off the right edge")
+            << QRect(700, 100, 400, 300) << QRect(0, 0, 1000, 800) << QPoint(600, 100);
+        QTest::newRow("off the bottom edge")
+            << QRect(100, 700, 400, 300) << QRect(0, 0, 1000, 800) << QPoint(100, 500);
+        QTest::newRow("above and left of the area")
+            << QRect(-50, -20, 400, 300) << QRect(0, 30, 1000, 800) << QPoint(0, 30);
         QTest::newRow("larger than the area: top-left on it")
             << QRect(234, 179, 677, 560) << QRect(0, 25, 640, 455) << QPoint(0, 25);
         QTest::newRow("second screen to the right")
@@ -50,7 +50,8 @@ private slots:
         fits.show();
         beyond.show();
         QCOMPARE(fits.pos(), area.topLeft() + QPoint(10, 10));
-        QVERIFY2(area.contains(beyond.frameGeometry()), qPrintable(QString("%1,%2").arg(beyond.x()).arg(beyond.y())));
+        QVERIFY2(area.contains(beyond.frameGeometry()),
+                 qPrintable(QString("%1,%2").arg(beyond.x()).arg(beyond.y())));
     }
 };
 

@@ -57,20 +57,24 @@ private slots:
     // Which file is read and written, for each combination of files present. "unwritable" puts the
     // program in a folder that does not exist, which no one may write.
     void location_data() {
-        QTest::addColumn<QString>("program");  // "writable" or "unwritable"
+        QTest::addColumn<QString>("program"); // "writable" or "unwritable"
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QString>("read");
         QTest::addColumn<QString>("write");
-        QTest::newRow("portable, no file yet") << "writable" << QStringList{} << "beside" << "beside";
-        QTest::newRow("portable, user file ignored") << "writable" << QStringList{"user", "admin1"} << "beside"
-                                                     << "beside";
-        QTest::newRow("installed, nothing yet") << "unwritable" << QStringList{} << "user" << "user";
+        QTest::newRow("portable, no file yet") << "writable" << QStringList{} << "beside"
+                                               << "beside";
+        QTest::newRow("portable, user file ignored")
+            << "writable" << QStringList{"user", "admin1"} << "beside"
+            << "beside";
+        QTest::newRow("installed, nothing yet") << "unwritable" << QStringList{} << "user"
+                                                << "user";
         QTest::newRow("installed, user file") << "unwritable" << QStringList{"user", "admin1"} << "user"
                                               << "user";
         QTest::newRow("installed, admin default") << "unwritable" << QStringList{"admin2"} << "admin2"
                                                   << "user";
-        QTest::newRow("installed, first admin default") << "unwritable" << QStringList{"admin1", "admin2"}
-                                                        << "admin1" << "user";
+        QTest::newRow("installed, first admin default")
+            << "unwritable" << QStringList{"admin1", "admin2"} << "admin1"
+            << "user";
     }
     void location() {
         QFETCH(QString, program);
@@ -120,7 +124,8 @@ private slots:
         QCOMPARE(link.port, QString("/dev/ttyS3"));
         link.port = "/dev/serial/by-id/usb-Lab_Unit-if00";
         QVERIFY(WriteSettings(first, link.port, [](const QString& why) { QFAIL(qPrintable(why)); }));
-        QCOMPARE(ReadBytes(m.User()), QByteArray("[Settings]\r\nPort=/dev/serial/by-id/usb-Lab_Unit-if00\r\n"));
+        QCOMPARE(ReadBytes(m.User()),
+                 QByteArray("[Settings]\r\nPort=/dev/serial/by-id/usb-Lab_Unit-if00\r\n"));
         QCOMPARE(ReadBytes(m.Admin(1)), QByteArray("[Settings]\r\nPort=/dev/ttyS3\r\n")); // left alone
         FakeLinkControl next;
         ReadSettings(m.Choose(beside), next, [] { QFAIL("unexpected read error"); });
@@ -147,7 +152,8 @@ private slots:
         QVERIFY(WriteBytes(dir.filePath("config"), "a file where the folder should be"));
         const QString user = dir.filePath("config/sorvan/sorvan.ini");
         QStringList reports;
-        QVERIFY(!WriteSettings(SettingsFiles(user, user, true), "COM4", [&](const QString& why) { reports << why; }));
+        QVERIFY(!WriteSettings(SettingsFiles(user, user, true), "COM4",
+                               [&](const QString& why) { reports << why; }));
         QCOMPARE(reports.size(), 1);
     }
 

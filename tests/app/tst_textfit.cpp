@@ -40,8 +40,8 @@ std::vector<Fit> FitsOf(QWidget& window) {
         const int right = std::min(label->geometry().right(), window.width() - 1);
         fits.push_back({label->objectName(), label->text(), TextWidth(label->font(), label->text()),
                         std::min(label->contentsRect().width(), right - label->x() + 1)});
-        if (label->geometry().bottom() >= window.height() || TextExtent(label->font(), label->text()).height() >
-                                                                 label->contentsRect().height())
+        if (label->geometry().bottom() >= window.height() ||
+            TextExtent(label->font(), label->text()).height() > label->contentsRect().height())
             fits.push_back({label->objectName() + " (height)", label->text(), 1, 0});
     }
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
@@ -51,13 +51,15 @@ std::vector<Fit> FitsOf(QWidget& window) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-        fits.push_back({button->objectName(), button->text(), TextWidth(button->font(), button->text()) + icon,
-                        contents.width()});
+        fits.push_back({button->objectName(), button->text(),
+                        TextWidth(button->font(), button->text()) + icon, contents.width()});
     }
     for (QGroupBox* box : window.findChildren<QGroupBox*>())
-        fits.push_back({box->objectName(), box->title(), TextWidth(box->font(), box->title()) + 16, box->width()});
+        fits.push_back(
+            {box->objectName(), box->title(), TextWidth(box->font(), box->title()) + 16, box->width()});
     return fits;
 }
 
@@ -107,13 +109,17 @@ private slots:
     void shrinkToFit_data() {
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("room"); // the label's width, as a share of the text's width
+        QTest::addColumn<double>("room");    // the label's width, as a share of the text's width
         QTest::addColumn<QString>("change"); // "none", "narrower" (same size) or "smaller"
-        QTest::newRow("fits already") << "Liberation Sans" << "Select Port" << 1.0 << "none";
-        QTest::newRow("a little too wide") << "Liberation Sans" << "Select Port" << 0.95 << "narrower";
-        QTest::newRow("wide face, much too narrow") << "DejaVu Sans" << "Error COM Port" << 0.6 << "smaller";
-        QTest::newRow("long notice") << "DejaVu Sans" << "Sorvan is made by Example Laboratory, www.example.org"
-                                     << 0.7 << "smaller";
+        QTest::newRow("fits already") << "Liberation Sans"
+                                      << "Select Port" << 1.0 << "none";
+        QTest::newRow("a little too wide") << "Liberation Sans"
+                                           << "Select Port" << 0.95 << "narrower";
+        QTest::newRow("wide face, much too narrow") << "DejaVu Sans"
+                                                    << "Error COM Port" << 0.6 << "smaller";
+        QTest::newRow("long notice") << "DejaVu Sans"
+                                     << "Sorvan is made by Example Laboratory, www.example.org" << 0.7
+                                     << "smaller";
     }
     void shrinkToFit() {
         QFETCH(QString, family);

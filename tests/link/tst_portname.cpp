@@ -37,12 +37,13 @@ private slots:
         const QChar e9(char16_t(0xDCE9));
         QTest::newRow("ASCII") << QByteArray("/dev/ttyUSB0") << QString("/dev/ttyUSB0");
         QTest::newRow("UTF-8") << QByteArray("K\xc3\xb6m") << QStringLiteral("K\u00f6m");
-        QTest::newRow("four-byte UTF-8") << QByteArray("\xf0\x9f\x94\x8c") << QString::fromUtf8("\xf0\x9f\x94\x8c");
+        QTest::newRow("four-byte UTF-8")
+            << QByteArray("\xf0\x9f\x94\x8c") << QString::fromUtf8("\xf0\x9f\x94\x8c");
         QTest::newRow("Latin-1") << QByteArray("/tmp/caf\xe9") << (QString("/tmp/caf") + e9);
-        QTest::newRow("cut sequence at the end") << QByteArray("a\xe2\x82")
-                                                 << QString("a") + QChar(char16_t(0xDCE2)) + QChar(char16_t(0xDC82));
-        QTest::newRow("overlong slash") << QByteArray("\xc0\xaf")
-                                        << QString(QChar(char16_t(0xDCC0))) + QChar(char16_t(0xDCAF));
+        QTest::newRow("cut sequence at the end")
+            << QByteArray("a\xe2\x82") << QString("a") + QChar(char16_t(0xDCE2)) + QChar(char16_t(0xDC82));
+        QTest::newRow("overlong slash")
+            << QByteArray("\xc0\xaf") << QString(QChar(char16_t(0xDCC0))) + QChar(char16_t(0xDCAF));
         QTest::newRow("encoded surrogate")
             << QByteArray("\xed\xa0\x80")
             << QString(QChar(char16_t(0xDCED))) + QChar(char16_t(0xDCA0)) + QChar(char16_t(0xDC80));

@@ -30,7 +30,8 @@ public:
     }
     QString ById(const QString& link) const { return dir_.filePath("serial/by-id/" + link); }
     bool Link(const QString& link, const QString& target) const {
-        return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(ById(link)).constData()) == 0;
+        return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(ById(link)).constData()) ==
+               0;
     }
 
 private:
@@ -48,12 +49,11 @@ private slots:
         const QString s0 = dev.Device("ttyS0"), bt = dev.Device("rfcomm0");
         QVERIFY(dev.Link("usb-Prolific_PL2303-if00-port0", "../../ttyUSB0"));
         QVERIFY(dev.Link("usb-FTDI_FT232R_USB_UART_A1-if00-port0", "../../ttyUSB1"));
-        QVERIFY(dev.Link("usb-FTDI_FT232R_USB_UART_A1-if00-port0-second", "../../ttyUSB1")); // first name wins
-        QVERIFY(dev.Link("usb-gone-if00", "../../ttyUSB9"));                                   // broken: skipped
-        const std::vector<SerialDevice> devices{{usb0, "USB-Serial Controller"},
-                                                {usb1, "FT232R USB UART"},
-                                                {s0, ""},
-                                                {bt, "Bluetooth"}};
+        QVERIFY(
+            dev.Link("usb-FTDI_FT232R_USB_UART_A1-if00-port0-second", "../../ttyUSB1")); // first name wins
+        QVERIFY(dev.Link("usb-gone-if00", "../../ttyUSB9"));                             // broken: skipped
+        const std::vector<SerialDevice> devices{
+            {usb0, "USB-Serial Controller"}, {usb1, "FT232R USB UART"}, {s0, ""}, {bt, "Bluetooth"}};
         const QStringList expected{dev.ById("usb-FTDI_FT232R_USB_UART_A1-if00-port0") + " - FT232R USB UART",
                                    dev.ById("usb-Prolific_PL2303-if00-port0") + " - USB-Serial Controller",
                                    "rfcomm0 - BthModem0", "ttyS0"};
@@ -86,16 +86,16 @@ private slots:
         const QString silentDevice = QFileInfo(silent.Port()).canonicalFilePath();
         QVERIFY(dev.Link("usb-Lab_Control_Unit_0042-if00-port0", unitDevice));
         const QString stable = dev.ById("usb-Lab_Control_Unit_0042-if00-port0");
-        LinkUnderTest l(false, PortPairsOf({{unitDevice, "Lab Control Unit"}, {silentDevice, ""}}, dev.Root()));
+        LinkUnderTest l(false,
+                        PortPairsOf({{unitDevice, "Lab Control Unit"}, {silentDevice, ""}}, dev.Root()));
         l.link.SetCurrentPort(silent.Port());
         l.link.StartConnect();
         const QStringList list = *l.link.ListSerialPorts();
         QCOMPARE(list, QStringList({silentDevice, stable + " - Lab Control Unit"})); // "/dev/..." sorts first
-        const QStringList expected = QStringList{} << LinkUnderTest::Failed(silent.Port())
-                                                   << silentDevice + " -> testing"
-                                                   << LinkUnderTest::Failed(silentDevice)
-                                                   << stable + " - Lab Control Unit -> testing"
-                                                   << LinkUnderTest::Tested(stable) << stable + " -> connected";
+        const QStringList expected =
+            QStringList{} << LinkUnderTest::Failed(silent.Port()) << silentDevice + " -> testing"
+                          << LinkUnderTest::Failed(silentDevice) << stable + " - Lab Control Unit -> testing"
+                          << LinkUnderTest::Tested(stable) << stable + " -> connected";
         QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, expected, Long);
         QCOMPARE(l.link.CurrentPort(), stable);
     }
@@ -109,7 +109,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.contains("Error:No active ports!!!"), Long);
         const QStringList texts = l.view.statusTexts;
         QCOMPARE(texts.first(), missing + " -> opening");
-        QCOMPARE(texts.mid(texts.size() - 2), QStringList({missing + " -> failed", "Error:No active ports!!!"}));
+        QCOMPARE(texts.mid(texts.size() - 2),
+                 QStringList({missing + " -> failed", "Error:No active ports!!!"}));
     }
 };
 

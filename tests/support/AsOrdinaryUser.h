@@ -20,9 +20,9 @@ inline AsOrdinaryUser RunAsOrdinaryUser(int timeoutMs = 240000) {
         return AsOrdinaryUser::Skip;
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(setpriv, {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                          QCoreApplication::applicationFilePath(),
-                          QString::fromLatin1(QTest::currentTestFunction())});
+    child.start(setpriv,
+                {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                 QCoreApplication::applicationFilePath(), QString::fromLatin1(QTest::currentTestFunction())});
     if (!child.waitForFinished(timeoutMs)) {
         child.kill();
         child.waitForFinished();

@@ -23,10 +23,11 @@ public:
     void StartConnect() override {}
     void StartTestSelected() override {}
     std::optional<QStringList> ListSerialPorts() override {
-        return QStringList{"/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0 - FT232R USB UART",
-                           "/dev/serial/by-id/usb-Prolific_Technology_Inc._USB-Serial_Controller-if00-port0 - "
-                           "USB-Serial Controller",
-                           "ttyS0"};
+        return QStringList{
+            "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0 - FT232R USB UART",
+            "/dev/serial/by-id/usb-Prolific_Technology_Inc._USB-Serial_Controller-if00-port0 - "
+            "USB-Serial Controller",
+            "ttyS0"};
     }
     QString CurrentPort() const override { return port_; }
     void SetCurrentPort(const QString& port) override { port_ = port; }
