@@ -6,6 +6,7 @@
 #include "app/ConsoleApp.h"
 #include "app/DebugMode.h"
 #include "app/ErrorDialog.h"
+#include "app/MakerInfo.h"
 #include "app/ScreenPlacement.h"
 #include "app/SettingsFiles.h"
 #include "app/SorvanApplication.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     try {
         SorvanApplication app(argc, argv);
         app.setWindowIcon(QIcon(QStringLiteral(":/icons/sorvan.svg")));
-        app.setDesktopFileName(QStringLiteral("sorvan"));
+        app.setDesktopFileName(QString::fromLatin1(DesktopId));
         try {
             const SystemPortPairSource ports;
             ConsoleApp console(debugMode, ApplicationSettingsFiles(), ports);
