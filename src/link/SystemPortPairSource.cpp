@@ -42,7 +42,7 @@ std::optional<std::vector<PortPair>> PortPairsOf(const std::vector<SerialDevice>
     int bluetooth = 0;
     for (const SerialDevice& device : devices) {
         const QFileInfo info(device.location);
-        QString name = stable.value(QFileInfo(device.location).canonicalFilePath());
+        QString name = stable.value(info.canonicalFilePath());
         if (name.isEmpty())
             name = info.absolutePath() == rootPath ? info.fileName() : device.location;
         std::string deviceName = "\\Device\\";
