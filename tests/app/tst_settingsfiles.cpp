@@ -114,11 +114,17 @@ private slots:
     // the user's folder, made on the first write, starting from the administrator's default.
     void installedProgramRemembersPerUser() {
         SORVAN_RUN_AS_ORDINARY_USER();
-        const QString beside = QCoreApplication::applicationDirPath() + "/sorvan-installed.ini";
-        QVERIFY(!QFileInfo(QCoreApplication::applicationDirPath()).isWritable());
         Machine m;
+        // The test's own folder belongs to root; a user who built the tests himself owns it, and a
+        // folder that is not there stands in for one he may not write.
+        QString folder = QCoreApplication::applicationDirPath();
+        if (QFileInfo(folder).isWritable())
+            folder = m.dir.filePath("not-there");
+        const QString beside = folder + "/sorvan-installed.ini";
         QVERIFY(WriteBytes(m.Admin(1), "[Settings]\r\nPort=/dev/ttyS3\r\n"));
         const SettingsFiles first = m.Choose(beside);
+        QCOMPARE(first.read, m.Admin(1));
+        QCOMPARE(first.write, m.User());
         FakeLinkControl link;
         ReadSettings(first, link, [] { QFAIL("unexpected read error"); });
         QCOMPARE(link.port, QString("/dev/ttyS3"));
