@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Sorvan needs to build, test and show its window. Skips what is there.
-# Run as root, or as a user who may use sudo.
+# Run as root, or as a user who may use sudo. --run-only: what scripts/run.sh needs; --package: what
+# scripts/package.sh needs.
 set -euo pipefail
 
 packages=(
@@ -8,10 +9,15 @@ packages=(
     qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     clang libclang-rt-14-dev
     xvfb xauth imagemagick
+    fonts-comic-neue fonts-liberation2
+    dpkg-dev file desktop-file-utils appstream
 )
-if [[ "${1:-}" == "--run-only" ]]; then
+if [[ "${1:-}" == "--package" ]]; then
     packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev
-              qt6-qpa-plugins libgl-dev xvfb xauth imagemagick)
+              libgl-dev dpkg-dev file)
+elif [[ "${1:-}" == "--run-only" ]]; then
+    packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev
+              qt6-qpa-plugins libgl-dev xvfb xauth imagemagick fonts-comic-neue fonts-liberation2)
 fi
 
 missing=()

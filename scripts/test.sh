@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and tests Sorvan three ways:
-#   build/         the normal build, warnings as errors, every test;
+# Installs what is missing, then builds and tests Sorvan three ways, each with warnings as errors:
+#   build/         the normal build, every test;
 #   build-asan/    AddressSanitizer + UndefinedBehaviorSanitizer, every test;
 #   build-fuzz/    clang with libFuzzer, each fuzz target for SORVAN_FUZZ_SECONDS (default 30).
 # Set SORVAN_SKIP_ASAN=1 or SORVAN_SKIP_FUZZ=1 to leave a stage out while working.
@@ -15,13 +15,13 @@ count() { ran=$((ran + $(ctest --test-dir "$1" -N "${@:2}" | sed -n 's/^Total Te
 export CTEST_OUTPUT_ON_FAILURE=1
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVAN_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs"
 count build
 
 if [[ "${SORVAN_SKIP_ASAN:-0}" != 1 ]]; then
-    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSORVAN_SANITIZE=ON
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSORVAN_SANITIZE=ON -DSORVAN_WERROR=ON
     cmake --build build-asan -j "$jobs"
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-asan -j "$jobs" -E '^fuzz_'
@@ -30,7 +30,7 @@ fi
 
 if [[ "${SORVAN_SKIP_FUZZ:-0}" != 1 ]]; then
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-        -DSORVAN_FUZZ=ON -DSORVAN_SANITIZE=ON -DSORVAN_FUZZ_SECONDS="${SORVAN_FUZZ_SECONDS:-30}"
+        -DSORVAN_FUZZ=ON -DSORVAN_SANITIZE=ON -DSORVAN_WERROR=ON -DSORVAN_FUZZ_SECONDS="${SORVAN_FUZZ_SECONDS:-30}"
     cmake --build build-fuzz -j "$jobs" --target sorvan_fuzzers
     ctest --test-dir build-fuzz -R '^fuzz_' -j "$jobs"
     count build-fuzz -R '^fuzz_'

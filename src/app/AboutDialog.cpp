@@ -1,6 +1,7 @@
 #include "AboutDialog.h"
 
 #include "DialogFont.h"
+#include "TextFit.h"
 #include "app/MakerInfo.h"
 
 #include <QApplication>
@@ -87,6 +88,7 @@ TAbout::TAbout(QWidget* parent, UrlOpener openUrl) : QDialog(parent), openUrl_(s
     productFont.setWeight(QFont::Bold);
     StaticText2 = MakeLabel(this, "StaticText2", {88, 16}, QStringLiteral("Sorvan"), productFont, Maroon);
     StaticText2->setGeometry(88, 16, 213, 98);
+    ShrinkToFit(*StaticText2);
 
     QFont linkFont = ArialFont(15);
     linkFont.setUnderline(true);
@@ -98,8 +100,10 @@ TAbout::TAbout(QWidget* parent, UrlOpener openUrl) : QDialog(parent), openUrl_(s
     lblNoticeLink = MakeLabel(this, "lblNoticeLink", {74, 236}, QString::fromUtf8(MakerNotice), noticeFont,
                               SystemWindowText());
 
-    for (QLabel* link : {lblWebLink, lblMailLink, lblNoticeLink})
+    for (QLabel* link : {lblWebLink, lblMailLink, lblNoticeLink}) {
+        FitLink(*link);
         link->installEventFilter(this);
+    }
 
     BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
@@ -143,11 +147,19 @@ void TAbout::lblNoticeLinkClick() {
 void TAbout::lblNoticeLinkMouseEnter() {
     SetTextColour(lblNoticeLink, Qt::blue);
     lblNoticeLink->setFont(WithStyle(lblNoticeLink->font(), false, true));
+    FitLink(*lblNoticeLink);
 }
 
 void TAbout::lblNoticeLinkMouseLeave() {
     SetTextColour(lblNoticeLink, SystemWindowText());
     lblNoticeLink->setFont(WithStyle(lblNoticeLink->font(), true, false));
+    FitLink(*lblNoticeLink);
+}
+
+void TAbout::FitLink(QLabel& link) {
+    // A link sizes itself to its text, which the maker sets when building: it may use the room up to the
+    // dialog's right edge, less a small margin.
+    ShrinkToFitWidth(link, width() - link.x() - 8);
 }
 
 } // namespace sorvan

@@ -41,6 +41,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FitLink(QLabel& link);
+
     UrlOpener openUrl_;
 };
 

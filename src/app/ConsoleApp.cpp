@@ -24,8 +24,8 @@ void BringToFront(QWidget& window) {
 
 } // namespace
 
-ConsoleApp::ConsoleApp(bool debugMode, QString iniPath, const PortPairSource& ports)
-    : debugMode_(debugMode), iniPath_(std::move(iniPath)) {
+ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSource& ports)
+    : debugMode_(debugMode), settings_(std::move(settings)) {
     // The link is made first, closed, so that the main window's keys have it to talk to; it only reaches
     // the windows through the view, which is attached as each window comes to exist.
     link_ = std::make_unique<LinkController>(view_, ports, debugMode_);
@@ -68,7 +68,7 @@ void ConsoleApp::Show() {
 void ConsoleApp::FormShow() {
     if (debugMode_)
         program_->setWindowTitle(WithDebugMark(program_->windowTitle()));
-    ReadSettings(iniPath_, *link_);
+    ReadSettings(settings_, *link_);
 }
 
 void ConsoleApp::N1Click() {
@@ -118,7 +118,7 @@ void ConsoleApp::Shutdown() {
     // The port worth remembering is the last one that answered; a run that never found the unit leaves
     // the file as it was, so a unit switched off at start-up is not forgotten.
     if (const auto port = link_->PortTestedThisRun())
-        WriteSettings(iniPath_, *port);
+        WriteSettings(settings_, *port, ShowIniWriteErrorBox);
     program_.reset();
     link_.reset();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/AppLinkView.h"
+#include "app/SettingsFiles.h"
 
 #include <QObject>
 #include <QString>
@@ -20,8 +21,8 @@ class T_ComSettings;
 class ConsoleApp : public QObject {
     Q_OBJECT
 public:
-    // ports: where the serial ports are listed from; iniPath: the settings file.
-    ConsoleApp(bool debugMode, QString iniPath, const PortPairSource& ports);
+    // ports: where the serial ports are listed from; settings: the settings file read and written.
+    ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSource& ports);
     ~ConsoleApp() override;
 
     // Shows the main window; its first showing reads the settings and starts the connection worker.
@@ -35,7 +36,7 @@ public:
     TError& Error() const { return *error_; }
     TAbout& About() const { return *about_; }
     LinkController& Link() const { return *link_; }
-    const QString& IniPath() const { return iniPath_; }
+    const QString& IniPath() const { return settings_.write; }
 
     // Menu handlers.
     void N1Click();
@@ -52,7 +53,7 @@ private:
     void FormShow();
 
     const bool debugMode_;
-    const QString iniPath_;
+    const SettingsFiles settings_;
     AppLinkView view_;
     std::unique_ptr<LinkController> link_;
     std::unique_ptr<TProgram> program_;

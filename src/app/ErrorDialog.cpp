@@ -1,6 +1,7 @@
 #include "ErrorDialog.h"
 
 #include "DialogFont.h"
+#include "TextFit.h"
 #include "link/LinkControl.h"
 
 #include <QFrame>
@@ -46,6 +47,8 @@ TError::TError(bool debugMode, std::function<void()> showPortDialog, LinkControl
 
     Label1 = MakeLabel(this, "Label1", {96, 56, 124, 24}, QStringLiteral("COM not open"), 19);
     Label3 = MakeLabel(this, "Label3", {113, 80, 90, 24}, QStringLiteral("Select Port"), 19);
+    for (QLabel* label : {Label2, Label1, Label3})
+        ShrinkToFit(*label);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

@@ -1,5 +1,7 @@
 #include "IniFile.h"
 
+#include "RegularFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -89,9 +91,12 @@ bool BreaksLines(const QString& s) {
     return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')) || s.contains(QChar(0));
 }
 
-} // namespace
+bool BreaksLines(const QByteArray& s) {
+    return s.contains('\r') || s.contains('\n') || s.contains('\0');
+}
 
-std::optional<QString> ReadIniValue(const QByteArray& text, const QString& section, const QString& key) {
+// The value's bytes of the first key of the first matching section, whole.
+std::optional<QByteArray> FindValue(const QByteArray& text, const QString& section, const QString& key) {
     bool inSection = false;
     for (const Line& line : SplitLines(text)) {
         if (auto name = SectionName(line.body)) {
@@ -102,18 +107,39 @@ std::optional<QString> ReadIniValue(const QByteArray& text, const QString& secti
             continue;
         auto name = KeyName(line.body);
         if (name && SameName(*name, key))
-            return Decode(ValueOf(line.body)).left(IniMaxValueLength);
+            return ValueOf(line.body);
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> ReadIniValue(const QByteArray& text, const QString& section, const QString& key) {
+    if (auto value = FindValue(text, section, key))
+        return Decode(*value).left(IniMaxValueLength);
+    return std::nullopt;
+}
+
+std::optional<QByteArray> ReadIniBytes(const QByteArray& text, const QString& section, const QString& key) {
+    if (auto value = FindValue(text, section, key))
+        return value->left(IniMaxValueLength);
     return std::nullopt;
 }
 
 std::optional<QByteArray> WriteIniValue(const QByteArray& text, const QString& section, const QString& key,
                                         const QString& value) {
+    if (BreaksLines(value))
+        return std::nullopt;
+    return WriteIniBytes(text, section, key, value.toUtf8());
+}
+
+std::optional<QByteArray> WriteIniBytes(const QByteArray& text, const QString& section, const QString& key,
+                                        const QByteArray& value) {
     if (BreaksLines(section) || BreaksLines(key) || BreaksLines(value) ||
         section.contains(QLatin1Char(']')) || key.contains(QLatin1Char('=')) || key.trimmed().isEmpty() ||
         section.trimmed().isEmpty())
         return std::nullopt;
-    const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
+    const QByteArray entry = key.toUtf8() + '=' + value;
     const QByteArray newline = "\r\n";
 
     auto join = [](const std::vector<Line>& ls) {
@@ -160,39 +186,60 @@ std::optional<QByteArray> WriteIniValue(const QByteArray& text, const QString& s
     return out;
 }
 
+IniValueRead IniFile::ReadBytes(const QString& section, const QString& key) const {
+    const RegularFileRead file = ReadRegularFile(path_);
+    switch (file.outcome) {
+    case RegularFileRead::Outcome::Missing:
+        return {};
+    case RegularFileRead::Outcome::Failed:
+        return {false, std::nullopt, file.failure};
+    case RegularFileRead::Outcome::Read:
+        break;
+    }
+    return {true, ReadIniBytes(file.bytes, section, key), {}};
+}
+
 std::optional<QString> IniFile::ReadString(const QString& section, const QString& key,
                                            const QString& fallback) const {
-    QFile file(path_);
-    if (!file.exists())
-        return fallback;
-    if (!file.open(QIODevice::ReadOnly))
+    const IniValueRead read = ReadBytes(section, key);
+    if (!read.ok)
         return std::nullopt;
-    return ReadIniValue(file.readAll(), section, key).value_or(fallback);
+    if (!read.value)
+        return fallback;
+    return Decode(*read.value).left(IniMaxValueLength);
 }
 
 bool IniFile::WriteString(const QString& section, const QString& key, const QString& value) const {
+    return !BreaksLines(value) && !WriteBytes(section, key, value.toUtf8());
+}
+
+std::optional<QString> IniFile::WriteBytes(const QString& section, const QString& key,
+                                           const QByteArray& value) const {
     QByteArray before;
     QFileInfo info(path_);
     if (info.exists()) {
         // The rename below would replace a read-only file; respect its protection instead.
-        if (!info.isFile() || !info.isWritable())
-            return false;
-        QFile file(path_);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        before = file.readAll();
+        if (info.isFile() && !info.isWritable())
+            return QStringLiteral("the file is read-only");
+        const RegularFileRead file = ReadRegularFile(path_);
+        if (file.outcome == RegularFileRead::Outcome::Failed)
+            return file.failure;
+        before = file.bytes;
     }
-    std::optional<QByteArray> after = WriteIniValue(before, section, key, value);
+    std::optional<QByteArray> after = WriteIniBytes(before, section, key, value);
     if (!after)
-        return false;
+        return QStringLiteral("the value cannot stand on one line of the file");
     QSaveFile out(path_);
     if (!out.open(QIODevice::WriteOnly))
-        return false;
+        return out.errorString();
     if (out.write(*after) != after->size()) {
+        const QString why = out.errorString();
         out.cancelWriting();
-        return false;
+        return why;
     }
-    return out.commit();
+    if (!out.commit())
+        return out.errorString();
+    return std::nullopt;
 }
 
 } // namespace sorvan

@@ -15,12 +15,25 @@ inline constexpr int IniMaxValueLength = 2047;
 // value and one pair of quotation marks around the whole value are dropped. A missing section or key
 // yields nothing; an empty value yields an empty text.
 std::optional<QString> ReadIniValue(const QByteArray& text, const QString& section, const QString& key);
+// The same, as the bytes that stand in the file (at most IniMaxValueLength of them).
+std::optional<QByteArray> ReadIniBytes(const QByteArray& text, const QString& section, const QString& key);
 
 // The file text after setting key of section to value: the key's line is rewritten as key=value in
 // place, or the key is added at the end of its section, or the section at the end of the text. Every
 // other byte stays as it was. Returns nothing when a name or the value would break the file's lines.
 std::optional<QByteArray> WriteIniValue(const QByteArray& text, const QString& section, const QString& key,
                                         const QString& value);
+// The same with the value's bytes written as they are.
+std::optional<QByteArray> WriteIniBytes(const QByteArray& text, const QString& section, const QString& key,
+                                        const QByteArray& value);
+
+// What a read of one value found: its bytes (none when the file, section or key is missing), or why the
+// file could not be read.
+struct IniValueRead {
+    bool ok = true;
+    std::optional<QByteArray> value;
+    QString failure;
+};
 
 class IniFile {
 public:
@@ -29,13 +42,18 @@ public:
     const QString& Path() const { return path_; }
 
     // A missing file, section or key yields fallback. An existing file that cannot be read yields
-    // nothing, so the caller can report it.
+    // nothing, so the caller can report it. Only a regular file of at most SettingsFileMaxBytes is
+    // read; anything else at the path cannot be read.
     std::optional<QString> ReadString(const QString& section, const QString& key,
                                       const QString& fallback) const;
+    IniValueRead ReadBytes(const QString& section, const QString& key) const;
 
     // Writes through a temporary file beside the target and a rename, so a crash never leaves half a
     // file. False when the file cannot be read or written.
     bool WriteString(const QString& section, const QString& key, const QString& value) const;
+    // The same with the value's bytes; says why it failed, or nothing when the value was written.
+    std::optional<QString> WriteBytes(const QString& section, const QString& key,
+                                      const QByteArray& value) const;
 
 private:
     QString path_;

@@ -2,26 +2,53 @@
 
 #include "IniFile.h"
 #include "link/LinkControl.h"
+#include "link/PortName.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace sorvan {
 
-void ShowIniReadErrorBox() {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Read Error"),
-                    QStringLiteral("Ini File Read Error"), QMessageBox::Ok);
+namespace {
+
+// The details go below the text in the same plain-text label: a port name is never read as markup.
+void ShowErrorBox(const QString& caption, const QString& text, const QString& details) {
+    QMessageBox box(QMessageBox::Critical, caption, details.isEmpty() ? text : text + "\n\n" + details,
+                    QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
-void ReadSettings(const QString& iniPath, LinkControl& link, const std::function<void()>& reportFailure) {
+// Why the port could not be written, or nothing when it was.
+std::optional<QString> WriteFailure(const QString& iniPath, const QString& port) {
     try {
-        std::optional<QString> port = IniFile(iniPath).ReadString(SettingsSection, PortKey, DefaultPort);
-        if (!port) {
+        return IniFile(iniPath).WriteBytes(SettingsSection, PortKey, PortNameToBytes(port));
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+} // namespace
+
+void ShowIniReadErrorBox() {
+    ShowErrorBox(QStringLiteral("Read Error"), QStringLiteral("Ini File Read Error"), {});
+}
+
+void ShowIniWriteErrorBox(const QString& details) {
+    ShowErrorBox(QStringLiteral("Write Error"), QStringLiteral("Ini File Write Error"), details);
+}
+
+void ReadSettings(const SettingsFiles& files, LinkControl& link, const std::function<void()>& reportFailure) {
+    try {
+        const IniValueRead read = IniFile(files.read).ReadBytes(SettingsSection, PortKey);
+        if (!read.ok || (read.value && read.value->contains('\0'))) {
             reportFailure();
             return;
         }
-        link.SetCurrentPort(*port);
+        link.SetCurrentPort(read.value ? PortNameFromBytes(*read.value) : DefaultPort);
         link.StartConnect();
     } catch (...) {
         reportFailure();
@@ -29,13 +56,22 @@ void ReadSettings(const QString& iniPath, LinkControl& link, const std::function
 }
 
 bool WriteSettings(const QString& iniPath, const QString& port) {
-    try {
-        return IniFile(iniPath).WriteString(SettingsSection, PortKey, port);
-    } catch (...) {
-        return false;
-    }
+    return !WriteFailure(iniPath, port);
 }
 
-bool WriteSettings(const QString& iniPath, const LinkControl& link) { return WriteSettings(iniPath, link.CurrentPort()); }
+bool WriteSettings(const QString& iniPath, const LinkControl& link) {
+    return WriteSettings(iniPath, link.CurrentPort());
+}
+
+bool WriteSettings(const SettingsFiles& files, const QString& port,
+                   const std::function<void(const QString& details)>& reportFailure) {
+    if (files.makeWriteFolder)
+        QDir().mkpath(QFileInfo(files.write).absolutePath()); // a failure shows in the write below
+    const std::optional<QString> failure = WriteFailure(files.write, port);
+    if (failure)
+        reportFailure(QStringLiteral("The port in use, %1, could not be saved in %2: %3.")
+                          .arg(port, QDir::toNativeSeparators(files.write), *failure));
+    return !failure;
+}
 
 } // namespace sorvan

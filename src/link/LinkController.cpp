@@ -1,14 +1,14 @@
 #include "link/LinkController.h"
 
-#include "link/DevicePath.h"
+#include "link/PortName.h"
 #include "link/SerialPort.h"
 #include "link/Tick.h"
 #include "protocol/KeyTable.h"
 
-#include <QFileInfo>
 #include <QSemaphore>
 #include <algorithm>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcLink, "sorvan.link")
@@ -430,7 +430,8 @@ void LinkController::OnLinkDownChanged(bool down) {
 
 QSet<QString> LinkController::PresentPorts() {
     QSet<QString> present;
-    if (const QString remembered = RememberedPort(); QFileInfo::exists(DevicePath(remembered)))
+    struct stat device {};
+    if (const QString remembered = RememberedPort(); ::stat(DevicePathBytes(remembered).constData(), &device) == 0)
         present.insert(remembered);
     if (const auto entries = ListSerialPorts())
         for (const QString& entry : *entries)

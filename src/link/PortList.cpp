@@ -1,6 +1,7 @@
 #include "link/PortList.h"
 
 #include "link/LinkTypes.h"
+#include "link/PortName.h"
 
 #include <algorithm>
 
@@ -11,10 +12,14 @@ namespace {
 constexpr std::size_t DevicePrefixLength = 8; // "\Device\"
 const QString Separator = QString::fromLatin1(PortDescSeparator.data(), qsizetype(PortDescSeparator.size()));
 
+// Names and descriptions are bytes; they become text without loss (see PortName.h).
+QString TextOf(const std::string& bytes) {
+    return PortNameFromBytes(QByteArray(bytes.data(), qsizetype(bytes.size())));
+}
+
 // A stored C string ends at its first NUL.
 QString PortNameOf(const std::string& data) {
-    const auto end = data.find('\0');
-    return QString::fromLatin1(data.data(), qsizetype(end == std::string::npos ? data.size() : end));
+    return TextOf(data.substr(0, data.find('\0')));
 }
 
 } // namespace
@@ -36,7 +41,7 @@ std::optional<QStringList> BuildPortList(const std::optional<std::vector<PortPai
             entry.blankInserted = true;
         }
         if (pair.deviceName.size() > DevicePrefixLength)
-            entry.text += Separator + QString::fromLatin1(pair.deviceName.substr(DevicePrefixLength));
+            entry.text += Separator + TextOf(pair.deviceName.substr(DevicePrefixLength));
         if (entry.text.size() < 4)
             continue;
         entries.push_back(std::move(entry));

@@ -1,6 +1,5 @@
 #include "link/SerialPort.h"
 
-#include "link/DevicePath.h"
 #include "link/PortLockFile.h"
 
 #include <QFile>
@@ -39,7 +38,8 @@ bool SerialPort::Connected() {
 void SerialPort::SetPortName(const QString& name) {
     OnOwnThread([&] {
         name_ = name;
-        port_.setPortName(DevicePath(name));
+        path_ = PortPath(name);
+        port_.setPortName(path_.ForOpen());
     });
 }
 
@@ -67,9 +67,10 @@ void SerialPort::Open() {
             // Told apart by asking the system, not by reading the (translated) error text. A lock left
             // behind by a console that crashed under another account blocks every later open of this
             // port, and only someone who may delete that file can clear it: name it.
-            const QString path = DevicePath(name_);
+            const QByteArray pathBytes = DevicePathBytes(name_);
+            const QString path = QFile::decodeName(pathBytes);
             RefusedPort refused{PortRefusal::InUse, path, PortLockFile(path)};
-            if (::access(QFile::encodeName(path).constData(), R_OK | W_OK) != 0 && errno == EACCES)
+            if (::access(pathBytes.constData(), R_OK | W_OK) != 0 && errno == EACCES)
                 refused.why = PortRefusal::NotPermitted;
             if (!refused.lockFile.isEmpty())
                 message += QStringLiteral("; the port is locked by %1").arg(refused.lockFile);

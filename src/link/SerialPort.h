@@ -5,6 +5,7 @@
 // Failures throw SerialError.
 #pragma once
 
+#include "link/PortName.h"
 #include "link/PortRefusal.h"
 
 #include <QObject>
@@ -76,6 +77,7 @@ private:
 
     QSerialPort port_;
     QString name_;
+    PortPath path_;
     bool opening_ = false;
 };
 

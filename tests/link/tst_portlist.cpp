@@ -107,11 +107,14 @@ void TestPortList::fixedSourceCanBeRefilled() {
     QCOMPARE(*BuildPortList(source.Pairs()), QStringList{"COM1 - Serial0"});
 }
 
-// Whatever this machine has: a list (possibly empty) of well-formed entries, never pseudo-terminals.
+// Whatever this machine has: a list of well-formed entries, never pseudo-terminals, or no list when it
+// has no serial port at all.
 void TestPortList::systemSourceLists() {
     SystemPortPairSource source;
     const auto list = BuildPortList(source.Pairs());
-    QVERIFY(list.has_value());
+    QCOMPARE(list.has_value(), !SystemSerialDevices().empty());
+    if (!list)
+        return;
     for (const auto& entry : *list) {
         QVERIFY2(entry.size() >= 4, qPrintable(entry));
         QVERIFY2(!entry.startsWith(QLatin1String("pts")), qPrintable(entry));

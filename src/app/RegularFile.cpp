@@ -1,0 +1,95 @@
+#include "RegularFile.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sorvan {
+
+namespace {
+
+RegularFileRead Failed(QString why) {
+    return {RegularFileRead::Outcome::Failed, {}, std::move(why)};
+}
+
+QString SystemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Only a regular file is read; the kind is named in the report.
+std::optional<QString> NotRegular(const struct stat& info, qint64 maxBytes) {
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("it is a folder, not a file");
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("it is a pipe, not a file");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return QStringLiteral("it is a device, not a file");
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("it is not a regular file");
+    if (info.st_size > maxBytes)
+        return QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+    return std::nullopt;
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+RegularFileRead ReadRegularFile(const QString& path, qint64 maxBytes) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    // Looked at before it is opened: opening a FIFO waits for a writer, opening a device may act on it.
+    if (::stat(name.constData(), &info) != 0) {
+        if (errno == ENOENT)
+            return {};
+        return Failed(SystemReason(errno));
+    }
+    if (auto why = NotRegular(info, maxBytes))
+        return Failed(*why);
+
+    // The path may be swapped between the look and the open: non-blocking, and looked at again.
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0)
+        return Failed(SystemReason(errno));
+    if (::fstat(file.get(), &info) != 0)
+        return Failed(SystemReason(errno));
+    if (auto why = NotRegular(info, maxBytes))
+        return Failed(*why);
+
+    // A file that grows while it is read is cut off at one byte over the limit and refused.
+    QByteArray bytes;
+    char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return Failed(SystemReason(errno));
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, qsizetype(got));
+        if (bytes.size() > maxBytes)
+            return Failed(QStringLiteral("it is larger than %1 bytes").arg(maxBytes));
+    }
+    return {RegularFileRead::Outcome::Read, std::move(bytes), {}};
+}
+
+} // namespace sorvan
