@@ -1,5 +1,6 @@
-// Render speed of the console: RenderState plus the paint of the whole window, per frame of changing lamps.
-// Usage: bench_render [frames]. Run with QT_QPA_PLATFORM=offscreen, or under xvfb-run for a real X server.
+// Render speed of the console: RenderState plus the paint that follows it, per frame of changing lamps.
+// Usage: bench_render [frames] [--pointer-away]. Run with QT_QPA_PLATFORM=offscreen, or under xvfb-run for a
+// real X server; there the pointer rests over the window unless --pointer-away moves it off first.
 //
 // A control unit can send a status frame every 3.44 ms at 115200 baud, 8N2 (36 bytes x 11 bits); the
 // console should keep up with half of that to spare.
@@ -8,11 +9,14 @@
 #include "protocol/KeyTable.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -48,10 +52,20 @@ Figures Summarise(std::vector<double> samples) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int frames = argc > 1 ? std::max(100, std::atoi(argv[1])) : 5000;
+    int frames = 5000;
+    bool pointerAway = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--pointer-away") == 0)
+            pointerAway = true;
+        else
+            frames = std::max(100, std::atoi(argv[i]));
+    }
 
     sorvan::NoLinkControl link;
     sorvan::TProgram window(link);
+    // With the pointer over the window, Qt asks the X server where it is whenever a widget is shown.
+    if (pointerAway)
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     window.show();
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents();
@@ -78,8 +92,8 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
     }
 
-    // A frame as the program runs it: RenderState marks the whole window for painting and sets every
-    // control; the event loop then paints the window, once. Both are timed, until the paint is done.
+    // A frame as the program runs it: RenderState sets every picture and label and marks what changed for
+    // painting; the event loop then paints it, once. Both are timed, until the paint is done.
     struct Stream {
         std::vector<double> render, total, cpu;
     };
@@ -115,7 +129,8 @@ int main(int argc, char** argv) {
     const auto print = [](const char* what, const Figures& f) {
         std::printf("%-46s median %7.1f us  p99 %7.1f us  max %7.1f us\n", what, f.median, f.p99, f.max);
     };
-    std::printf("platform %s, %d frames a stream\n", qPrintable(QGuiApplication::platformName()), frames);
+    std::printf("platform %s, %d frames a stream%s\n", qPrintable(QGuiApplication::platformName()), frames,
+                pointerAway ? ", pointer away from the window" : "");
     const Figures worst = Summarise(random48.total);
     const Figures typical = Summarise(keys.total);
     print("every flag random: RenderState alone", Summarise(random48.render));

@@ -9,17 +9,15 @@
 
 namespace sorvan {
 
-ConsoleKeyButton::ConsoleKeyButton(const ConsoleKey& key, bool hintShown, QWidget* parent)
-    : QAbstractButton(parent), key_(key), hintShown_(hintShown) {
+ConsoleKeyButton::ConsoleKeyButton(const ConsoleKey& key, const QString& hint, bool hintShown,
+                                   QWidget* parent)
+    : QAbstractButton(parent), key_(key), hint_(hint), hintShown_(hintShown) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setAttribute(Qt::WA_NoSystemBackground);
+    setAccessibleName(hint_);
     if (hintShown_)
-        setToolTip(Hint());
-}
-
-QString ConsoleKeyButton::Hint() const {
-    return QString::fromLatin1(key_.hint.data(), qsizetype(key_.hint.size()));
+        setToolTip(hint_);
 }
 
 bool ConsoleKeyButton::event(QEvent* event) {

@@ -11,11 +11,12 @@ struct ConsoleKey;
 class ConsoleKeyButton : public QAbstractButton {
     Q_OBJECT
 public:
-    // hintShown: whether resting the mouse on the key shows its hint as a tooltip.
-    ConsoleKeyButton(const ConsoleKey& key, bool hintShown, QWidget* parent);
+    // hintShown: whether resting the mouse on the key shows its hint as a tooltip. The hint is also the
+    // key's accessible name, shown or not.
+    ConsoleKeyButton(const ConsoleKey& key, const QString& hint, bool hintShown, QWidget* parent);
 
     const ConsoleKey& Key() const { return key_; }
-    QString Hint() const;
+    const QString& Hint() const { return hint_; }
     bool HintShown() const { return hintShown_; }
 
 protected:
@@ -24,6 +25,7 @@ protected:
 
 private:
     const ConsoleKey& key_;
+    QString hint_;
     bool hintShown_;
 };
 

@@ -1,6 +1,7 @@
 #include "console/ConsoleLayout.h"
 
 #include "console/ConsoleColours.h"
+#include "protocol/KeyTable.h"
 
 #include <array>
 
@@ -25,43 +26,50 @@ ControlRow Panel(std::string name, std::string parent, QRect place, const PanelL
     row.kind = ControlKind::Panel;
     row.name = std::move(name);
     row.parent = std::move(parent);
-    row.place = place;
+    row.at = place.topLeft();
+    row.size = place.size();
     row.panel = look;
     return row;
 }
 
-ControlRow Picture(std::string name, std::string parent, QRect place, R role, bool shown,
+// A picture is as large as its drawing.
+ControlRow Picture(std::string name, std::string parent, QPoint at, R role, bool shown,
                    std::string hint = {}) {
     ControlRow row;
     row.kind = ControlKind::Picture;
     row.name = std::move(name);
     row.parent = std::move(parent);
-    row.place = place;
+    row.at = at;
     row.shown = shown;
     row.text = std::move(hint);
     row.picture = role;
     return row;
 }
 
-ControlRow Label(std::string name, std::string parent, QRect place, std::string caption, S style,
+// A label is as large as its caption.
+ControlRow Label(std::string name, std::string parent, QPoint at, std::string caption, S style,
                  bool shown = true) {
     ControlRow row;
     row.kind = ControlKind::Label;
     row.name = std::move(name);
     row.parent = std::move(parent);
-    row.place = place;
+    row.at = at;
     row.shown = shown;
     row.text = std::move(caption);
     row.style = style;
     return row;
 }
 
-ControlRow Key(std::string name, std::string parent, QRect place, bool hintShown = true) {
+ControlRow Key(std::string name, std::string parent, QRect place, int key, std::string hint,
+               bool hintShown = true) {
     ControlRow row;
     row.kind = ControlKind::Key;
     row.name = std::move(name);
     row.parent = std::move(parent);
-    row.place = place;
+    row.at = place.topLeft();
+    row.size = place.size();
+    row.key = key;
+    row.text = std::move(hint);
     row.hintShown = hintShown;
     return row;
 }
@@ -75,7 +83,7 @@ struct PairPanelRow {
     int panel; // 1 to 12; students 2p-1 and 2p
     const char* parent;
     int left, top;
-    int oddLabelLeft, evenLabelLeft; // the labels' widths follow their captions
+    int oddLabelLeft, evenLabelLeft;
     int oddKeyLeft, evenKeyLeft, keyWidth;
 };
 
@@ -98,10 +106,6 @@ std::string Num(int n) {
     return std::to_string(n);
 }
 
-int LabelWidth(int student) {
-    return student < 10 ? 9 : 17;
-}
-
 void AppendPairPanel(std::vector<ControlRow>& rows, const PairPanelRow& p) {
     const int odd = 2 * p.panel - 1;
     const int even = 2 * p.panel;
@@ -111,23 +115,24 @@ void AppendPairPanel(std::vector<ControlRow>& rows, const PairPanelRow& p) {
     rows.push_back(Panel(panel, p.parent, {p.left, p.top, 89, 49}, PairLook));
     // Partner pictures lowest, then each place's two student pictures. Only student 6's active partner
     // picture starts shown; the pictures above it cover it until the first frame hides it.
-    Append(rows, {
-                     Picture("U" + e + "para_activ", panel, {45, 7, 32, 32}, R::PartnerActive, even == 6),
-                     Picture("U" + e + "para_noactiv", panel, {45, 7, 32, 32}, R::PartnerIdle, true),
-                     Picture("U" + o + "Iconoact", panel, {5, 7, 32, 32}, R::StudentIdle, true),
-                     Picture("U" + e + "Iconoact", panel, {45, 7, 32, 32}, R::StudentIdle, true),
-                     Picture("U" + e + "Icoact", panel, {45, 7, 32, 32}, R::StudentActive, false),
-                     Picture("U" + o + "Icoact", panel, {5, 7, 32, 32}, R::StudentActive, false),
-                     Label("S" + o, panel, {p.oddLabelLeft, 28, LabelWidth(odd), 16}, o, S::GreyCaption),
-                     Label("S" + e, panel, {p.evenLabelLeft, 28, LabelWidth(even), 16}, e, S::GreyCaption),
-                     Key("Key_S" + o, panel, {p.oddKeyLeft, 3, p.keyWidth, 40}),
-                     Key("Key_S" + e, panel, {p.evenKeyLeft, 3, p.keyWidth, 40}),
-                 });
+    Append(rows,
+           {
+               Picture("U" + e + "para_activ", panel, {45, 7}, R::PartnerActive, even == 6),
+               Picture("U" + e + "para_noactiv", panel, {45, 7}, R::PartnerIdle, true),
+               Picture("U" + o + "Iconoact", panel, {5, 7}, R::StudentIdle, true),
+               Picture("U" + e + "Iconoact", panel, {45, 7}, R::StudentIdle, true),
+               Picture("U" + e + "Icoact", panel, {45, 7}, R::StudentActive, false),
+               Picture("U" + o + "Icoact", panel, {5, 7}, R::StudentActive, false),
+               Label("S" + o, panel, {p.oddLabelLeft, 28}, o, S::GreyCaption),
+               Label("S" + e, panel, {p.evenLabelLeft, 28}, e, S::GreyCaption),
+               Key("Key_S" + o, panel, {p.oddKeyLeft, 3, p.keyWidth, 40}, StudentKey(odd), "Student " + o),
+               Key("Key_S" + e, panel, {p.evenKeyLeft, 3, p.keyWidth, 40}, StudentKey(even), "Student " + e),
+           });
     // Student 1's pictures answer a click with student 1's key.
     if (odd == 1) {
         for (ControlRow& row : rows)
             if (row.name == "U1Iconoact" || row.name == "U1Icoact")
-                row.clickKey = "Key_S1";
+                row.key = StudentKey(1);
     }
 }
 
@@ -159,164 +164,159 @@ std::vector<ControlRow> ConsoleControlRows() {
 
     // Group All.
     Append(rows, {
-                     Picture("G_all_ON", "Panel6", {368, 64, 50, 145}, R::GroupAllOn, false),
-                     Picture("G_all_OFF", "Panel6", {368, 64, 50, 145}, R::GroupAllOff, true),
-                     Label("Lab_All", "Panel6", {385, 209, 19, 16}, "All", S::GreyCaption),
-                     Key("Key_Gr_All", "Panel6", {368, 8, 49, 265}),
+                     Picture("G_all_ON", "Panel6", {368, 64}, R::GroupAllOn, false),
+                     Picture("G_all_OFF", "Panel6", {368, 64}, R::GroupAllOff, true),
+                     Label("Lab_All", "Panel6", {385, 209}, "All", S::GreyCaption),
+                     Key("Key_Gr_All", "Panel6", {368, 8, 49, 265}, 15, "Set Group All"),
                  });
 
     // Groups G1 and G2 with their pair panels.
     Append(rows, {
-                     Picture("G1_ON", "Panel2", {304, 8, 32, 105}, R::GroupOn, false),
-                     Picture("G1_OFF", "Panel2", {304, 8, 32, 105}, R::GroupOff, true),
-                     Label("G1_Lab", "Panel2", {315, 93, 20, 16}, "G1", S::GreyCaption),
-                     Key("Key_G1", "Panel2", {296, 8, 45, 105}),
+                     Picture("G1_ON", "Panel2", {304, 8}, R::GroupOn, false),
+                     Picture("G1_OFF", "Panel2", {304, 8}, R::GroupOff, true),
+                     Label("G1_Lab", "Panel2", {315, 93}, "G1", S::GreyCaption),
+                     Key("Key_G1", "Panel2", {296, 8, 45, 105}, 7, "Set Group G1"),
                  });
     AppendPairPanels(rows, "Panel2");
     Append(rows, {
-                     Picture("G2_ON", "Panel3", {304, 8, 32, 105}, R::GroupOn, false),
-                     Picture("G2_OFF", "Panel3", {304, 8, 32, 105}, R::GroupOff, true),
-                     Label("G2_Lab", "Panel3", {315, 93, 20, 16}, "G2", S::GreyCaption),
+                     Picture("G2_ON", "Panel3", {304, 8}, R::GroupOn, false),
+                     Picture("G2_OFF", "Panel3", {304, 8}, R::GroupOff, true),
+                     Label("G2_Lab", "Panel3", {315, 93}, "G2", S::GreyCaption),
                      // The one key whose hint is not shown.
-                     Key("Key_G2", "Panel3", {296, 8, 45, 105}, false),
+                     Key("Key_G2", "Panel3", {296, 8, 45, 105}, 23, "Set Group G2", false),
                  });
     AppendPairPanels(rows, "Panel3");
 
     // Media recorders. Every source picture starts shown; the idle one lies above the active one.
     Append(rows, {
-                     Picture("RECTape1_Acriv", "Panel4", {16, 24, 32, 32}, R::TapeActive, true),
-                     Picture("Rec_PC_Activ", "Panel4", {16, 64, 32, 32}, R::PcActive, true),
-                     Picture("RECTape1_NoAcriv", "Panel4", {16, 24, 32, 32}, R::TapeIdle, true),
-                     Picture("RECTape2_Acriv", "Panel4", {56, 24, 32, 32}, R::TapeActive, true),
-                     Picture("RECTape2_NoAcriv", "Panel4", {56, 24, 32, 32}, R::TapeIdle, true),
-                     Label("Rec_Tape1", "Panel4", {16, 20, 11, 20}, "1", S::SourceNumber),
-                     Label("Rec_Tape2", "Panel4", {56, 20, 11, 20}, "2", S::SourceNumber),
-                     Picture("Rec_PC_NoActiv", "Panel4", {16, 64, 32, 32}, R::PcIdle, true),
-                     Label("Media_rec", "Panel4", {11, 140, 83, 16}, "MEDIA REC", S::GreyCaption),
-                     Picture("Rec_Ik_ON", "Panel4", {37, 160, 32, 32}, R::RecLampOn, false),
-                     Key("Key_Rec_PC", "Panel4", {14, 62, 36, 36}),
-                     Key("Key_Rec_Tape2", "Panel4", {54, 22, 36, 36}),
-                     Key("Key_Rec_Tape1", "Panel4", {14, 23, 36, 36}),
-                     Picture("Rec_ik_OFF", "Panel4", {37, 160, 32, 32}, R::RecLampOff, true),
-                     Key("Key_ON_OFF_REC", "Panel4", {16, 160, 75, 32}),
+                     Picture("RECTape1_Acriv", "Panel4", {16, 24}, R::TapeActive, true),
+                     Picture("Rec_PC_Activ", "Panel4", {16, 64}, R::PcActive, true),
+                     Picture("RECTape1_NoAcriv", "Panel4", {16, 24}, R::TapeIdle, true),
+                     Picture("RECTape2_Acriv", "Panel4", {56, 24}, R::TapeActive, true),
+                     Picture("RECTape2_NoAcriv", "Panel4", {56, 24}, R::TapeIdle, true),
+                     Label("Rec_Tape1", "Panel4", {16, 20}, "1", S::SourceNumber),
+                     Label("Rec_Tape2", "Panel4", {56, 20}, "2", S::SourceNumber),
+                     Picture("Rec_PC_NoActiv", "Panel4", {16, 64}, R::PcIdle, true),
+                     Label("Media_rec", "Panel4", {11, 140}, "MEDIA REC", S::GreyCaption),
+                     Picture("Rec_Ik_ON", "Panel4", {37, 160}, R::RecLampOn, false),
+                     Key("Key_Rec_PC", "Panel4", {14, 62, 36, 36}, 47, "PC Recorder"),
+                     Key("Key_Rec_Tape2", "Panel4", {54, 22, 36, 36}, 48, "Tape Recorder 2"),
+                     Key("Key_Rec_Tape1", "Panel4", {14, 23, 36, 36}, 46, "Tape Recorder 1"),
+                     Picture("Rec_ik_OFF", "Panel4", {37, 160}, R::RecLampOff, true),
+                     Key("Key_ON_OFF_REC", "Panel4", {16, 160, 75, 32}, 39, "ON/OFF Selected Recorder"),
                  });
 
     // Media players.
     Append(rows, {
-                     Picture("Play_TV_Activ", "Panel5", {56, 64, 32, 32}, R::TvActive, true),
-                     Picture("Play_CD_Activ", "Panel5", {16, 64, 32, 32}, R::CdActive, true),
-                     Picture("Play_CD_NoActiv", "Panel5", {16, 64, 32, 32}, R::CdIdle, true),
-                     Picture("Play_Tape2_Activ", "Panel5", {56, 24, 32, 32}, R::TapeActive, true),
-                     Picture("Play_Tape1_Activ", "Panel5", {16, 24, 32, 32}, R::TapeActive, true),
-                     Picture("Play_Tape1_NoActiv", "Panel5", {16, 24, 32, 32}, R::TapeIdle, true),
-                     Label("Play_Tape1", "Panel5", {16, 20, 11, 20}, "1", S::SourceNumber),
-                     Picture("Play_Tape2_NoActiv", "Panel5", {56, 24, 32, 32}, R::TapeIdle, true),
-                     Label("Play_Tape2", "Panel5", {56, 20, 11, 20}, "2", S::SourceNumber),
-                     Picture("Play_PC_Activ", "Panel5", {16, 104, 32, 32}, R::PcActive, true),
-                     Picture("Play_PC_NoActiv", "Panel5", {16, 104, 32, 32}, R::PcIdle, true),
-                     Picture("Play_TV_NoActiv", "Panel5", {56, 64, 32, 32}, R::TvIdle, true),
-                     Label("Media_play", "Panel5", {8, 140, 90, 16}, "MEDIA PLAY", S::GreyCaption),
-                     Picture("Play_ik_ON", "Panel5", {40, 160, 32, 32}, R::PlayLampOn, false),
-                     Key("Key_Play_PC", "Panel5", {14, 102, 36, 36}),
-                     Key("Key_Play_CD", "Panel5", {14, 62, 36, 36}),
-                     Key("Key_Play_TV", "Panel5", {54, 62, 36, 36}),
-                     Key("Key_Play_Tape2", "Panel5", {54, 22, 36, 36}),
-                     Key("Key_Play_Tape1", "Panel5", {14, 22, 36, 36}),
-                     Picture("Play_ik_OFF", "Panel5", {40, 160, 32, 32}, R::PlayLampOff, true),
-                     Key("Key_ON_OFF_Play", "Panel5", {16, 160, 75, 32}),
+                     Picture("Play_TV_Activ", "Panel5", {56, 64}, R::TvActive, true),
+                     Picture("Play_CD_Activ", "Panel5", {16, 64}, R::CdActive, true),
+                     Picture("Play_CD_NoActiv", "Panel5", {16, 64}, R::CdIdle, true),
+                     Picture("Play_Tape2_Activ", "Panel5", {56, 24}, R::TapeActive, true),
+                     Picture("Play_Tape1_Activ", "Panel5", {16, 24}, R::TapeActive, true),
+                     Picture("Play_Tape1_NoActiv", "Panel5", {16, 24}, R::TapeIdle, true),
+                     Label("Play_Tape1", "Panel5", {16, 20}, "1", S::SourceNumber),
+                     Picture("Play_Tape2_NoActiv", "Panel5", {56, 24}, R::TapeIdle, true),
+                     Label("Play_Tape2", "Panel5", {56, 20}, "2", S::SourceNumber),
+                     Picture("Play_PC_Activ", "Panel5", {16, 104}, R::PcActive, true),
+                     Picture("Play_PC_NoActiv", "Panel5", {16, 104}, R::PcIdle, true),
+                     Picture("Play_TV_NoActiv", "Panel5", {56, 64}, R::TvIdle, true),
+                     Label("Media_play", "Panel5", {8, 140}, "MEDIA PLAY", S::GreyCaption),
+                     Picture("Play_ik_ON", "Panel5", {40, 160}, R::PlayLampOn, false),
+                     Key("Key_Play_PC", "Panel5", {14, 102, 36, 36}, 43, "PC Player"),
+                     Key("Key_Play_CD", "Panel5", {14, 62, 36, 36}, 42, "CD Player"),
+                     Key("Key_Play_TV", "Panel5", {54, 62, 36, 36}, 45, "TV/Video Player"),
+                     Key("Key_Play_Tape2", "Panel5", {54, 22, 36, 36}, 44, "Tape Player 2"),
+                     Key("Key_Play_Tape1", "Panel5", {14, 22, 36, 36}, 41, "Tape Player 1"),
+                     Picture("Play_ik_OFF", "Panel5", {40, 160}, R::PlayLampOff, true),
+                     Key("Key_ON_OFF_Play", "Panel5", {16, 160, 75, 32}, 38, "ON/OFF Selected Player"),
                  });
 
     // Pair, and the teacher's keys. Each key covers its picture, so the pictures' hints never show.
-    Append(rows,
-           {
-               Picture("Paryon", "Panel16", {16, 20, 32, 32}, R::PairOn, true, "Make Pair"),
-               Picture("Paryoff", "Panel16", {16, 20, 32, 32}, R::PairOff, true, "Make Pair"),
-               Label("Pair", "Panel16", {17, 1, 29, 16}, "Pair", S::GreyCaption),
-               Key("Key_Pair", "Panel16", {14, 18, 36, 36}),
-               Picture("Microfon_on", "Panel17", {104, 20, 32, 32}, R::MicOn, false, "Speak to Students"),
-               Picture("Microfon_off", "Panel17", {104, 20, 32, 32}, R::MicOff, true, "Speak to Students"),
-               Label("Teatcher", "Panel17", {40, 1, 59, 16}, "Teacher", S::GreyCaption),
-               Picture("Beep", "Panel17", {8, 20, 32, 32}, R::BeepOn, false, "Beep OFF"),
-               Picture("Play_Podsluch_Media_Activ", "Panel17", {56, 21, 32, 32}, R::ListenOn, true,
-                       "Play Media only Teatcher"),
-               Picture("Play_Podsluch_Media_NoActiv", "Panel17", {56, 21, 32, 32}, R::ListenOff, true),
-               Picture("NoBeep", "Panel17", {8, 20, 32, 32}, R::BeepOff, true, "Beep ON"),
-               Key("Key_Mic", "Panel17", {102, 18, 36, 36}),
-               Key("Key_Podsl", "Panel17", {54, 18, 36, 36}),
-               Key("Key_Beep", "Panel17", {6, 18, 36, 36}),
-           });
+    Append(rows, {
+                     Picture("Paryon", "Panel16", {16, 20}, R::PairOn, true, "Make Pair"),
+                     Picture("Paryoff", "Panel16", {16, 20}, R::PairOff, true, "Make Pair"),
+                     Label("Pair", "Panel16", {17, 1}, "Pair", S::GreyCaption),
+                     Key("Key_Pair", "Panel16", {14, 18, 36, 36}, 33, "Set Pair"),
+                     Picture("Microfon_on", "Panel17", {104, 20}, R::MicOn, false, "Speak to Students"),
+                     Picture("Microfon_off", "Panel17", {104, 20}, R::MicOff, true, "Speak to Students"),
+                     Label("Teatcher", "Panel17", {40, 1}, "Teacher", S::GreyCaption),
+                     Picture("Beep", "Panel17", {8, 20}, R::BeepOn, false, "Beep OFF"),
+                     Picture("Play_Podsluch_Media_Activ", "Panel17", {56, 21}, R::ListenOn, true,
+                             "Play Media only Teatcher"),
+                     Picture("Play_Podsluch_Media_NoActiv", "Panel17", {56, 21}, R::ListenOff, true),
+                     Picture("NoBeep", "Panel17", {8, 20}, R::BeepOff, true, "Beep ON"),
+                     Key("Key_Mic", "Panel17", {102, 18, 36, 36}, 35, "Mic ON/OFF Teacher"),
+                     Key("Key_Podsl", "Panel17", {54, 18, 36, 36}, 36, "Play Media only Teacher"),
+                     Key("Key_Beep", "Panel17", {6, 18, 36, 36}, 16, "Beep Key for Teacher"),
+                 });
 
     // The route monitor.
-    Append(rows,
-           {
-               Picture("Arow_onlyspeek_Teacher", "Panel7", {469, 79, 32, 32}, R::ArrowLeft, false),
-               Picture("Arow_onlyslucha_Teacher", "Panel7", {469, 23, 32, 32}, R::ArrowRight, false),
-               Picture("Image19", "Panel7", {324, 16, 10, 100}, R::Separator, true),
-               Picture("Arow_Rec_Media", "Panel7", {157, 23, 32, 32}, R::ArrowRight, false),
-               Picture("Arow_Play_Media", "Panel7", {157, 71, 32, 32}, R::ArrowLeft, false),
-               Label("Connect_Monitor", "Panel7", {280, 125, 104, 16}, "Conect Monitor", S::Title),
-               Picture("Arow_speek_and_slucha_Teacher", "Panel7", {469, 23, 32, 32}, R::SpeakListen, false),
-               Panel("Panel9", "Panel7", {344, 8, 121, 113}, Plain),
-               Panel("Panel8", "Panel7", {504, 8, 137, 113}, Plain),
-               Panel("Panel10", "Panel7", {16, 8, 137, 113}, Plain),
-               Panel("Panel11", "Panel7", {192, 8, 121, 113}, Plain),
-           });
-    Append(
-        rows,
-        {
-            Picture("Uczen_2_z_pary_rozmowy_z_teacher", "Panel9", {77, 15, 32, 32}, R::PartnerActive, false),
-            Label("Number_2zpary_Student_for_speek_Teacher", "Panel9", {86, 37, 17, 16}, "24", S::Monitor,
-                  false),
-            Picture("Uczen_1_z_pary_rozmowy_z_teacher", "Panel9", {13, 15, 32, 32}, R::StudentActive, false),
-            Label("Number_Student_for_speek_Teacher", "Panel9", {22, 37, 17, 16}, "24", S::Monitor, false),
-            Picture("Arow_pary_Teatcher", "Panel9", {45, 15, 32, 32}, R::PairLink, false),
-            Panel("Panel12", "Panel9", {0, 56, 121, 57}, Plain),
-            Picture("ik_Group2", "Panel12", {61, 9, 32, 32}, R::Group, false),
-            Label("Lab_G2", "Panel12", {69, 41, 20, 16}, "G2", S::Monitor, false),
-            Label("Label_All", "Panel12", {51, 41, 19, 16}, "All", S::Monitor, false),
-            Label("Lab_G1", "Panel12", {33, 41, 20, 16}, "G1", S::Monitor, false),
-            Picture("ik_Group1", "Panel12", {25, 9, 32, 32}, R::Group, false),
-        });
     Append(rows, {
-                     Picture("ik_Teacher", "Panel8", {61, 65, 32, 32}, R::Teacher, false),
-                     Picture("ik_Teatcher_sluchawki", "Panel8", {58, 13, 32, 32}, R::Headphones, false),
-                     Picture("ik_Teatcher_Mic", "Panel8", {21, 65, 32, 32}, R::MicOn, false),
-                     Label("Lab_teacher_monitor", "Panel8", {45, 47, 59, 16}, "Teacher", S::GreyCaption),
-                     Picture("ik_Teatcher_Mic_konv", "Panel8", {21, 13, 32, 32}, R::MicOn, false),
-                     Picture("ik_Teacher_konw", "Panel8", {96, 13, 32, 32}, R::Teacher, false),
+                     Picture("Arow_onlyspeek_Teacher", "Panel7", {469, 79}, R::ArrowLeft, false),
+                     Picture("Arow_onlyslucha_Teacher", "Panel7", {469, 23}, R::ArrowRight, false),
+                     Picture("Image19", "Panel7", {324, 16}, R::Separator, true),
+                     Picture("Arow_Rec_Media", "Panel7", {157, 23}, R::ArrowRight, false),
+                     Picture("Arow_Play_Media", "Panel7", {157, 71}, R::ArrowLeft, false),
+                     Label("Connect_Monitor", "Panel7", {280, 125}, "Conect Monitor", S::Title),
+                     Picture("Arow_speek_and_slucha_Teacher", "Panel7", {469, 23}, R::SpeakListen, false),
+                     Panel("Panel9", "Panel7", {344, 8, 121, 113}, Plain),
+                     Panel("Panel8", "Panel7", {504, 8, 137, 113}, Plain),
+                     Panel("Panel10", "Panel7", {16, 8, 137, 113}, Plain),
+                     Panel("Panel11", "Panel7", {192, 8, 121, 113}, Plain),
                  });
     Append(rows,
            {
-               Picture("Uczen_2_z_pary_rec", "Panel10", {65, 15, 32, 32}, R::PartnerActive, false),
-               Label("Number_2_zpary_Student_for_speek_Rec", "Panel10", {72, 37, 17, 16}, "24", S::Monitor,
-                     false),
-               Picture("Uczen_1_z_pary_rec", "Panel10", {5, 15, 32, 32}, R::StudentActive, false),
-               Label("Number_Student_for_speek_Rec", "Panel10", {12, 37, 17, 16}, "24", S::Monitor, false),
-               Picture("Arow_pary_Media", "Panel10", {37, 15, 32, 32}, R::PairLink, false),
-               Picture("ik_Teatcher_Media_Rec", "Panel10", {97, 15, 32, 32}, R::Teacher, false),
-               Panel("Panel13", "Panel10", {0, 56, 137, 57}, Plain),
-               Picture("ik_Group2_Media", "Panel13", {69, 9, 32, 32}, R::Group, false),
-               Picture("ik_Group1_Media", "Panel13", {33, 9, 32, 32}, R::Group, false),
-               Label("Lab_G1_Media", "Panel13", {41, 41, 20, 16}, "G1", S::Monitor, false),
-               Label("Lab_All_Media", "Panel13", {59, 41, 19, 16}, "All", S::Monitor, false),
-               Label("Lab_G2_Media", "Panel13", {77, 41, 20, 16}, "G2", S::Monitor, false),
+               Picture("Uczen_2_z_pary_rozmowy_z_teacher", "Panel9", {77, 15}, R::PartnerActive, false),
+               Label("Number_2zpary_Student_for_speek_Teacher", "Panel9", {86, 37}, "24", S::Monitor, false),
+               Picture("Uczen_1_z_pary_rozmowy_z_teacher", "Panel9", {13, 15}, R::StudentActive, false),
+               Label("Number_Student_for_speek_Teacher", "Panel9", {22, 37}, "24", S::Monitor, false),
+               Picture("Arow_pary_Teatcher", "Panel9", {45, 15}, R::PairLink, false),
+               Panel("Panel12", "Panel9", {0, 56, 121, 57}, Plain),
+               Picture("ik_Group2", "Panel12", {61, 9}, R::Group, false),
+               Label("Lab_G2", "Panel12", {69, 41}, "G2", S::Monitor, false),
+               Label("Label_All", "Panel12", {51, 41}, "All", S::Monitor, false),
+               Label("Lab_G1", "Panel12", {33, 41}, "G1", S::Monitor, false),
+               Picture("ik_Group1", "Panel12", {25, 9}, R::Group, false),
            });
     Append(rows, {
-                     Label("Label14", "Panel11", {54, 33, 52, 16}, "Record", S::GreyCaption),
-                     Label("Label15", "Panel11", {56, 17, 44, 16}, "Media", S::GreyCaption),
-                     Picture("ik_Media_Rec_Tape", "Panel11", {13, 15, 32, 32}, R::TapeActive, false),
-                     Label("Lab_Media_Rec_Tape_Nr", "Panel11", {14, 12, 11, 20}, "1", S::SourceNumber, false),
-                     Picture("ik_Media_Rec_PC", "Panel11", {13, 15, 32, 32}, R::PcActive, false),
+                     Picture("ik_Teacher", "Panel8", {61, 65}, R::Teacher, false),
+                     Picture("ik_Teatcher_sluchawki", "Panel8", {58, 13}, R::Headphones, false),
+                     Picture("ik_Teatcher_Mic", "Panel8", {21, 65}, R::MicOn, false),
+                     Label("Lab_teacher_monitor", "Panel8", {45, 47}, "Teacher", S::GreyCaption),
+                     Picture("ik_Teatcher_Mic_konv", "Panel8", {21, 13}, R::MicOn, false),
+                     Picture("ik_Teacher_konw", "Panel8", {96, 13}, R::Teacher, false),
+                 });
+    Append(rows,
+           {
+               Picture("Uczen_2_z_pary_rec", "Panel10", {65, 15}, R::PartnerActive, false),
+               Label("Number_2_zpary_Student_for_speek_Rec", "Panel10", {72, 37}, "24", S::Monitor, false),
+               Picture("Uczen_1_z_pary_rec", "Panel10", {5, 15}, R::StudentActive, false),
+               Label("Number_Student_for_speek_Rec", "Panel10", {12, 37}, "24", S::Monitor, false),
+               Picture("Arow_pary_Media", "Panel10", {37, 15}, R::PairLink, false),
+               Picture("ik_Teatcher_Media_Rec", "Panel10", {97, 15}, R::Teacher, false),
+               Panel("Panel13", "Panel10", {0, 56, 137, 57}, Plain),
+               Picture("ik_Group2_Media", "Panel13", {69, 9}, R::Group, false),
+               Picture("ik_Group1_Media", "Panel13", {33, 9}, R::Group, false),
+               Label("Lab_G1_Media", "Panel13", {41, 41}, "G1", S::Monitor, false),
+               Label("Lab_All_Media", "Panel13", {59, 41}, "All", S::Monitor, false),
+               Label("Lab_G2_Media", "Panel13", {77, 41}, "G2", S::Monitor, false),
+           });
+    Append(rows, {
+                     Label("Label14", "Panel11", {54, 33}, "Record", S::GreyCaption),
+                     Label("Label15", "Panel11", {56, 17}, "Media", S::GreyCaption),
+                     Picture("ik_Media_Rec_Tape", "Panel11", {13, 15}, R::TapeActive, false),
+                     Label("Lab_Media_Rec_Tape_Nr", "Panel11", {14, 12}, "1", S::SourceNumber, false),
+                     Picture("ik_Media_Rec_PC", "Panel11", {13, 15}, R::PcActive, false),
                      Panel("Panel14", "Panel11", {0, 56, 121, 57}, Plain),
-                     Picture("ik_Media_Play_PC", "Panel14", {13, 9, 32, 32}, R::PcActive, false),
-                     Picture("Ik_Podsl_Teacher", "Panel14", {48, 9, 32, 32}, R::Headphones, false),
-                     Picture("ik_Teatcher_Media_Play", "Panel14", {81, 9, 32, 32}, R::Teacher, false),
-                     Picture("ik_Media_Play_TV", "Panel14", {13, 9, 32, 32}, R::TvActive, false),
-                     Label("Lab_Media_Play", "Panel14", {62, 25, 32, 16}, "Play", S::GreyCaption),
-                     Label("Lab_Media1", "Panel14", {56, 9, 44, 16}, "Media", S::GreyCaption),
-                     Picture("ik_Media_Play_CD", "Panel14", {13, 9, 32, 32}, R::CdActive, false),
-                     Picture("ik_Media_Play_Tape", "Panel14", {13, 9, 32, 32}, R::TapeActive, false),
-                     Label("Lab_Media_Play_Tape_Nr", "Panel14", {14, 5, 11, 20}, "1", S::SourceNumber, false),
+                     Picture("ik_Media_Play_PC", "Panel14", {13, 9}, R::PcActive, false),
+                     Picture("Ik_Podsl_Teacher", "Panel14", {48, 9}, R::Headphones, false),
+                     Picture("ik_Teatcher_Media_Play", "Panel14", {81, 9}, R::Teacher, false),
+                     Picture("ik_Media_Play_TV", "Panel14", {13, 9}, R::TvActive, false),
+                     Label("Lab_Media_Play", "Panel14", {62, 25}, "Play", S::GreyCaption),
+                     Label("Lab_Media1", "Panel14", {56, 9}, "Media", S::GreyCaption),
+                     Picture("ik_Media_Play_CD", "Panel14", {13, 9}, R::CdActive, false),
+                     Picture("ik_Media_Play_Tape", "Panel14", {13, 9}, R::TapeActive, false),
+                     Label("Lab_Media_Play_Tape_Nr", "Panel14", {14, 5}, "1", S::SourceNumber, false),
                  });
     return rows;
 }

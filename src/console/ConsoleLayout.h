@@ -5,7 +5,8 @@
 #include "console/ConsolePanel.h"
 #include "console/PictureRole.h"
 
-#include <QRect>
+#include <QPoint>
+#include <QSize>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,14 @@ struct ControlRow {
     ControlKind kind = ControlKind::Panel;
     std::string name;
     std::string parent; // "Program" for the window's client area
-    QRect place;        // left, top, width, height within the parent's inner area
+    QPoint at;          // left, top within the parent's inner area
+    QSize size;         // panels and keys; a picture has its drawing's size, a label its caption's
     bool shown = true;  // at start
-    std::string text;   // a label's caption; a picture's hint
+    std::string text;   // a label's caption; a picture's or a key's hint
     LabelStyle style = LabelStyle::GreyCaption;
     PictureRole picture = PictureRole::StudentIdle;
     PanelLook panel;
-    std::string clickKey;  // a picture that answers a click: the key control whose key it sends
+    int key = 0;           // a key's number; for a picture, the key it sends when clicked (0: none)
     bool hintShown = true; // a key's hint display
 };
 

@@ -2,8 +2,12 @@
 
 #include "console/Bevel.h"
 #include "console/ConsoleColours.h"
+#include "console/ConsolePicture.h"
+#include "console/PictureLayer.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace sorvan {
 
@@ -19,7 +23,8 @@ int BorderWidth(PanelBorder border) {
     return 0;
 }
 
-ConsolePanel::ConsolePanel(const PanelLook& look, QWidget* parent) : QWidget(parent), look_(look) {
+ConsolePanel::ConsolePanel(const PanelLook& look, PictureCatalogue& catalogue, QWidget* parent)
+    : QWidget(parent), look_(look), catalogue_(catalogue) {
     // Opaque: the panel paints all of itself, so nothing below it needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -29,7 +34,71 @@ QPoint ConsolePanel::ChildOrigin() const {
     return {b, b};
 }
 
-void ConsolePanel::paintEvent(QPaintEvent*) {
+void ConsolePanel::AddPicture(ConsolePicture& picture) {
+    picture.panel = this;
+    pictures_.push_back(&picture);
+    // The pictures go to the topmost layer so far, or to the panel itself while there is none. Only the
+    // labels and keys created after that host lie between it and the new picture; the child panels are
+    // raised above everything at the end.
+    QWidget* host = this;
+    qsizetype above = 0;
+    const QObjectList& kids = children();
+    for (qsizetype i = 0; i < kids.size(); ++i)
+        if (auto* layer = qobject_cast<PictureLayer*>(kids[i])) {
+            host = layer;
+            above = i + 1;
+        }
+    bool covers = false;
+    for (qsizetype i = above; i < kids.size() && !covers; ++i) {
+        const QObject* kid = kids[i];
+        covers = kid->isWidgetType() && !qobject_cast<const ConsolePanel*>(kid) &&
+                 static_cast<const QWidget*>(kid)->geometry().intersects(picture.Rect());
+    }
+    if (covers)
+        host = new PictureLayer(catalogue_, this);
+    if (auto* layer = qobject_cast<PictureLayer*>(host)) {
+        layer->AddPicture(picture);
+    } else {
+        picture.host = this;
+        painted_.push_back(&picture);
+    }
+}
+
+const ConsolePicture* ConsolePanel::PictureAt(QPoint point) const {
+    for (auto it = pictures_.rbegin(); it != pictures_.rend(); ++it)
+        if ((*it)->Rect().contains(point) && (*it)->Drawn())
+            return *it;
+    return nullptr;
+}
+
+int ConsolePanel::ClickKeyAt(QPoint point) const {
+    const ConsolePicture* picture = PictureAt(point);
+    return picture ? picture->clickKey : 0;
+}
+
+// A click is a press and a release on a picture that sends a key, as with a button.
+void ConsolePanel::mousePressEvent(QMouseEvent* event) {
+    const int key = event->button() == Qt::LeftButton ? ClickKeyAt(event->position().toPoint()) : 0;
+    if (key == 0) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    pressedKey_ = key;
+    event->accept();
+}
+
+void ConsolePanel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || pressedKey_ == 0) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const int key = std::exchange(pressedKey_, 0);
+    event->accept();
+    if (ClickKeyAt(event->position().toPoint()) == key)
+        emit PictureClicked(key);
+}
+
+void ConsolePanel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), look_.background);
     QRect r = rect().adjusted(0, 0, -1, -1);
@@ -52,6 +121,7 @@ void ConsolePanel::paintEvent(QPaintEvent*) {
         DrawBevelEdge(painter, r, ConsoleColours::BtnHighlight, ConsoleColours::BtnShadow);
         r.adjust(1, 1, -1, -1);
     }
+    PaintPictures(painter, painted_, catalogue_, devicePixelRatioF(), {}, event->rect());
 }
 
 } // namespace sorvan

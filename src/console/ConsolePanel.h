@@ -1,11 +1,15 @@
-// A panel of the console: a coloured rectangle with an optional border line and bevels. Children are
-// placed relative to the inside of the border.
+// A panel of the console: a coloured rectangle with an optional border line and bevels, and the pictures
+// that lie on it, which it paints itself. Children are placed relative to the inside of the border.
 #pragma once
 
 #include <QColor>
 #include <QWidget>
+#include <vector>
 
 namespace sorvan {
+
+struct ConsolePicture;
+class PictureCatalogue;
 
 enum class PanelBorder { None, Flat, Sunken };
 
@@ -18,16 +22,37 @@ struct PanelLook {
 class ConsolePanel : public QWidget {
     Q_OBJECT
 public:
-    ConsolePanel(const PanelLook& look, QWidget* parent);
+    ConsolePanel(const PanelLook& look, PictureCatalogue& catalogue, QWidget* parent);
 
     // Where a child's designed left/top lands: inside the border line.
     QPoint ChildOrigin() const;
 
+    // Adds a picture above the pictures, labels and keys added before it (its place is already set). The
+    // panel paints it below its child widgets unless it overlaps one of them; then a layer above that
+    // widget paints it.
+    void AddPicture(ConsolePicture& picture);
+    // Every picture of the panel, from the lowest to the topmost.
+    const std::vector<ConsolePicture*>& Pictures() const { return pictures_; }
+    // The topmost drawn picture at this point of the panel, or nullptr.
+    const ConsolePicture* PictureAt(QPoint point) const;
+
+signals:
+    // A picture that sends a key was clicked.
+    void PictureClicked(int key);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    int ClickKeyAt(QPoint point) const;
+
     PanelLook look_;
+    PictureCatalogue& catalogue_;
+    std::vector<ConsolePicture*> pictures_; // all of them
+    std::vector<ConsolePicture*> painted_;  // those the panel paints itself
+    int pressedKey_ = 0;
 };
 
 int BorderWidth(PanelBorder border);

@@ -2,42 +2,33 @@
 
 #include "console/PictureCatalogue.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <utility>
 
 namespace sorvan {
 
-ConsolePicture::ConsolePicture(PictureRole role, PictureCatalogue& catalogue, QWidget* parent)
-    : QWidget(parent), role_(role), catalogue_(catalogue) {
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
+const QRect& ConsolePicture::Rect() const {
+    return place->rect;
 }
 
-void ConsolePicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, catalogue_.Pixmap(role_, devicePixelRatioF()));
+bool ConsolePicture::Drawn() const {
+    return place->Top() == this;
 }
 
-void ConsolePicture::mousePressEvent(QMouseEvent* event) {
-    if (clickable_ && event->button() == Qt::LeftButton) {
-        pressed_ = true;
-        event->accept();
-        return;
+const ConsolePicture* PicturePlace::Top() const {
+    for (auto it = pictures.rbegin(); it != pictures.rend(); ++it)
+        if ((*it)->shown)
+            return *it;
+    return nullptr;
+}
+
+void PaintPictures(QPainter& painter, const std::vector<ConsolePicture*>& pictures,
+                   PictureCatalogue& catalogue, qreal devicePixelRatio, QPoint panelOrigin,
+                   const QRect& exposed) {
+    for (const ConsolePicture* picture : pictures) {
+        const QRect rect = picture->Rect().translated(panelOrigin);
+        if (rect.intersects(exposed) && picture->Drawn())
+            painter.drawPixmap(rect.topLeft(), catalogue.Pixmap(picture->role, devicePixelRatio));
     }
-    QWidget::mousePressEvent(event);
-}
-
-// A click is a press and a release on the picture, as with a button.
-void ConsolePicture::mouseReleaseEvent(QMouseEvent* event) {
-    if (clickable_ && event->button() == Qt::LeftButton) {
-        const bool wasPressed = std::exchange(pressed_, false);
-        event->accept();
-        if (wasPressed && rect().contains(event->position().toPoint()))
-            emit clicked();
-        return;
-    }
-    QWidget::mouseReleaseEvent(event);
 }
 
 } // namespace sorvan

@@ -4,6 +4,11 @@
 #include "protocol/KeyTable.h"
 #include "protocol/StateFlags.h"
 
+#include <algorithm>
+#include <iterator>
+#include <variant>
+#include <vector>
+
 namespace sorvan {
 
 namespace {
@@ -24,101 +29,100 @@ bool AnyStudentOn(const TStateImage& image) {
     return false;
 }
 
+using PictureMember = ConsolePicture* RouteMonitorControls::*;
+using LabelMember = ConsoleLabel* RouteMonitorControls::*;
+
+struct MonitorRow {
+    const char* name;
+    std::variant<PictureMember, LabelMember> member;
+    bool cleared; // hidden at the start of every frame; a label keeps its caption
+};
+
+// Every picture and label of the monitor that a frame may change, by control name and member.
+#define SORVAN_MONITOR(member, cleared)                                                                      \
+    MonitorRow {                                                                                             \
+#member, &RouteMonitorControls::member, cleared                                                      \
+    }
+const MonitorRow MonitorRows[] = {
+    SORVAN_MONITOR(Uczen_1_z_pary_rozmowy_z_teacher, true),
+    SORVAN_MONITOR(Uczen_2_z_pary_rozmowy_z_teacher, true),
+    SORVAN_MONITOR(Arow_pary_Teatcher, true),
+    SORVAN_MONITOR(Arow_speek_and_slucha_Teacher, true),
+    SORVAN_MONITOR(Arow_onlyspeek_Teacher, true),
+    SORVAN_MONITOR(ik_Group1, true),
+    SORVAN_MONITOR(ik_Group2, true),
+    SORVAN_MONITOR(Lab_G1, true),
+    SORVAN_MONITOR(Label_All, true),
+    SORVAN_MONITOR(Lab_G2, true),
+    SORVAN_MONITOR(Arow_onlyslucha_Teacher, true),
+    SORVAN_MONITOR(ik_Teatcher_sluchawki, true),
+    SORVAN_MONITOR(ik_Teatcher_Mic, true),
+    SORVAN_MONITOR(ik_Teatcher_Mic_konv, true),
+    SORVAN_MONITOR(ik_Teacher_konw, true),
+    SORVAN_MONITOR(ik_Teacher, true),
+    SORVAN_MONITOR(ik_Teatcher_Media_Play, true),
+    SORVAN_MONITOR(Ik_Podsl_Teacher, true),
+    SORVAN_MONITOR(Number_Student_for_speek_Teacher, true),
+    SORVAN_MONITOR(Number_2zpary_Student_for_speek_Teacher, true),
+    SORVAN_MONITOR(ik_Teatcher_Media_Rec, true),
+    SORVAN_MONITOR(ik_Group1_Media, true),
+    SORVAN_MONITOR(ik_Group2_Media, true),
+    SORVAN_MONITOR(Lab_G1_Media, true),
+    SORVAN_MONITOR(Lab_All_Media, true),
+    SORVAN_MONITOR(Lab_G2_Media, true),
+    SORVAN_MONITOR(Uczen_1_z_pary_rec, true),
+    SORVAN_MONITOR(Uczen_2_z_pary_rec, true),
+    SORVAN_MONITOR(Arow_pary_Media, true),
+    SORVAN_MONITOR(Number_Student_for_speek_Rec, true),
+    SORVAN_MONITOR(Number_2_zpary_Student_for_speek_Rec, true),
+    SORVAN_MONITOR(Arow_Rec_Media, true),
+    SORVAN_MONITOR(Arow_Play_Media, true),
+    SORVAN_MONITOR(ik_Media_Rec_PC, true),
+    SORVAN_MONITOR(ik_Media_Rec_Tape, true),
+    SORVAN_MONITOR(Lab_Media_Rec_Tape_Nr, true),
+    SORVAN_MONITOR(ik_Media_Play_PC, true),
+    SORVAN_MONITOR(ik_Media_Play_TV, true),
+    SORVAN_MONITOR(ik_Media_Play_CD, true),
+    SORVAN_MONITOR(ik_Media_Play_Tape, true),
+    SORVAN_MONITOR(Lab_Media_Play_Tape_Nr, true),
+    // "Media" and "Play" are set both ways by the listening flag only, and keep their last visibility.
+    SORVAN_MONITOR(Lab_Media1, false),
+    SORVAN_MONITOR(Lab_Media_Play, false),
+};
+#undef SORVAN_MONITOR
+
+// The members are all pointers of one size, so a table as long as the structure is wide names each member
+// once when no member appears twice (checked when the window is built).
+static_assert(sizeof(ConsolePicture*) == sizeof(ConsoleLabel*));
+static_assert(std::size(MonitorRows) * sizeof(ConsolePicture*) == sizeof(RouteMonitorControls));
+
 } // namespace
 
 void TProgram::ResolveRouteMonitor() {
     monitor_ = std::make_unique<RouteMonitorControls>();
     RouteMonitorControls& m = *monitor_;
-    m.Uczen_1_z_pary_rozmowy_z_teacher = Need("Uczen_1_z_pary_rozmowy_z_teacher");
-    m.Uczen_2_z_pary_rozmowy_z_teacher = Need("Uczen_2_z_pary_rozmowy_z_teacher");
-    m.Arow_pary_Teatcher = Need("Arow_pary_Teatcher");
-    m.Arow_speek_and_slucha_Teacher = Need("Arow_speek_and_slucha_Teacher");
-    m.Arow_onlyspeek_Teacher = Need("Arow_onlyspeek_Teacher");
-    m.Arow_onlyslucha_Teacher = Need("Arow_onlyslucha_Teacher");
-    m.ik_Group1 = Need("ik_Group1");
-    m.ik_Group2 = Need("ik_Group2");
-    m.Lab_G1 = NeedLabel("Lab_G1");
-    m.Label_All = NeedLabel("Label_All");
-    m.Lab_G2 = NeedLabel("Lab_G2");
-    m.ik_Teatcher_sluchawki = Need("ik_Teatcher_sluchawki");
-    m.ik_Teatcher_Mic = Need("ik_Teatcher_Mic");
-    m.ik_Teatcher_Mic_konv = Need("ik_Teatcher_Mic_konv");
-    m.ik_Teacher_konw = Need("ik_Teacher_konw");
-    m.ik_Teacher = Need("ik_Teacher");
-    m.ik_Teatcher_Media_Play = Need("ik_Teatcher_Media_Play");
-    m.Ik_Podsl_Teacher = Need("Ik_Podsl_Teacher");
-    m.Number_Student_for_speek_Teacher = NeedLabel("Number_Student_for_speek_Teacher");
-    m.Number_2zpary_Student_for_speek_Teacher = NeedLabel("Number_2zpary_Student_for_speek_Teacher");
-    m.ik_Teatcher_Media_Rec = Need("ik_Teatcher_Media_Rec");
-    m.ik_Group1_Media = Need("ik_Group1_Media");
-    m.ik_Group2_Media = Need("ik_Group2_Media");
-    m.Lab_G1_Media = NeedLabel("Lab_G1_Media");
-    m.Lab_All_Media = NeedLabel("Lab_All_Media");
-    m.Lab_G2_Media = NeedLabel("Lab_G2_Media");
-    m.Uczen_1_z_pary_rec = Need("Uczen_1_z_pary_rec");
-    m.Uczen_2_z_pary_rec = Need("Uczen_2_z_pary_rec");
-    m.Arow_pary_Media = Need("Arow_pary_Media");
-    m.Number_Student_for_speek_Rec = NeedLabel("Number_Student_for_speek_Rec");
-    m.Number_2_zpary_Student_for_speek_Rec = NeedLabel("Number_2_zpary_Student_for_speek_Rec");
-    m.Arow_Rec_Media = Need("Arow_Rec_Media");
-    m.Arow_Play_Media = Need("Arow_Play_Media");
-    m.ik_Media_Rec_PC = Need("ik_Media_Rec_PC");
-    m.ik_Media_Rec_Tape = Need("ik_Media_Rec_Tape");
-    m.Lab_Media_Rec_Tape_Nr = NeedLabel("Lab_Media_Rec_Tape_Nr");
-    m.ik_Media_Play_PC = Need("ik_Media_Play_PC");
-    m.ik_Media_Play_TV = Need("ik_Media_Play_TV");
-    m.ik_Media_Play_CD = Need("ik_Media_Play_CD");
-    m.ik_Media_Play_Tape = Need("ik_Media_Play_Tape");
-    m.Lab_Media_Play_Tape_Nr = NeedLabel("Lab_Media_Play_Tape_Nr");
-    m.Lab_Media1 = NeedLabel("Lab_Media1");
-    m.Lab_Media_Play = NeedLabel("Lab_Media_Play");
+    std::vector<std::variant<PictureMember, LabelMember>> members;
+    for (const MonitorRow& row : MonitorRows) {
+        if (std::find(members.begin(), members.end(), row.member) != members.end())
+            qFatal("TProgram: %s is named twice in the route monitor table", row.name);
+        members.push_back(row.member);
+        if (const auto* picture = std::get_if<PictureMember>(&row.member))
+            m.** picture = NeedPicture(row.name);
+        else
+            m.*std::get<LabelMember>(row.member) = NeedLabel(row.name);
+    }
+}
 
-    // Every indicator; "Media" and "Play" are not among them and keep their last visibility.
-    const auto picture = [](QWidget* w) { return RouteMonitorControls::Cleared{w, nullptr}; };
-    const auto label = [](ConsoleLabel* l) { return RouteMonitorControls::Cleared{l, l}; };
-    m.cleared = {
-        picture(m.Uczen_1_z_pary_rozmowy_z_teacher),
-        picture(m.Uczen_2_z_pary_rozmowy_z_teacher),
-        picture(m.Arow_pary_Teatcher),
-        picture(m.Arow_speek_and_slucha_Teacher),
-        picture(m.Arow_onlyspeek_Teacher),
-        picture(m.ik_Group1),
-        picture(m.ik_Group2),
-        label(m.Lab_G1),
-        label(m.Label_All),
-        label(m.Lab_G2),
-        picture(m.Arow_onlyslucha_Teacher),
-        picture(m.ik_Teatcher_sluchawki),
-        picture(m.ik_Teatcher_Mic),
-        picture(m.ik_Teatcher_Mic_konv),
-        picture(m.ik_Teacher_konw),
-        picture(m.ik_Teacher),
-        picture(m.ik_Teatcher_Media_Play),
-        picture(m.Ik_Podsl_Teacher),
-        label(m.Number_Student_for_speek_Teacher),
-        label(m.Number_2zpary_Student_for_speek_Teacher),
-        picture(m.ik_Teatcher_Media_Rec),
-        picture(m.ik_Group1_Media),
-        picture(m.ik_Group2_Media),
-        label(m.Lab_G1_Media),
-        label(m.Lab_All_Media),
-        label(m.Lab_G2_Media),
-        picture(m.Uczen_1_z_pary_rec),
-        picture(m.Uczen_2_z_pary_rec),
-        picture(m.Arow_pary_Media),
-        label(m.Number_Student_for_speek_Rec),
-        label(m.Number_2_zpary_Student_for_speek_Rec),
-        picture(m.Arow_Rec_Media),
-        picture(m.Arow_Play_Media),
-        picture(m.ik_Media_Rec_PC),
-        picture(m.ik_Media_Rec_Tape),
-        label(m.Lab_Media_Rec_Tape_Nr),
-        picture(m.ik_Media_Play_PC),
-        picture(m.ik_Media_Play_TV),
-        picture(m.ik_Media_Play_CD),
-        picture(m.ik_Media_Play_Tape),
-        label(m.Lab_Media_Play_Tape_Nr),
-    };
+void TProgram::ClearRouteMonitor() {
+    RouteMonitorControls& m = *monitor_;
+    for (const MonitorRow& row : MonitorRows) {
+        if (!row.cleared)
+            continue;
+        if (const auto* picture = std::get_if<PictureMember>(&row.member))
+            SetShown(m.**picture, 0);
+        else
+            ShowNumberLabel(m.*std::get<LabelMember>(row.member), 0, 0); // keeps its caption
+    }
 }
 
 void TProgram::RenderRouteMonitor(int student, int partner, const TStateImage& image) {

@@ -8,7 +8,6 @@ namespace sorvan {
 
 namespace {
 
-
 struct LampRow {
     int flag;
     const char* on;
@@ -55,22 +54,22 @@ void TProgram::ResolveRenderTargets() {
         FlagStep& step = flagSteps_[std::size_t(StudentFlag(s))];
         step.kind = s % 2 ? Kind::OddStudent : Kind::EvenStudent;
         step.student = s;
-        step.on = Need(Name("U", s, "Icoact").c_str());
-        step.off = Need(Name("U", s, "Iconoact").c_str());
+        step.on = NeedPicture(Name("U", s, "Icoact").c_str());
+        step.off = NeedPicture(Name("U", s, "Iconoact").c_str());
         step.label = NeedLabel(Name("S", s, "").c_str());
         if (s % 2 == 0) {
             const std::size_t i = std::size_t(s / 2 - 1);
             evenActive_[i] = step.on;
             evenIdle_[i] = step.off;
-            partnerActive_[i] = Need(Name("U", s, "para_activ").c_str());
-            partnerIdle_[i] = Need(Name("U", s, "para_noactiv").c_str());
+            partnerActive_[i] = NeedPicture(Name("U", s, "para_activ").c_str());
+            partnerIdle_[i] = NeedPicture(Name("U", s, "para_noactiv").c_str());
         }
     }
     for (const LampRow& lamp : Lamps) {
         FlagStep& step = flagSteps_[std::size_t(lamp.flag)];
         step.kind = Kind::Lamp;
-        step.on = Need(lamp.on);
-        step.off = Need(lamp.off);
+        step.on = NeedPicture(lamp.on);
+        step.off = NeedPicture(lamp.off);
         step.label = lamp.label ? NeedLabel(lamp.label) : nullptr;
     }
     ResolveRouteMonitor();
@@ -78,20 +77,11 @@ void TProgram::ResolveRenderTargets() {
 
 void TProgram::RenderState(const TStateImage& image) {
     using Kind = FlagStep::Kind;
-    // Nothing is painted while the frame is being set: every change only marks its area dirty, and the
-    // window paints all of them together, once, when the event loop next runs. So the screen never shows
-    // half a frame, and controls that did not change are not painted again.
-    // The whole window is marked for painting first: every control's own change then falls inside an area
-    // already marked, which costs nothing to note.
-    update();
+    // Nothing is painted while the frame is being set: the changes are collected, and at the end only the
+    // places and labels whose look differs from the last frame are marked for painting. The window paints
+    // them together, once, when the event loop next runs, so the screen never shows half a frame.
     collecting_ = true;
-
-    for (const RouteMonitorControls::Cleared& entry : monitor_->cleared) {
-        if (entry.label)
-            ShowNumberLabel(entry.label, 0, 0); // keeps its caption
-        else
-            SetShown(entry.picture, 0);
-    }
+    ClearRouteMonitor();
 
     for (int flag = 0; flag < int(StateFlagCount); ++flag) {
         const FlagStep& step = flagSteps_[std::size_t(flag)];
@@ -111,6 +101,7 @@ void TProgram::RenderState(const TStateImage& image) {
     }
     collecting_ = false;
     CommitVisibility();
+    CommitPictures();
 }
 
 void TProgram::RenderEvenStudent(int student, int active, const TStateImage& image) {

@@ -1,11 +1,13 @@
 #include "console/TProgram.h"
 
+#include "console/ConsoleAccessible.h"
 #include "console/ConsoleColours.h"
 #include "console/ConsoleKeyButton.h"
 #include "console/ConsoleLabel.h"
 #include "console/ConsoleLayout.h"
 #include "console/ConsolePanel.h"
 #include "console/ConsolePicture.h"
+#include "console/ConsoleStatusBar.h"
 #include "console/LinkDownVeil.h"
 #include "console/RenderTargets.h"
 #include "link/LinkControl.h"
@@ -15,17 +17,15 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <utility>
 
 namespace sorvan {
 
 namespace {
 
-// The client area: the console panel above a 22-pixel status bar.
+// The client area: the console panel above the status bar.
 constexpr int ClientWidth = 675;
 constexpr int ClientHeight = 472;
-constexpr int StatusBarHeight = 22;
 
 // The console was laid out for "MS Sans Serif"; where it is missing a sans-serif face of similar width
 // stands in. Sizes are pixels, never scaled to the screen's dpi.
@@ -70,6 +70,7 @@ TProgram::TProgram(LinkControl& link, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       link_(link) {
+    InstallConsoleAccessibility();
     setObjectName(QStringLiteral("Program"));
     setWindowTitle(QStringLiteral("Sorvan 1.3"));
     setFont(ConsoleFont(11, false));
@@ -81,7 +82,7 @@ TProgram::TProgram(LinkControl& link, QWidget* parent)
     BuildMenu();
     auto* clientArea = new QWidget(this);
     clientArea->setObjectName(QStringLiteral("ClientArea"));
-    clientArea->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
+    clientArea->setFixedSize(ClientWidth, ClientHeight - ConsoleStatusBar::Height);
     setCentralWidget(clientArea);
     BuildStatusBar();
     BuildControls(clientArea);
@@ -93,7 +94,10 @@ TProgram::TProgram(LinkControl& link, QWidget* parent)
     move(234, 179);
 }
 
-TProgram::~TProgram() = default;
+// The panels point into the pictures: they go first.
+TProgram::~TProgram() {
+    delete takeCentralWidget();
+}
 
 void TProgram::BuildMenu() {
     QMenuBar* bar = menuBar();
@@ -111,30 +115,10 @@ void TProgram::BuildMenu() {
 }
 
 void TProgram::BuildStatusBar() {
-    auto* bar = new QStatusBar(this);
+    auto* bar = new ConsoleStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar2"));
-    bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(StatusBarHeight);
-    const std::array<int, 3> widths{120, 300, 0}; // the last panel takes the rest
-    for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
-        auto* panel = new QLabel(bar);
-        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        // Status texts carry port names and device descriptions from outside: never rich text.
-        panel->setTextFormat(Qt::PlainText);
-        panel->setWordWrap(false);
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Sunken);
-        if (widths[i] > 0) {
-            panel->setFixedWidth(widths[i]);
-            bar->addWidget(panel);
-        } else {
-            // A long text is cut at the edge; it must not widen the window.
-            panel->setMinimumWidth(0);
-            panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-            bar->addWidget(panel, 1);
-        }
-        statusPanels_[i] = panel;
-    }
+    for (int i = 0; i < ConsoleStatusBar::PanelCount; ++i)
+        statusPanels_[std::size_t(i)] = bar->Panel(i);
     setStatusBar(bar);
 }
 
@@ -155,11 +139,18 @@ void TProgram::BuildControls(QWidget* clientArea) {
     const std::vector<ControlRow> rows = ConsoleControlRows();
     std::vector<QWidget*> panels;
     for (const ControlRow& row : rows) {
+        if (controls_.contains(QString::fromStdString(row.name)) ||
+            pictures_.contains(QString::fromStdString(row.name)))
+            qFatal("TProgram: %s is in the tables twice", row.name.c_str());
         // A parent comes before its children in the tables.
         QWidget* parent = Need(row.parent.c_str());
+        if (row.kind == ControlKind::Picture) {
+            AddPicture(row, parent);
+            continue;
+        }
         QWidget* control = CreateControl(row, parent);
         control->setObjectName(QString::fromStdString(row.name));
-        control->move(Origin(parent) + row.place.topLeft());
+        control->move(Origin(parent) + row.at);
         if (!row.shown)
             control->hide();
         controls_.insert(control->objectName(), control);
@@ -169,29 +160,44 @@ void TProgram::BuildControls(QWidget* clientArea) {
     // Later rows lie above earlier ones, and panels above the other controls of their parent.
     for (QWidget* panel : panels)
         panel->raise();
+    for (PicturePlace& place : places_)
+        place.painted = place.Top();
+}
+
+// A picture is no widget: its panel paints it. Pictures of one panel with the same place share it.
+void TProgram::AddPicture(const ControlRow& row, QWidget* parent) {
+    auto* panel = qobject_cast<ConsolePanel*>(parent);
+    if (!panel)
+        qFatal("TProgram: picture %s is not on a panel", row.name.c_str());
+    ConsolePicture& picture = pictureStore_.emplace_back();
+    picture.name = QString::fromStdString(row.name);
+    picture.role = row.picture;
+    picture.hint = QString::fromStdString(row.text);
+    picture.clickKey = row.key;
+    picture.shown = row.shown;
+    const QRect rect(Origin(panel) + row.at, PictureSize(row.picture));
+    for (ConsolePicture* other : panel->Pictures())
+        if (other->Rect() == rect)
+            picture.place = other->place;
+    if (!picture.place) {
+        picture.place = &places_.emplace_back();
+        picture.place->rect = rect;
+    }
+    picture.place->pictures.push_back(&picture);
+    if (picture.clickKey != 0 && KeyCommandText(picture.clickKey).empty())
+        qFatal("TProgram: picture %s sends key %d, which is no key", row.name.c_str(), picture.clickKey);
+    panel->AddPicture(picture);
+    pictures_.insert(picture.name, &picture);
 }
 
 QWidget* TProgram::CreateControl(const ControlRow& row, QWidget* parent) {
     switch (row.kind) {
     case ControlKind::Panel: {
-        auto* panel = new ConsolePanel(row.panel, parent);
-        panel->resize(row.place.size());
+        auto* panel = new ConsolePanel(row.panel, catalogue_, parent);
+        panel->resize(row.size);
+        connect(panel, &ConsolePanel::PictureClicked, this,
+                [this](int key) { SendKey(KeyCommandText(key)); });
         return panel;
-    }
-    case ControlKind::Picture: {
-        auto* picture = new ConsolePicture(row.picture, catalogue_, parent);
-        // Drawn at the drawing's natural size.
-        picture->resize(PictureSize(row.picture));
-        if (!row.text.empty())
-            picture->setToolTip(QString::fromStdString(row.text));
-        if (!row.clickKey.empty()) {
-            const ConsoleKey* key = FindConsoleKey(std::string_view(row.clickKey));
-            if (!key)
-                qFatal("TProgram: no key %s", row.clickKey.c_str());
-            picture->SetClickable(true);
-            connect(picture, &ConsolePicture::clicked, this, [this, key] { SendKey(key->command); });
-        }
-        return picture;
     }
     case ControlKind::Label: {
         auto* label = new ConsoleLabel(parent);
@@ -203,14 +209,16 @@ QWidget* TProgram::CreateControl(const ControlRow& row, QWidget* parent) {
         return label;
     }
     case ControlKind::Key: {
-        const ConsoleKey* key = FindConsoleKey(std::string_view(row.name));
+        const ConsoleKey* key = FindConsoleKey(row.key);
         if (!key)
-            qFatal("TProgram: key %s is not in the key table", row.name.c_str());
-        auto* button = new ConsoleKeyButton(*key, row.hintShown, parent);
-        button->resize(row.place.size());
+            qFatal("TProgram: key %s sends %d, which is not in the key table", row.name.c_str(), row.key);
+        auto* button = new ConsoleKeyButton(*key, QString::fromStdString(row.text), row.hintShown, parent);
+        button->resize(row.size);
         connect(button, &QAbstractButton::clicked, this, [this, key] { SendKey(key->command); });
         return button;
     }
+    case ControlKind::Picture:
+        break;
     }
     return nullptr;
 }
@@ -269,6 +277,13 @@ ConsoleLabel* TProgram::NeedLabel(const char* name) const {
     return label;
 }
 
+ConsolePicture* TProgram::NeedPicture(const char* name) const {
+    ConsolePicture* picture = pictures_.value(QString::fromLatin1(name));
+    if (!picture)
+        qFatal("TProgram: no picture named %s", name);
+    return picture;
+}
+
 // A frame hides every route monitor indicator and then shows those that stay, and an indicator shown by
 // one frame is mostly shown by the next. Showing and hiding a widget costs events and repaints, so the
 // frame's wishes are collected and only the controls whose end state differs are touched.
@@ -294,18 +309,49 @@ void TProgram::CommitVisibility() {
     wantedOrder_.clear();
 }
 
-void TProgram::ShowOneOf(QWidget* onPicture, QWidget* offPicture, int active) {
+// A picture's visibility is a flag; only its place is marked for painting, and only when the picture drawn
+// there changes.
+void TProgram::SetPictureShown(ConsolePicture* picture, bool shown) {
+    if (picture->shown == shown)
+        return;
+    picture->shown = shown;
+    PicturePlace* place = picture->place;
+    if (!std::exchange(place->changed, true))
+        changedPlaces_.push_back(place);
+    if (!collecting_)
+        CommitPictures();
+}
+
+void TProgram::CommitPictures() {
+    for (PicturePlace* place : changedPlaces_) {
+        place->changed = false;
+        const ConsolePicture* top = place->Top();
+        if (top == place->painted)
+            continue;
+        place->painted = top;
+        ConsolePanel& panel = *place->pictures.front()->panel;
+        panel.update(place->rect);
+        NotifyPlaceChanged(panel, *place);
+    }
+    changedPlaces_.clear();
+}
+
+void TProgram::ShowOneOf(ConsolePicture* onPicture, ConsolePicture* offPicture, int active) {
     if (active != 0) {
-        SetVisibility(onPicture, true);
-        SetVisibility(offPicture, false);
+        SetPictureShown(onPicture, true);
+        SetPictureShown(offPicture, false);
     } else {
-        SetVisibility(onPicture, false);
-        SetVisibility(offPicture, true);
+        SetPictureShown(onPicture, false);
+        SetPictureShown(offPicture, true);
     }
 }
 
 void TProgram::SetLabelActive(ConsoleLabel* label, int active) {
     label->SetTextColour(active != 0 ? ConsoleColours::Navy : ConsoleColours::InactiveCaptionText);
+}
+
+void TProgram::SetShown(ConsolePicture* picture, int shown) {
+    SetPictureShown(picture, shown != 0);
 }
 
 void TProgram::SetShown(QWidget* control, int shown) {

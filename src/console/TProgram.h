@@ -2,12 +2,14 @@
 // the main menu and the status bar. Built from the control tables; drawn from the state image.
 #pragma once
 
+#include "console/ConsolePicture.h"
 #include "console/PictureCatalogue.h"
 #include "protocol/StatusFrame.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <array>
+#include <deque>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -23,6 +25,8 @@ class ConsoleLabel;
 class LinkDownVeil;
 class LinkControl;
 struct ControlRow;
+struct FlagStep;
+struct RouteMonitorControls;
 
 class TProgram : public QMainWindow {
     Q_OBJECT
@@ -34,7 +38,7 @@ public:
     void ApplyStatusFrame(std::string_view text);
     const TStateImage& StateImage() const { return image_; }
 
-    // Draws a whole state image; the window is then painted once, as a whole.
+    // Draws a whole state image; what changed is then painted once, together.
     void RenderState(const TStateImage& image);
     // The pictures of one even student: partner pictures in pair mode, ordinary ones otherwise.
     void RenderEvenStudent(int student, int active, const TStateImage& image);
@@ -42,8 +46,9 @@ public:
     void RenderRouteMonitor(int student, int partner, const TStateImage& image);
 
     // View operations.
-    void ShowOneOf(QWidget* onPicture, QWidget* offPicture, int active);
+    void ShowOneOf(ConsolePicture* onPicture, ConsolePicture* offPicture, int active);
     void SetLabelActive(ConsoleLabel* label, int active);
+    void SetShown(ConsolePicture* picture, int shown);
     void SetShown(QWidget* control, int shown);
     void ShowNumberLabel(ConsoleLabel* label, int number, int shown);
 
@@ -59,8 +64,12 @@ public:
     void SetStatusText(int panel, const QString& text);
     QString StatusText(int panel) const;
 
-    // A control of the window by its name, or nullptr.
+    // A panel, label or key of the window by its name, or nullptr.
     QWidget* Control(const QString& name) const { return controls_.value(name); }
+    // A picture of the window by its name, or nullptr.
+    ConsolePicture* Picture(const QString& name) const { return pictures_.value(name); }
+    // Every picture, in the order of the tables.
+    const std::deque<ConsolePicture>& Pictures() const { return pictureStore_; }
 
     // The main menu's items, for the application to connect.
     QAction* ConnectAction() const { return connectAction_; }
@@ -75,27 +84,34 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct FlagStep;
-    struct RouteMonitorControls;
-
     void BuildMenu();
     void BuildStatusBar();
     void BuildControls(QWidget* clientArea);
     QWidget* CreateControl(const ControlRow& row, QWidget* parent);
+    void AddPicture(const ControlRow& row, QWidget* parent);
     void ResolveRenderTargets();
     void ResolveRouteMonitor();
+    void ClearRouteMonitor();
     QWidget* Need(const char* name) const;
     ConsoleLabel* NeedLabel(const char* name) const;
+    ConsolePicture* NeedPicture(const char* name) const;
     void SetLabelLeft(ConsoleLabel* label, int left);
     void SendKey(std::string_view command);
     // While a frame is being set, visibility changes are collected and the end state applied once.
     void SetVisibility(QWidget* control, bool shown);
     void CommitVisibility();
+    void SetPictureShown(ConsolePicture* picture, bool shown);
+    // Marks for painting the places whose drawn picture changed.
+    void CommitPictures();
 
     LinkControl& link_;
     TStateImage image_{};
     PictureCatalogue catalogue_;
     QHash<QString, QWidget*> controls_;
+    std::deque<ConsolePicture> pictureStore_; // never moved: the panels and renderers point into it
+    std::deque<PicturePlace> places_;
+    QHash<QString, ConsolePicture*> pictures_;
+    std::vector<PicturePlace*> changedPlaces_;
     std::array<QLabel*, 3> statusPanels_{};
     QAction* connectAction_ = nullptr;
     QAction* exitAction_ = nullptr;
@@ -105,10 +121,10 @@ private:
 
     // Resolved once, so that a frame never looks a control up by name.
     std::vector<FlagStep> flagSteps_;
-    std::array<QWidget*, 12> partnerActive_{}; // even students 2, 4, ... 24
-    std::array<QWidget*, 12> partnerIdle_{};
-    std::array<QWidget*, 12> evenActive_{};
-    std::array<QWidget*, 12> evenIdle_{};
+    std::array<ConsolePicture*, 12> partnerActive_{}; // even students 2, 4, ... 24
+    std::array<ConsolePicture*, 12> partnerIdle_{};
+    std::array<ConsolePicture*, 12> evenActive_{};
+    std::array<ConsolePicture*, 12> evenIdle_{};
     std::unique_ptr<RouteMonitorControls> monitor_;
     bool collecting_ = false;
     std::unordered_map<QWidget*, bool> wanted_;

@@ -10,12 +10,6 @@ const ConsoleKey* FindConsoleKey(int key) {
     return it == ConsoleKeys.end() ? nullptr : &*it;
 }
 
-const ConsoleKey* FindConsoleKey(std::string_view control) {
-    const auto it = std::find_if(ConsoleKeys.begin(), ConsoleKeys.end(),
-                                 [control](const ConsoleKey& k) { return k.control == control; });
-    return it == ConsoleKeys.end() ? nullptr : &*it;
-}
-
 std::string_view KeyCommandText(int key) {
     if (key == LinkKeyNumber)
         return LinkKey;

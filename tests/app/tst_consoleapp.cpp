@@ -144,10 +144,10 @@ void TestConsoleApp::keyClickLightsItsLampThroughTheUnit() {
 
     QWidget* key = app.Program().Control(QStringLiteral("Key_Mic"));
     QVERIFY(key);
-    QVERIFY(!app.Program().Control(QStringLiteral("Microfon_on"))->isVisible());
+    QVERIFY(!app.Program().Picture(QStringLiteral("Microfon_on"))->Drawn());
     QTest::mouseClick(key, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(app.Program().Control(QStringLiteral("Microfon_on"))->isVisible(), Long);
-    QVERIFY(!app.Program().Control(QStringLiteral("Microfon_off"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(app.Program().Picture(QStringLiteral("Microfon_on"))->Drawn(), Long);
+    QVERIFY(!app.Program().Picture(QStringLiteral("Microfon_off"))->Drawn());
     QCOMPARE(app.Program().StateImage()[35], 1);
     QTRY_COMPARE_WITH_TIMEOUT(unit.Keys().back(), 35, Long);
 }

@@ -1,8 +1,11 @@
 // Shared by the console's window tests: a link that records what the window hands it, state images
-// by flag list, and the window's controls by name.
+// by flag list, and the window's controls by name: panels, labels and keys are widgets, pictures are
+// painted by their panels.
 #pragma once
 
 #include "console/ConsoleLabel.h"
+#include "console/ConsolePanel.h"
+#include "console/PictureLayer.h"
 #include "console/TProgram.h"
 #include "link/LinkControl.h"
 #include "protocol/StatusFrame.h"
@@ -40,11 +43,39 @@ inline TStateImage Image(std::initializer_list<int> on) {
     return image;
 }
 
+// A panel, label or key.
 inline QWidget* Control(const TProgram& window, const QString& name) {
     QWidget* control = window.findChild<QWidget*>(name);
     if (!control)
         qFatal("no control %s", qPrintable(name));
     return control;
+}
+
+inline ConsolePicture* PictureOf(const TProgram& window, const QString& name) {
+    ConsolePicture* picture = window.Picture(name);
+    if (!picture)
+        qFatal("no picture %s", qPrintable(name));
+    return picture;
+}
+
+// The name of the panel (or client area) that holds a control or picture.
+inline QString ParentName(const TProgram& window, const QString& name) {
+    if (const ConsolePicture* picture = window.Picture(name))
+        return picture->panel->objectName();
+    return Control(window, name)->parentWidget()->objectName();
+}
+
+// Every label, key and picture within a panel and the panels inside it, by name.
+inline QStringList ControlsWithin(const TProgram& window, const QString& panelName) {
+    QWidget* panel = Control(window, panelName);
+    QStringList names;
+    for (QWidget* child : panel->findChildren<QWidget*>())
+        if (!qobject_cast<ConsolePanel*>(child) && !qobject_cast<PictureLayer*>(child))
+            names << child->objectName();
+    for (const ConsolePicture& picture : window.Pictures())
+        if (picture.panel == panel || panel->isAncestorOf(picture.panel))
+            names << picture.name;
+    return names;
 }
 
 inline QLabel* Label(const TProgram& window, const QString& name) {
@@ -56,6 +87,8 @@ inline QLabel* Label(const TProgram& window, const QString& name) {
 
 // Whether the control is set to be seen (its own visibility, whether or not the window is on screen).
 inline bool Shown(const TProgram& window, const QString& name) {
+    if (const ConsolePicture* picture = window.Picture(name))
+        return picture->shown;
     return !Control(window, name)->isHidden();
 }
 

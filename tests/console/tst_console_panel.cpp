@@ -6,6 +6,7 @@
 #include "console/ConsolePicture.h"
 #include "protocol/KeyTable.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -15,16 +16,75 @@ using namespace sorvan::test;
 
 namespace {
 
-// A child's designed place is relative to the inside of its parent panel's border.
-QPoint DesignedPos(QWidget* control) {
+// A control's or picture's designed place: relative to the inside of its parent panel's border.
+QRect DesignedPlace(const TProgram& window, const QString& name) {
+    if (const ConsolePicture* picture = window.Picture(name))
+        return picture->Rect().translated(-picture->panel->ChildOrigin());
+    QWidget* control = Control(window, name);
     QPoint origin;
     if (auto* panel = qobject_cast<ConsolePanel*>(control->parentWidget()))
         origin = panel->ChildOrigin();
-    return control->pos() - origin;
+    return control->geometry().translated(-origin);
 }
 
-int DrawingIndex(QWidget* control) {
-    return control->parentWidget()->children().indexOf(control);
+// Where a control lies among those of its parent, from the lowest: a panel paints its pictures below its
+// child widgets, and a picture layer paints its own above the widgets created before it.
+std::pair<qsizetype, qsizetype> DrawingRank(const TProgram& window, const QString& name) {
+    if (const ConsolePicture* picture = window.Picture(name)) {
+        const std::vector<ConsolePicture*>& all = picture->panel->Pictures();
+        const qsizetype index = std::find(all.begin(), all.end(), picture) - all.begin();
+        if (picture->host == picture->panel)
+            return {-1, index};
+        return {picture->panel->children().indexOf(picture->host), index};
+    }
+    QWidget* control = Control(window, name);
+    return {control->parentWidget()->children().indexOf(control), 0};
+}
+
+// A click on a picture as on a widget of its own: the press and release go to its panel, at its middle.
+void ClickPicture(const TProgram& window, const QString& name) {
+    const ConsolePicture* picture = PictureOf(window, name);
+    QTest::mouseClick(picture->panel, Qt::LeftButton, {}, picture->Rect().center());
+}
+
+// Every key of the window: its control, key number and hint.
+struct KeyRow {
+    QString control;
+    int number;
+    QString hint;
+};
+
+QList<KeyRow> Keys() {
+    QList<KeyRow> keys;
+    for (int s = 1; s <= 24; ++s) {
+        // Keys 1-6, 9-14, 17-22 and 25-30: two key numbers skipped after every six students.
+        const int number = s + 2 * ((s - 1) / 6);
+        keys.append({"Key_S" + QString::number(s), number, "Student " + QString::number(s)});
+    }
+    keys.append({
+        {"Key_G1", 7, "Set Group G1"},
+        {"Key_Gr_All", 15, "Set Group All"},
+        {"Key_Beep", 16, "Beep Key for Teacher"},
+        {"Key_G2", 23, "Set Group G2"},
+        {"Key_Pair", 33, "Set Pair"},
+        {"Key_Mic", 35, "Mic ON/OFF Teacher"},
+        {"Key_Podsl", 36, "Play Media only Teacher"},
+        {"Key_ON_OFF_Play", 38, "ON/OFF Selected Player"},
+        {"Key_ON_OFF_REC", 39, "ON/OFF Selected Recorder"},
+        {"Key_Play_Tape1", 41, "Tape Player 1"},
+        {"Key_Play_CD", 42, "CD Player"},
+        {"Key_Play_PC", 43, "PC Player"},
+        {"Key_Play_Tape2", 44, "Tape Player 2"},
+        {"Key_Play_TV", 45, "TV/Video Player"},
+        {"Key_Rec_Tape1", 46, "Tape Recorder 1"},
+        {"Key_Rec_PC", 47, "PC Recorder"},
+        {"Key_Rec_Tape2", 48, "Tape Recorder 2"},
+    });
+    return keys;
+}
+
+QByteArray Command(int number) {
+    return QStringLiteral("ST%1D ST%1U").arg(number, 2, 10, QChar('0')).toLatin1();
 }
 
 } // namespace
@@ -44,6 +104,9 @@ private slots:
     void firstLook();
     void everyKeyIsAFlatKeyWithItsHint();
     void pictureHints();
+    void onlyTheTopmostShownPictureIsDrawn_data();
+    void onlyTheTopmostShownPictureIsDrawn();
+    void accessibleNamesFromHints();
 
     void keyClickSendsItsCommandOnce_data();
     void keyClickSendsItsCommandOnce();
@@ -139,10 +202,8 @@ void TestConsolePanel::controlTree() {
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, place);
-    QWidget* control = Control(*window_, name);
-    QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(DesignedPos(control), place.topLeft());
-    QCOMPARE(control->size(), place.size());
+    QCOMPARE(ParentName(*window_, name), parent);
+    QCOMPARE(DesignedPlace(*window_, name), place);
 }
 
 void TestConsolePanel::labels_data() {
@@ -198,7 +259,7 @@ void TestConsolePanel::labels() {
     QFETCH(QColor, colour);
     QLabel* label = Label(*window_, name);
     QCOMPARE(label->parentWidget()->objectName(), parent);
-    QCOMPARE(DesignedPos(label), place);
+    QCOMPARE(DesignedPlace(*window_, name).topLeft(), place);
     QCOMPARE(label->text(), caption);
     QCOMPARE(label->font().pixelSize(), pixelSize);
     QVERIFY(label->font().bold());
@@ -241,10 +302,8 @@ void TestConsolePanel::drawingOrder_data() {
 void TestConsolePanel::drawingOrder() {
     QFETCH(QString, lower);
     QFETCH(QString, upper);
-    QWidget* below = Control(*window_, lower);
-    QWidget* above = Control(*window_, upper);
-    QCOMPARE(below->parentWidget(), above->parentWidget());
-    QVERIFY(DrawingIndex(below) < DrawingIndex(above));
+    QCOMPARE(ParentName(*window_, lower), ParentName(*window_, upper));
+    QVERIFY(DrawingRank(*window_, lower) < DrawingRank(*window_, upper));
 }
 
 void TestConsolePanel::firstLook() {
@@ -271,30 +330,31 @@ void TestConsolePanel::firstLook() {
         QCOMPARE(TextColour(w, label), ConsoleColours::GrayText);
 
     // The route monitor is empty but for its fixed labels and "Media", "Play".
-    QStringList monitor;
-    for (QWidget* child : Control(w, "Panel7")->findChildren<QWidget*>())
-        if (!qobject_cast<ConsolePanel*>(child))
-            monitor << child->objectName();
-    QCOMPARE(ShownAmong(w, monitor), Sorted({"Image19", "Connect_Monitor", "Lab_teacher_monitor", "Label14",
-                                             "Label15", "Lab_Media1", "Lab_Media_Play"}));
+    QCOMPARE(ShownAmong(w, ControlsWithin(w, "Panel7")),
+             Sorted({"Image19", "Connect_Monitor", "Lab_teacher_monitor", "Label14", "Label15", "Lab_Media1",
+                     "Lab_Media_Play"}));
     for (const char* number : {"Number_Student_for_speek_Teacher", "Number_2zpary_Student_for_speek_Teacher",
                                "Number_Student_for_speek_Rec", "Number_2_zpary_Student_for_speek_Rec"})
         QCOMPARE(Label(w, number)->text(), QStringLiteral("24"));
 }
 
 void TestConsolePanel::everyKeyIsAFlatKeyWithItsHint() {
-    const QList<ConsoleKeyButton*> keys = window_->findChildren<ConsoleKeyButton*>();
-    QCOMPARE(keys.size(), qsizetype(ConsoleKeys.size()));
-    for (const ConsoleKey& key : ConsoleKeys) {
-        const QString name = QString::fromLatin1(key.control.data(), qsizetype(key.control.size()));
-        auto* button = qobject_cast<ConsoleKeyButton*>(Control(*window_, name));
-        QVERIFY2(button, qPrintable(name));
+    const QList<ConsoleKeyButton*> buttons = window_->findChildren<ConsoleKeyButton*>();
+    QCOMPARE(buttons.size(), qsizetype(ConsoleKeys.size()));
+    QCOMPARE(Keys().size(), buttons.size());
+    QSet<QString> names;
+    for (const KeyRow& key : Keys()) {
+        QVERIFY2(!names.contains(key.control), qPrintable(key.control));
+        names.insert(key.control);
+        auto* button = qobject_cast<ConsoleKeyButton*>(Control(*window_, key.control));
+        QVERIFY2(button, qPrintable(key.control));
+        QCOMPARE(button->Key().number, key.number);
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         QVERIFY(button->text().isEmpty());
         QVERIFY(button->icon().isNull());
-        QCOMPARE(button->Hint(), QString::fromLatin1(key.hint.data(), qsizetype(key.hint.size())));
+        QCOMPARE(button->Hint(), key.hint);
         // Key_G2 keeps its hint but does not show it.
-        QCOMPARE(button->toolTip(), name == "Key_G2" ? QString() : button->Hint());
+        QCOMPARE(button->toolTip(), key.control == "Key_G2" ? QString() : button->Hint());
     }
 }
 
@@ -311,16 +371,103 @@ void TestConsolePanel::pictureHints() {
         {"U1Icoact", ""},
     };
     for (const auto& [name, hint] : hints)
-        QCOMPARE(Control(*window_, name)->toolTip(), QString::fromLatin1(hint));
+        QCOMPARE(PictureOf(*window_, name)->hint, QString::fromLatin1(hint));
+}
+
+void TestConsolePanel::onlyTheTopmostShownPictureIsDrawn_data() {
+    QTest::addColumn<QList<int>>("frame"); // the flags of a frame drawn first; none: the first look
+    QTest::addColumn<QString>("top");
+    const QList<int> firstLook;
+    QTest::newRow("first look: an even student") << firstLook << "U2Iconoact";
+    QTest::newRow("first look: student 6") << firstLook << "U6Iconoact";
+    QTest::newRow("first look: pair") << firstLook << "Paryoff";
+    QTest::newRow("first look: the teacher listens") << firstLook << "Play_Podsluch_Media_NoActiv";
+    QTest::newRow("first look: recorder tape 1") << firstLook << "RECTape1_NoAcriv";
+    QTest::newRow("first look: PC player") << firstLook << "Play_PC_NoActiv";
+    QTest::newRow("every player on") << QList<int>{41, 42, 44, 47} << "ik_Media_Play_Tape";
+    QTest::newRow("tape and PC record") << QList<int>{40, 43} << "ik_Media_Rec_PC";
+}
+
+// Pictures of one place have transparent edges; a lower one that is shown must not show around the top one.
+void TestConsolePanel::onlyTheTopmostShownPictureIsDrawn() {
+    QFETCH(QList<int>, frame);
+    QFETCH(QString, top);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    if (!frame.isEmpty()) {
+        TStateImage image{};
+        for (int flag : frame)
+            image[std::size_t(flag)] = 1;
+        window_->RenderState(image);
+    }
+    ConsolePicture* picture = PictureOf(*window_, top);
+    ConsolePanel* panel = picture->panel;
+    const QRect place = picture->Rect();
+    QStringList lowerShown;
+    for (const ConsolePicture* other : picture->place->pictures)
+        if (other != picture && other->shown)
+            lowerShown << other->name;
+    QVERIFY2(!lowerShown.isEmpty(), "the place holds several shown pictures");
+    QVERIFY(picture->Drawn());
+    // The labels over the place are not what this looks at.
+    for (QWidget* child : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (child->geometry().intersects(place))
+            child->hide();
+
+    const QImage several = panel->grab(place).toImage();
+    for (const QString& name : lowerShown)
+        window_->SetShown(PictureOf(*window_, name), 0);
+    const QImage alone = panel->grab(place).toImage();
+    QCOMPARE(several, alone);
+    // And the top one is what is drawn there: without it the place looks different.
+    window_->SetShown(picture, 0);
+    QVERIFY(panel->grab(place).toImage() != alone);
+}
+
+void TestConsolePanel::accessibleNamesFromHints() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    for (const KeyRow& key : Keys()) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Control(*window_, key.control));
+        QVERIFY(button);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->text(QAccessible::Name), key.hint);
+    }
+    // The pictures that carry a hint are graphics of their panel, named by it; only the one drawn in its
+    // place is visible.
+    const auto graphics = [this](const char* panelName) {
+        QWidget* panel = Control(*window_, panelName);
+        QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(panel);
+        QStringList lines;
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface* child = parent->child(i);
+            if (child->role() != QAccessible::Graphic)
+                continue;
+            lines << child->text(QAccessible::Name) + (child->state().invisible ? " (hidden)" : "");
+            if (parent->indexOfChild(child) != i || child->parent() != parent)
+                lines << "misplaced";
+            if (!QRect(panel->mapToGlobal(QPoint()), panel->size()).contains(child->rect()))
+                lines << "outside its panel";
+        }
+        return lines;
+    };
+    QCOMPARE(graphics("Panel16"), (QStringList{"Make Pair (hidden)", "Make Pair"}));
+    QCOMPARE(graphics("Panel17"),
+             (QStringList{"Speak to Students (hidden)", "Speak to Students", "Beep OFF (hidden)",
+                          "Play Media only Teatcher (hidden)", "Beep ON"}));
+    QVERIFY(graphics("P1").isEmpty()); // pictures without a hint are not listed
+
+    window_->RenderState(Image({15, 32, 34, 35})); // beep, pair, listening, microphone
+    QCOMPARE(graphics("Panel16"), (QStringList{"Make Pair", "Make Pair (hidden)"}));
+    QCOMPARE(graphics("Panel17"), (QStringList{"Speak to Students", "Speak to Students (hidden)", "Beep OFF",
+                                               "Play Media only Teatcher", "Beep ON (hidden)"}));
 }
 
 void TestConsolePanel::keyClickSendsItsCommandOnce_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QByteArray>("command");
-    for (const ConsoleKey& key : ConsoleKeys)
-        QTest::newRow(key.control.data())
-            << QString::fromLatin1(key.control.data(), qsizetype(key.control.size()))
-            << QByteArray(key.command.data(), qsizetype(key.command.size()));
+    for (const KeyRow& key : Keys())
+        QTest::newRow(qPrintable(key.control)) << key.control << Command(key.number);
 }
 
 void TestConsolePanel::keyClickSendsItsCommandOnce() {
@@ -338,12 +485,10 @@ void TestConsolePanel::keyClickSendsItsCommandOnce() {
 void TestConsolePanel::studentOnePicturesSendKeyOne() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QWidget* idle = Control(*window_, "U1Iconoact");
-    QTest::mouseClick(idle, Qt::LeftButton, {}, idle->rect().center());
+    ClickPicture(*window_, "U1Iconoact");
     window_->RenderState(Image({0})); // now the active picture is the one shown
-    QWidget* active = Control(*window_, "U1Icoact");
-    QVERIFY(!active->isHidden());
-    QTest::mouseClick(active, Qt::LeftButton, {}, active->rect().center());
+    QVERIFY(Shown(*window_, "U1Icoact"));
+    ClickPicture(*window_, "U1Icoact");
     const std::vector<std::pair<std::string, bool>> expected{{"ST01D ST01U", true}, {"ST01D ST01U", true}};
     QCOMPARE(link_->sent, expected);
 }
@@ -352,10 +497,8 @@ void TestConsolePanel::otherPicturesSendNothing() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     for (const char* name : {"U2Iconoact", "U3Iconoact", "U2para_noactiv", "Paryoff", "Microfon_off",
-                             "G1_OFF", "Play_CD_NoActiv"}) {
-        QWidget* picture = Control(*window_, name);
-        QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
-    }
+                             "G1_OFF", "Play_CD_NoActiv"})
+        ClickPicture(*window_, name);
     QVERIFY(link_->sent.empty());
 }
 
@@ -444,6 +587,11 @@ void TestConsolePanel::statusBar() {
         QCOMPARE(panel->textFormat(), Qt::PlainText);
     QCOMPARE(panels[0]->width(), 120);
     QCOMPARE(panels[1]->width(), 300);
+    // Side by side from the left edge, the last one to the right end of the bar.
+    QCOMPARE(panels[0]->x(), 0);
+    QCOMPARE(panels[1]->x(), 120);
+    QCOMPARE(panels[2]->x(), 420);
+    QCOMPARE(panels[2]->geometry().right(), window_->statusBar()->width() - 1);
 }
 
 void TestConsolePanel::firstShownOnce() {

@@ -22,9 +22,9 @@ const QStringList MediaPlay{"Lab_Media1", "Lab_Media_Play"};
 // Every indicator of the monitor: its pictures and labels but the fixed ones.
 QStringList Indicators(const TProgram& window) {
     QStringList names;
-    for (QWidget* child : Control(window, "Panel7")->findChildren<QWidget*>())
-        if (!qobject_cast<ConsolePanel*>(child) && !Fixed.contains(child->objectName()))
-            names << child->objectName();
+    for (const QString& name : ControlsWithin(window, "Panel7"))
+        if (!Fixed.contains(name))
+            names << name;
     return names;
 }
 

@@ -67,6 +67,8 @@ QStringList Snapshot(const TProgram& window) {
                 QStringLiteral(" '%1' %2 x%3").arg(label->text(), label->TextColour().name()).arg(label->x());
         lines << line;
     }
+    for (const ConsolePicture& picture : window.Pictures())
+        lines << picture.name + (picture.shown ? " shown" : " hidden");
     lines.sort();
     return lines;
 }

@@ -28,7 +28,7 @@ void TestUnitState::keysToggleTheirLamp() {
     for (const auto& key : ConsoleKeys) {
         UnitState fresh;
         fresh.PressKey(key.number);
-        QVERIFY2(fresh.Image()[std::size_t(key.lampFlag)] == 1, key.control.data());
+        QVERIFY2(fresh.Image()[std::size_t(key.lampFlag)] == 1, qPrintable(QString::number(key.number)));
     }
 }
 

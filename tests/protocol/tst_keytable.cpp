@@ -39,18 +39,17 @@ void TestKeyTable::commandText() {
 
 // Guards the hand-typed table against typos: each text is the key number in both halves, 11 bytes.
 void TestKeyTable::everyRowIsWellFormed() {
-    std::set<std::string_view> controls;
+    std::set<int> numbers;
     std::set<int> flags;
     for (const ConsoleKey& key : ConsoleKeys) {
         const QByteArray expected = QByteArray("ST%1D ST%1U").replace("%1", QByteArray::number(key.number).rightJustified(2, '0'));
         QCOMPARE(QByteArray(key.command.data(), qsizetype(key.command.size())), expected);
         QCOMPARE(key.command.size(), KeyCommandLength);
         QVERIFY(key.lampFlag >= 0 && key.lampFlag < 48);
-        QVERIFY2(controls.insert(key.control).second, key.control.data());
+        QVERIFY(numbers.insert(key.number).second);
         QVERIFY(flags.insert(key.lampFlag).second);
-        QCOMPARE(FindConsoleKey(key.control), &key);
+        QCOMPARE(FindConsoleKey(key.number), &key);
     }
-    QCOMPARE(FindConsoleKey(std::string_view("Key_Nothing")), nullptr);
 }
 
 void TestKeyTable::sentKeysAndGaps() {
@@ -91,7 +90,6 @@ void TestKeyTable::studentNumbering() {
     QCOMPARE(PairPartner(student), partner);
     const ConsoleKey* k = FindConsoleKey(key);
     QVERIFY(k);
-    QCOMPARE(k->control, std::string_view(QByteArray("Key_S" + QByteArray::number(student)).constData()));
     QCOMPARE(k->lampFlag, flag);
 }
 

@@ -1,0 +1,29 @@
+#include "console/PictureLayer.h"
+
+#include "console/ConsolePicture.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace sorvan {
+
+PictureLayer::PictureLayer(PictureCatalogue& catalogue, QWidget* panel)
+    : QWidget(panel), catalogue_(catalogue) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    resize(0, 0);
+}
+
+void PictureLayer::AddPicture(ConsolePicture& picture) {
+    picture.host = this;
+    pictures_.push_back(&picture);
+    setGeometry(pictures_.size() == 1 ? picture.Rect() : geometry().united(picture.Rect()));
+}
+
+void PictureLayer::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    PaintPictures(painter, pictures_, catalogue_, devicePixelRatioF(), -pos(), event->rect());
+}
+
+} // namespace sorvan
