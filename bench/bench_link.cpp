@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -36,12 +37,20 @@ double WireMs(std::size_t characters) {
     return double(characters) * 11.0 / 115200.0 * 1000.0;
 }
 
+// Serves what is there and pauses a little: for waits on a state that no event announces.
+void ServeEvents() {
+    QCoreApplication::processEvents();
+    QThread::usleep(200);
+}
+
 // Waits in an event loop, as the application's UI thread does, until the connect slot's worker has ended
 // and no job waits to follow it.
 void WaitFinished(LinkUnderTest& l) {
-    while (!l.link.ConnectThread()->isFinished())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    QCoreApplication::processEvents(); // a job waiting for this worker starts now
+    do {
+        while (!l.link.ConnectThread()->isFinished())
+            ServeEvents();
+        QCoreApplication::processEvents(); // a job waiting for this worker starts now
+    } while (!l.link.ConnectThread()->isFinished());
 }
 
 } // namespace
@@ -77,12 +86,11 @@ int main(int argc, char* argv[]) {
         // Replacing a worker whose job is running: the new job waits for it, the UI thread does not.
         l.link.StartTestSelected();
         while (!l.link.ConnectThread()->Busy)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            ServeEvents();
         start = Clock::now();
         l.link.StartTestSelected();
         replaceRunning.push_back(Ms(Clock::now() - start));
-        WaitFinished(l); // the running job
-        WaitFinished(l); // the one that followed it
+        WaitFinished(l); // the running job, and the one that followed it
     }
     l.link.SetCurrentPort(unit.Port());
     l.link.StartTestSelected();
