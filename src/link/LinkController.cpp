@@ -214,6 +214,10 @@ void LinkController::ComPortRxChar(int count) {
 void LinkController::OnLineLost(const QString& message) {
     qCWarning(lcLink).noquote() << message;
     SetLinkState(TLinkState::lsError);
+    {
+        std::lock_guard lock(textMutex_);
+        lostPort_ = CurrentPort_;
+    }
     SetDown(true);
     LogStatus(PortText(" -> error"));
 }
@@ -388,6 +392,9 @@ void LinkController::StartWorker(WorkerSlot& slot, TWorkerMode mode) {
 
 void LinkController::Launch(WorkerSlot& slot, TWorkerMode mode) {
     JoinWorker(slot); // it has ended: this returns at once
+    // The ports a connect or port test may try: one that is there later and not now has appeared since.
+    if (&slot == &ConnectThread_)
+        seenPorts_ = PresentPorts();
     const unsigned generation = ++slot.generation;
     slot.worker = std::make_unique<MyThread>(*this, mode);
     // Queued: its texts were queued before it, so they still come first.
@@ -424,14 +431,22 @@ void LinkController::OnLinkDownChanged(bool down) {
         portWatch_.stop();
         return;
     }
-    seenPorts_ = PresentPorts();
+    // A lost line's port counts as gone, so that it is tried when it is there again, however soon.
+    std::optional<QString> lost;
+    {
+        std::lock_guard lock(textMutex_);
+        lost.swap(lostPort_);
+    }
+    if (lost)
+        seenPorts_.remove(*lost);
     portWatch_.start(PortWatchInterval);
 }
 
 QSet<QString> LinkController::PresentPorts() {
     QSet<QString> present;
     struct stat device {};
-    if (const QString remembered = RememberedPort(); ::stat(DevicePathBytes(remembered).constData(), &device) == 0)
+    if (const QString remembered = RememberedPort();
+        ::stat(DevicePathBytes(remembered).constData(), &device) == 0)
         present.insert(remembered);
     if (const auto entries = ListSerialPorts())
         for (const QString& entry : *entries)

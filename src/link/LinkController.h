@@ -174,6 +174,7 @@ private:
     QString namedPort_ = QStringLiteral("COM1");
     std::vector<RefusedPort> refusedPorts_; // in the current connect or port test
     std::optional<QString> testedPort_;
+    std::optional<QString> lostPort_; // the port whose line was lost, until the port watch has seen it
 
     std::atomic<std::uint32_t> SentTick_{0};
     std::atomic<bool> ReplySeen_{false};
@@ -181,7 +182,7 @@ private:
     std::atomic<bool> down_{false};
 
     QTimer portWatch_;
-    QSet<QString> seenPorts_;
+    QSet<QString> seenPorts_; // present when the last connect began, or at the last look since
 
     WorkerSlot ReplyWatchThread_;
     WorkerSlot ConnectThread_;
