@@ -2,6 +2,8 @@
 // closes any modal window still open after a generous time, so a failing test ends instead of hanging.
 #pragma once
 
+#include "Timeouts.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -9,7 +11,7 @@
 
 class ModalCloser : public QObject {
 public:
-    explicit ModalCloser(std::function<void(QWidget*)> action, int watchdogMs = 30000)
+    explicit ModalCloser(std::function<void(QWidget*)> action, int watchdogMs = sorvan::test::Long)
         : action_(std::move(action)) {
         poll_.setInterval(5);
         connect(&poll_, &QTimer::timeout, this, [this] {

@@ -1,4 +1,5 @@
 #include "ModalCloser.h"
+#include "Timeouts.h"
 #include "app/SorvanApplication.h"
 
 #include <QAbstractButton>
@@ -64,7 +65,7 @@ private slots:
         });
         QCoreApplication::postEvent(&handler, new QEvent(Throw));
         QCoreApplication::postEvent(&handler, new QEvent(Count));
-        QTRY_COMPARE_WITH_TIMEOUT(handler.counted, 1, 30000); // the loop went on after the box
+        QTRY_COMPARE_WITH_TIMEOUT(handler.counted, 1, sorvan::test::Long); // the loop went on after the box
         QCOMPARE(seen.title, QString("Sorvan"));
         QCOMPARE(seen.text, message);
         QCOMPARE(seen.icon, QMessageBox::Critical);

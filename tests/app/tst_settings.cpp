@@ -1,4 +1,5 @@
 #include "FakeLinkControl.h"
+#include "ModalCloser.h"
 #include "app/Settings.h"
 
 #include <QAbstractButton>
@@ -80,8 +81,8 @@ private slots:
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ModalCloser closer([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
             QVERIFY(box);
             title = box->windowTitle();
             text = box->text();
@@ -89,13 +90,6 @@ private slots:
             buttons = box->standardButtons();
             box->button(QMessageBox::Ok)->click();
         });
-        QTimer watchdog; // never leave the test hanging on a box nobody closes
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [] {
-            if (QWidget* w = QApplication::activeModalWidget())
-                w->close();
-        });
-        watchdog.start(30000);
         ShowIniReadErrorBox();
         QCOMPARE(title, QString("Read Error"));
         QCOMPARE(text, QString("Ini File Read Error"));
