@@ -4,7 +4,9 @@
 
 #include "Timeouts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -37,3 +39,20 @@ private:
     QTimer poll_;
     QTimer watchdog_;
 };
+
+// What a message box showed, read by the action PressOkOn gives a ModalCloser.
+struct MessageBoxSeen {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Reads the modal window into seen when it is a message box, then presses its OK button.
+inline std::function<void(QWidget*)> PressOkOn(MessageBoxSeen& seen) {
+    return [&seen](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+            box->button(QMessageBox::Ok)->click();
+        }
+    };
+}

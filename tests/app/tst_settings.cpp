@@ -78,23 +78,13 @@ private slots:
     }
 
     void readErrorBoxLooksRight() {
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QMessageBox::StandardButtons buttons;
-        ModalCloser closer([&](QWidget* w) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            buttons = box->standardButtons();
-            box->button(QMessageBox::Ok)->click();
-        });
+        MessageBoxSeen seen;
+        ModalCloser closer(PressOkOn(seen));
         ShowIniReadErrorBox();
-        QCOMPARE(title, QString("Read Error"));
-        QCOMPARE(text, QString("Ini File Read Error"));
-        QCOMPARE(icon, QMessageBox::Critical);
-        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(seen.title, QString("Read Error"));
+        QCOMPARE(seen.text, QString("Ini File Read Error"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
     void writeStoresCurrentPort() {

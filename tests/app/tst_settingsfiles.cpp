@@ -165,21 +165,14 @@ private slots:
     }
 
     void writeErrorBoxLooksRight() {
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        ModalCloser closer([&](QWidget* w) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            box->button(QMessageBox::Ok)->click();
-        });
+        MessageBoxSeen seen;
+        ModalCloser closer(PressOkOn(seen));
         ShowIniWriteErrorBox("The port in use, <b>COM4</b>, could not be saved in /x/sorvan.ini: reason.");
-        QCOMPARE(title, QString("Write Error"));
-        QCOMPARE(text, QString("Ini File Write Error\n\nThe port in use, <b>COM4</b>, could not be saved in "
-                               "/x/sorvan.ini: reason."));
-        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(seen.title, QString("Write Error"));
+        QCOMPARE(seen.text,
+                 QString("Ini File Write Error\n\nThe port in use, <b>COM4</b>, could not be saved in "
+                         "/x/sorvan.ini: reason."));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
     }
 
     // What stands at the settings path but is no small regular file is a read error, found without
