@@ -4,8 +4,8 @@
 //
 // A control unit can send a status frame every 3.44 ms at 115200 baud, 8N2 (36 bytes x 11 bits); the
 // console should keep up with half of that to spare.
+#include "FakeLinkControl.h"
 #include "console/TProgram.h"
-#include "link/NoLinkControl.h"
 #include "protocol/KeyTable.h"
 
 #include <QApplication>
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
             frames = std::max(100, std::atoi(argv[i]));
     }
 
-    sorvan::NoLinkControl link;
+    FakeLinkControl link;
     sorvan::TProgram window(link);
     // With the pointer over the window, Qt asks the X server where it is whenever a widget is shown.
     if (pointerAway)

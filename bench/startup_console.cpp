@@ -3,10 +3,10 @@
 // down as the program does. The settings name a port that does not exist, so no device is involved.
 // See bench/startup.sh.
 #include "FirstPaint.h"
+#include "FixedPortPairSource.h"
 #include "app/ConsoleApp.h"
 #include "app/SorvanApplication.h"
 #include "console/TProgram.h"
-#include "link/SystemPortPairSource.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // frames split across reads are reassembled too. Checks: every frame handed on is one whole frame
 // starting at "L0=" with no other start inside; the buffer never keeps a whole frame's length; and the
 // frames do not depend on how the bytes were chunked.
-#include "link/ReceiveAssembler.h"
+#include "protocol/ReceiveAssembler.h"
 #include "protocol/StatusFrame.h"
 
 #include <cstdint>

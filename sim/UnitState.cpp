@@ -1,6 +1,7 @@
 #include "UnitState.h"
 
 #include "protocol/KeyTable.h"
+#include "protocol/StateFlags.h"
 
 #include <algorithm>
 #include <array>
@@ -15,8 +16,18 @@ struct SourceKey {
     int key;
     int flag;
 };
-constexpr std::array<SourceKey, 5> Players{{{41, 47}, {42, 44}, {43, 41}, {44, 46}, {45, 42}}};
-constexpr std::array<SourceKey, 3> Recorders{{{46, 40}, {47, 43}, {48, 45}}};
+constexpr std::array<SourceKey, 5> Players{{
+    {41, StateFlag::PlayTape1},
+    {42, StateFlag::PlayCd},
+    {43, StateFlag::PlayPc},
+    {44, StateFlag::PlayTape2},
+    {45, StateFlag::PlayTv},
+}};
+constexpr std::array<SourceKey, 3> Recorders{{
+    {46, StateFlag::RecTape1},
+    {47, StateFlag::RecPc},
+    {48, StateFlag::RecTape2},
+}};
 
 template <std::size_t N> bool Select(const std::array<SourceKey, N>& kind, int key, TStateImage& image) {
     const auto chosen =

@@ -1,7 +1,8 @@
 #include "ComSettingsDialog.h"
 
 #include "DialogFont.h"
-#include "link/LinkControl.h"
+#include "link/PortList.h"
+#include "linkcontrol/LinkControl.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,8 +16,6 @@ namespace sorvan {
 
 namespace {
 
-const QString PortDescSeparator = QStringLiteral(" - ");
-
 template <typename W, typename... Args>
 W* Make(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
     auto* w = new W(std::forward<Args>(args)..., parent);
@@ -27,10 +26,8 @@ W* Make(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
 
 // The bare port name of a list entry or of a typed text. Blanks at the end are dropped, so a name
 // shown unchanged compares equal to the port in use.
-QString PortNameOf(QString text) {
-    const qsizetype sep = text.indexOf(PortDescSeparator);
-    if (sep >= 0)
-        text.truncate(sep);
+QString TypedPortName(const QString& typed) {
+    QString text = PortNameOfEntry(typed);
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1).isSpace())
         --end;
@@ -106,7 +103,7 @@ void T_ComSettings::Open_ComClick() {
 }
 
 void T_ComSettings::OK_setClick() {
-    const QString port = PortNameOf(ComboBoxCom->currentText());
+    const QString port = TypedPortName(ComboBoxCom->currentText());
     if (port != link_.CurrentPort()) {
         link_.SetCurrentPort(port);
         link_.StartTestSelected();

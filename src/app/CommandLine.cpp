@@ -1,13 +1,13 @@
 #include "CommandLine.h"
 
-#include "app/MakerInfo.h"
+#include "version/ProgramVersion.h"
 
 namespace sorvan {
 
 namespace {
 
 QString VersionText() {
-    return QStringLiteral("Sorvan %1\n").arg(QString::fromLatin1(ProgramVersion));
+    return QString::fromLatin1(ProgramTitle) + QLatin1Char('\n');
 }
 
 QString HelpText() {

@@ -2,7 +2,7 @@
 
 #include "DialogFont.h"
 #include "TextFit.h"
-#include "link/LinkControl.h"
+#include "linkcontrol/LinkControl.h"
 
 #include <QFrame>
 #include <QLabel>

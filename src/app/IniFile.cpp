@@ -114,23 +114,10 @@ std::optional<QByteArray> FindValue(const QByteArray& text, const QString& secti
 
 } // namespace
 
-std::optional<QString> ReadIniValue(const QByteArray& text, const QString& section, const QString& key) {
-    if (auto value = FindValue(text, section, key))
-        return Decode(*value).left(IniMaxValueLength);
-    return std::nullopt;
-}
-
 std::optional<QByteArray> ReadIniBytes(const QByteArray& text, const QString& section, const QString& key) {
     if (auto value = FindValue(text, section, key))
         return value->left(IniMaxValueLength);
     return std::nullopt;
-}
-
-std::optional<QByteArray> WriteIniValue(const QByteArray& text, const QString& section, const QString& key,
-                                        const QString& value) {
-    if (BreaksLines(value))
-        return std::nullopt;
-    return WriteIniBytes(text, section, key, value.toUtf8());
 }
 
 std::optional<QByteArray> WriteIniBytes(const QByteArray& text, const QString& section, const QString& key,

@@ -11,19 +11,16 @@ namespace sorvan {
 // Longest value a read yields; longer values are cut.
 inline constexpr int IniMaxValueLength = 2047;
 
-// Reads key of section from the file text. Names match without regard to case; blanks around the
-// value and one pair of quotation marks around the whole value are dropped. A missing section or key
-// yields nothing; an empty value yields an empty text.
-std::optional<QString> ReadIniValue(const QByteArray& text, const QString& section, const QString& key);
-// The same, as the bytes that stand in the file (at most IniMaxValueLength of them).
+// Reads key of section from the file text, as the bytes that stand in the file (at most
+// IniMaxValueLength of them). Names match without regard to case; blanks around the value and one pair
+// of quotation marks around the whole value are dropped. A missing section or key yields nothing; an
+// empty value yields an empty text.
 std::optional<QByteArray> ReadIniBytes(const QByteArray& text, const QString& section, const QString& key);
 
 // The file text after setting key of section to value: the key's line is rewritten as key=value in
 // place, or the key is added at the end of its section, or the section at the end of the text. Every
-// other byte stays as it was. Returns nothing when a name or the value would break the file's lines.
-std::optional<QByteArray> WriteIniValue(const QByteArray& text, const QString& section, const QString& key,
-                                        const QString& value);
-// The same with the value's bytes written as they are.
+// other byte stays as it was; the value's bytes are written as they are. Returns nothing when a name or
+// the value would break the file's lines.
 std::optional<QByteArray> WriteIniBytes(const QByteArray& text, const QString& section, const QString& key,
                                         const QByteArray& value);
 

@@ -1,11 +1,12 @@
 #include "MainCaption.h"
 
 #include "app/MakerInfo.h"
+#include "version/ProgramVersion.h"
 
 namespace sorvan {
 
 QString DesignedMainCaption() {
-    return QStringLiteral("Sorvan 1.3     ") + QString::fromUtf8(MakerWeb);
+    return QString::fromLatin1(ProgramTitle) + QStringLiteral("     ") + QString::fromUtf8(MakerWeb);
 }
 
 QString WithDebugMark(const QString& caption) {

@@ -5,7 +5,7 @@
 
 namespace sorvan {
 
-// "Sorvan 1.3", five blanks and the maker's web address.
+// The program title ("Sorvan 1.3"), five blanks and the maker's web address.
 QString DesignedMainCaption();
 
 // The caption marked for a run with the debug option: caption, " (", "debug option", ")".

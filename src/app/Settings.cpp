@@ -1,8 +1,8 @@
 #include "Settings.h"
 
 #include "IniFile.h"
-#include "link/LinkControl.h"
 #include "link/PortName.h"
+#include "linkcontrol/LinkControl.h"
 
 #include <QDir>
 #include <QFileInfo>

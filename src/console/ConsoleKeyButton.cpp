@@ -11,12 +11,12 @@ namespace sorvan {
 
 ConsoleKeyButton::ConsoleKeyButton(const ConsoleKey& key, const QString& hint, bool hintShown,
                                    QWidget* parent)
-    : QAbstractButton(parent), key_(key), hint_(hint), hintShown_(hintShown) {
+    : QAbstractButton(parent), key_(key), hint_(hint) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setAttribute(Qt::WA_NoSystemBackground);
     setAccessibleName(hint_);
-    if (hintShown_)
+    if (hintShown)
         setToolTip(hint_);
 }
 

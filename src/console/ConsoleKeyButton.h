@@ -17,7 +17,6 @@ public:
 
     const ConsoleKey& Key() const { return key_; }
     const QString& Hint() const { return hint_; }
-    bool HintShown() const { return hintShown_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,7 +25,6 @@ protected:
 private:
     const ConsoleKey& key_;
     QString hint_;
-    bool hintShown_;
 };
 
 } // namespace sorvan

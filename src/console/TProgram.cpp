@@ -10,8 +10,10 @@
 #include "console/ConsoleStatusBar.h"
 #include "console/LinkDownVeil.h"
 #include "console/RenderTargets.h"
-#include "link/LinkControl.h"
+#include "fonts/PreferredFont.h"
+#include "linkcontrol/LinkControl.h"
 #include "protocol/KeyTable.h"
+#include "version/ProgramVersion.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -30,12 +32,10 @@ constexpr int ClientHeight = 472;
 // The console was laid out for "MS Sans Serif"; where it is missing a sans-serif face of similar width
 // stands in. Sizes are pixels, never scaled to the screen's dpi.
 QFont ConsoleFont(int pixelSize, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
+    QFont font = PreferredFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Nimbus Sans"),
+                                QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")},
+                               QFont::SansSerif, pixelSize);
     font.setBold(bold);
     return font;
 }
@@ -72,7 +72,7 @@ TProgram::TProgram(LinkControl& link, QWidget* parent)
       link_(link) {
     InstallConsoleAccessibility();
     setObjectName(QStringLiteral("Program"));
-    setWindowTitle(QStringLiteral("Sorvan 1.3"));
+    setWindowTitle(QString::fromLatin1(ProgramTitle));
     setFont(ConsoleFont(11, false));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ConsoleColours::BtnFace);

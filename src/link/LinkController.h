@@ -13,13 +13,13 @@
 // threads are handed over as queued calls, in the order made.
 #pragma once
 
-#include "link/LinkControl.h"
 #include "link/LinkTypes.h"
 #include "link/LinkView.h"
 #include "link/MyThread.h"
 #include "link/PortList.h"
 #include "link/PortRefusal.h"
-#include "link/ReceiveAssembler.h"
+#include "linkcontrol/LinkControl.h"
+#include "protocol/ReceiveAssembler.h"
 #include "protocol/StatusFrame.h"
 
 #include <QByteArray>

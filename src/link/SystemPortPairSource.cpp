@@ -66,14 +66,4 @@ std::optional<std::vector<PortPair>> SystemPortPairSource::Pairs() const {
     return PortPairsOf(SystemSerialDevices(), devRoot_);
 }
 
-void FixedPortPairSource::SetPairs(std::optional<std::vector<PortPair>> pairs) {
-    std::lock_guard lock(mutex_);
-    pairs_ = std::move(pairs);
-}
-
-std::optional<std::vector<PortPair>> FixedPortPairSource::Pairs() const {
-    std::lock_guard lock(mutex_);
-    return pairs_;
-}
-
 } // namespace sorvan

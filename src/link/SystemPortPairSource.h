@@ -5,7 +5,6 @@
 #include "link/PortList.h"
 
 #include <QString>
-#include <mutex>
 
 namespace sorvan {
 
@@ -36,19 +35,6 @@ public:
 
 private:
     QString devRoot_;
-};
-
-// A source that tests fill: the pairs it yields, or no list at all.
-class FixedPortPairSource final : public PortPairSource {
-public:
-    explicit FixedPortPairSource(std::optional<std::vector<PortPair>> pairs = std::vector<PortPair>{})
-        : pairs_(std::move(pairs)) {}
-    void SetPairs(std::optional<std::vector<PortPair>> pairs);
-    std::optional<std::vector<PortPair>> Pairs() const override;
-
-private:
-    mutable std::mutex mutex_; // the search reads on a worker while a test may refill
-    std::optional<std::vector<PortPair>> pairs_;
 };
 
 } // namespace sorvan

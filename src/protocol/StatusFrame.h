@@ -19,12 +19,13 @@ static_assert(FrameLength == 36);
 
 // Every frame in step with the unit begins with this.
 inline constexpr std::string_view FrameStart = "L0=";
+static_assert(SampleStatusFrame.starts_with(FrameStart));
 
 // Decodes the items "Lk=HL" of a text into the image, line by line, in place. Any text is accepted: noise
 // is skipped or reads as 0; the text ends at its last character or at its first zero byte. Lines the text
 // does not name keep their flags.
 //
-// Two cases are ours to settle, both only reachable by garbled input:
+// Two cases only garbled input reaches:
 //  - an item before the first valid line digit of the text ("L7=FF" first) has no line, and is skipped;
 //  - an item cut off before its high digit ("L", "L3", "L3=" at the end) writes nothing: only a line whose
 //    high digit arrived is written, so a torn piece never blanks lamps the unit did not report.

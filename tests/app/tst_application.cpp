@@ -1,4 +1,5 @@
 #include "ModalCloser.h"
+#include "Timeouts.h"
 #include "app/SorvanApplication.h"
 
 #include <QAbstractButton>
@@ -32,11 +33,6 @@ protected:
     }
 };
 
-struct BoxSeen {
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
 } // namespace
 
 class TestApplication : public QObject {
@@ -55,16 +51,11 @@ private slots:
         QFETCH(QString, message);
         Handler handler;
         handler.throwUnknown = unknown;
-        BoxSeen seen;
-        ModalCloser closer([&](QWidget* w) {
-            if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                seen = {box->windowTitle(), box->text(), box->icon()};
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
+        MessageBoxSeen seen;
+        ModalCloser closer(PressOkOn(seen));
         QCoreApplication::postEvent(&handler, new QEvent(Throw));
         QCoreApplication::postEvent(&handler, new QEvent(Count));
-        QTRY_COMPARE_WITH_TIMEOUT(handler.counted, 1, 30000); // the loop went on after the box
+        QTRY_COMPARE_WITH_TIMEOUT(handler.counted, 1, sorvan::test::Long); // the loop went on after the box
         QCOMPARE(seen.title, QString("Sorvan"));
         QCOMPARE(seen.text, message);
         QCOMPARE(seen.icon, QMessageBox::Critical);

@@ -1,4 +1,5 @@
 // "--help" and "--version" print and end the program before any window; every other argument runs it.
+#include "Timeouts.h"
 #include "app/CommandLine.h"
 #include "app/DebugMode.h"
 
@@ -56,7 +57,7 @@ private slots:
             env.remove(name);
         program.setProcessEnvironment(env);
         program.start(SORVAN_PROGRAM, {option});
-        QVERIFY(program.waitForFinished(30000));
+        QVERIFY(program.waitForFinished(sorvan::test::Long));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());

@@ -1,6 +1,8 @@
 // The whole program in one process: the windows and the link of ConsoleApp against the simulated unit on
 // pseudo-terminals, from start-up to shutdown.
+#include "FixedPortPairSource.h"
 #include "ModalCloser.h"
+#include "Timeouts.h"
 #include "UnitOnPty.h"
 #include "app/AboutDialog.h"
 #include "app/ComSettingsDialog.h"
@@ -8,7 +10,6 @@
 #include "app/IniFile.h"
 #include "console/TProgram.h"
 #include "link/LinkController.h"
-#include "link/SystemPortPairSource.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,11 +19,10 @@
 #include <algorithm>
 
 using namespace sorvan;
+using sorvan::test::Long;
 using sorvan::test::UnitOnPty;
 
 namespace {
-
-constexpr int Long = 20000; // generous: CI machines are small and the sanitizer build is slow
 
 // A settings folder with sorvan.ini naming the given port (none: no file).
 struct SettingsFolder {
@@ -168,7 +168,7 @@ void TestConsoleApp::exitSendsTheLinkKeyOnceAndSavesThePort() {
         app.Shutdown();
     }
     QTRY_COMPARE_WITH_TIMEOUT(LinkKeys(unit), before + 1, Long);
-    QTest::qWait(200);
+    QVERIFY(unit.WaitDrained(Long));
     QCOMPARE(LinkKeys(unit), before + 1);
     QCOMPARE(settings.Bytes(), "[Settings]\r\nPort=" + unit.Port().toUtf8() + "\r\n");
 }
@@ -185,7 +185,7 @@ void TestConsoleApp::closingTheWindowSendsNoLinkKeyAndSavesThePort() {
         QVERIFY(app.Program().close());
         app.Shutdown();
     }
-    QTest::qWait(200);
+    QVERIFY(unit.WaitDrained(Long));
     QCOMPARE(unit.CommandsReceived(), 1); // the probe only
     QCOMPARE(settings.Port(), unit.Port());
 }

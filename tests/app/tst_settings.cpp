@@ -1,4 +1,5 @@
 #include "FakeLinkControl.h"
+#include "ModalCloser.h"
 #include "app/Settings.h"
 
 #include <QAbstractButton>
@@ -77,30 +78,13 @@ private slots:
     }
 
     void readErrorBoxLooksRight() {
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QMessageBox::StandardButtons buttons;
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            buttons = box->standardButtons();
-            box->button(QMessageBox::Ok)->click();
-        });
-        QTimer watchdog; // never leave the test hanging on a box nobody closes
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [] {
-            if (QWidget* w = QApplication::activeModalWidget())
-                w->close();
-        });
-        watchdog.start(30000);
+        MessageBoxSeen seen;
+        ModalCloser closer(PressOkOn(seen));
         ShowIniReadErrorBox();
-        QCOMPARE(title, QString("Read Error"));
-        QCOMPARE(text, QString("Ini File Read Error"));
-        QCOMPARE(icon, QMessageBox::Critical);
-        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(seen.title, QString("Read Error"));
+        QCOMPARE(seen.text, QString("Ini File Read Error"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
     void writeStoresCurrentPort() {

@@ -2,6 +2,7 @@
 // as a settings file, port values as bytes, and a failed write reported in words.
 #include "AsOrdinaryUser.h"
 #include "FakeLinkControl.h"
+#include "ModalCloser.h"
 #include "app/IniFile.h"
 #include "app/RegularFile.h"
 #include "app/Settings.h"
@@ -164,28 +165,14 @@ private slots:
     }
 
     void writeErrorBoxLooksRight() {
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            box->button(QMessageBox::Ok)->click();
-        });
-        QTimer watchdog; // never leave the test hanging on a box nobody closes
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [] {
-            if (QWidget* w = QApplication::activeModalWidget())
-                w->close();
-        });
-        watchdog.start(30000);
+        MessageBoxSeen seen;
+        ModalCloser closer(PressOkOn(seen));
         ShowIniWriteErrorBox("The port in use, <b>COM4</b>, could not be saved in /x/sorvan.ini: reason.");
-        QCOMPARE(title, QString("Write Error"));
-        QCOMPARE(text, QString("Ini File Write Error\n\nThe port in use, <b>COM4</b>, could not be saved in "
-                               "/x/sorvan.ini: reason."));
-        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(seen.title, QString("Write Error"));
+        QCOMPARE(seen.text,
+                 QString("Ini File Write Error\n\nThe port in use, <b>COM4</b>, could not be saved in "
+                         "/x/sorvan.ini: reason."));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
     }
 
     // What stands at the settings path but is no small regular file is a read error, found without

@@ -1,13 +1,12 @@
-// Shared by the console's window tests: a link that records what the window hands it, state images
-// by flag list, and the window's controls by name: panels, labels and keys are widgets, pictures are
-// painted by their panels.
+// Shared by the console's window tests: state images by flag list, and the window's controls by name:
+// panels, labels and keys are widgets, pictures are painted by their panels.
 #pragma once
 
+#include "FakeLinkControl.h"
 #include "console/ConsoleLabel.h"
 #include "console/ConsolePanel.h"
 #include "console/PictureLayer.h"
 #include "console/TProgram.h"
-#include "link/LinkControl.h"
 #include "protocol/StatusFrame.h"
 
 #include <QLabel>
@@ -19,21 +18,6 @@
 #include <vector>
 
 namespace sorvan::test {
-
-class FakeLink : public LinkControl {
-public:
-    std::vector<std::pair<std::string, bool>> sent;
-
-    void SendCommand(std::string_view command, bool watch) override { sent.emplace_back(command, watch); }
-    void SendLinkKey() override { ++linkKeys; }
-    void StartConnect() override {}
-    void StartTestSelected() override {}
-    std::optional<QStringList> ListSerialPorts() override { return QStringList{}; }
-    QString CurrentPort() const override { return QStringLiteral("COM1"); }
-    void SetCurrentPort(const QString&) override {}
-
-    int linkKeys = 0;
-};
 
 // An image with exactly these flags on.
 inline TStateImage Image(std::initializer_list<int> on) {

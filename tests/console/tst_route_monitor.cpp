@@ -58,12 +58,12 @@ private slots:
     void fixedLabelsStay();
 
 private:
-    std::unique_ptr<FakeLink> link_;
+    std::unique_ptr<FakeLinkControl> link_;
     std::unique_ptr<TProgram> window_;
 };
 
 void TestRouteMonitor::init() {
-    link_ = std::make_unique<FakeLink>();
+    link_ = std::make_unique<FakeLinkControl>();
     window_ = std::make_unique<TProgram>(*link_);
 }
 

@@ -93,12 +93,12 @@ private slots:
     void framesArriveThroughApplyStatusFrame();
 
 private:
-    std::unique_ptr<FakeLink> link_;
+    std::unique_ptr<FakeLinkControl> link_;
     std::unique_ptr<TProgram> window_;
 };
 
 void TestStateRenderer::init() {
-    link_ = std::make_unique<FakeLink>();
+    link_ = std::make_unique<FakeLinkControl>();
     window_ = std::make_unique<TProgram>(*link_);
 }
 
@@ -128,7 +128,7 @@ void TestStateRenderer::allOff() {
 void TestStateRenderer::unusedFlagsShowNothing() {
     window_->RenderState(Image({}));
     const QStringList allOff = Snapshot(*window_);
-    FakeLink otherLink;
+    FakeLinkControl otherLink;
     TProgram other(otherLink);
     other.RenderState(Image({7, 23, 30, 31, 33, 36, 39}));
     QCOMPARE(Snapshot(other), allOff);

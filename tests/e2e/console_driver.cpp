@@ -10,11 +10,11 @@
 // as "status: TEXT".
 // Environment: SORVAN_DRIVER_INI, the settings file; SORVAN_DRIVER_PORTS, the listed ports' paths, one a
 // line (empty or unset: an empty list).
+#include "FixedPortPairSource.h"
 #include "app/ConsoleApp.h"
 #include "app/RunConsole.h"
 #include "console/TProgram.h"
 #include "link/LinkController.h"
-#include "link/SystemPortPairSource.h"
 
 #include <QAbstractButton>
 #include <QAction>

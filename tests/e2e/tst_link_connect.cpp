@@ -67,8 +67,7 @@ void TestLinkConnect::answersFirstProbe() {
 void TestLinkConnect::answersSecondProbeOnly() {
     UnitOnPty unit({.everySecondProbe = true});
     LinkUnderTest l;
-    l.link.SetCurrentPort(unit.Port());
-    l.link.StartTestSelected();
+    QVERIFY(l.ConnectTo(unit.Port()));
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(unit.Port()), Long);
     QCOMPARE(unit.Keys(), (std::vector<int>{LinkKeyNumber, LinkKeyNumber}));
     QCOMPARE(l.link.LinkState(), TLinkState::lsTested);

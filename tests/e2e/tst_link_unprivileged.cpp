@@ -1,16 +1,16 @@
 // Ports that refuse us, as only an ordinary user sees them (root passes both checks): a port held for
-// exclusive use by another program, and one we may not open. Run as root, each case runs itself again as
+// exclusive use by another program, and one we may not open. Run as root, each row runs itself again as
 // the user nobody.
+#include "AsOrdinaryUser.h"
 #include "LinkUnderTest.h"
 #include "UnitOnPty.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace sorvan;
 using namespace sorvan::test;
@@ -21,87 +21,79 @@ QStringList Refused(const QString& port) {
     return {port + " -> opening", port + " -> open error", port + " -> failed"};
 }
 
-enum class Where { Here, Skip, PassedAsNobody, FailedAsNobody };
+enum class Refusal { HeldByAnotherProgram, NotPermitted };
 
-// Root runs the case again as nobody and reads its verdict; anyone else runs it here.
-Where RunAsOrdinaryUser() {
-    if (geteuid() != 0)
-        return Where::Here;
-    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    if (setpriv.isEmpty())
-        return Where::Skip;
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(setpriv,
-                {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                 QCoreApplication::applicationFilePath(), QString::fromLatin1(QTest::currentTestFunction())});
-    if (!child.waitForFinished(Long * 8)) {
-        child.kill();
-        child.waitForFinished();
-        return Where::FailedAsNobody;
+// Makes the unit's port refuse this user for the reason given, until it is dropped.
+class PortThatRefuses {
+public:
+    PortThatRefuses(Refusal refusal, const QString& port)
+        : refusal_(refusal), device_(QFile::encodeName(QFile::symLinkTarget(port))) {
+        switch (refusal_) {
+        case Refusal::HeldByAnotherProgram:
+            // Another program holds the device for exclusive use, without any lock file.
+            other_ = ::open(device_.constData(), O_RDWR | O_NOCTTY);
+            ok_ = other_ >= 0 && ::ioctl(other_, TIOCEXCL) == 0;
+            break;
+        case Refusal::NotPermitted:
+            ok_ = ::chmod(device_.constData(), 0) == 0;
+            break;
+        }
     }
-    return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 ? Where::PassedAsNobody
-                                                                               : Where::FailedAsNobody;
-}
+    ~PortThatRefuses() { Drop(); }
+    bool Ok() const { return ok_; }
+    // As the other program gives the port up, or the user is let in.
+    bool Drop() {
+        if (refusal_ == Refusal::HeldByAnotherProgram && other_ >= 0) {
+            ::ioctl(other_, TIOCNXCL);
+            ::close(std::exchange(other_, -1));
+            return true;
+        }
+        return refusal_ == Refusal::NotPermitted && ::chmod(device_.constData(), S_IRUSR | S_IWUSR) == 0;
+    }
 
-#define RUN_AS_ORDINARY_USER()                                                                               \
-    switch (RunAsOrdinaryUser()) {                                                                           \
-    case Where::Here:                                                                                        \
-        break;                                                                                               \
-    case Where::Skip:                                                                                        \
-        QSKIP("needs setpriv to run as an ordinary user");                                                   \
-    case Where::PassedAsNobody:                                                                              \
-        return;                                                                                              \
-    case Where::FailedAsNobody:                                                                              \
-        QFAIL("the case failed when run as nobody");                                                         \
-    }
+private:
+    Refusal refusal_;
+    QByteArray device_;
+    int other_ = -1;
+    bool ok_ = false;
+};
 
 } // namespace
+
+Q_DECLARE_METATYPE(Refusal)
 
 class TestLinkUnprivileged : public QObject {
     Q_OBJECT
 private slots:
-    void heldByAnotherProgram();
-    void notPermitted();
+    void refusedUntilFree_data();
+    void refusedUntilFree();
 };
 
-void TestLinkUnprivileged::heldByAnotherProgram() {
-    RUN_AS_ORDINARY_USER();
-    UnitOnPty unit;
-    // Another program holds the device for exclusive use, without any lock file.
-    const int other = ::open(QFile::encodeName(unit.Port()).constData(), O_RDWR | O_NOCTTY);
-    QVERIFY(other >= 0);
-    QCOMPARE(::ioctl(other, TIOCEXCL), 0);
-    LinkUnderTest l;
-    l.link.SetCurrentPort(unit.Port());
-    l.link.StartTestSelected();
-    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, Refused(unit.Port()), Long);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        l.view.problems,
-        QStringList{unit.Port() + " is in use by another program: close it, then connect again."}, Long);
-    ::ioctl(other, TIOCNXCL); // as the other program gives the port up
-    ::close(other);
-    l.view.statusTexts.clear();
-    l.link.StartTestSelected();
-    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(unit.Port()), Long);
+void TestLinkUnprivileged::refusedUntilFree_data() {
+    QTest::addColumn<Refusal>("refusal");
+    QTest::addColumn<QString>("problem"); // %1: the port
+    QTest::newRow("held by another program")
+        << Refusal::HeldByAnotherProgram << "%1 is in use by another program: close it, then connect again.";
+    QTest::newRow("not permitted") << Refusal::NotPermitted
+                                   << "You may not use %1: ask for your account to be added to the 'dialout' "
+                                      "group, then log in again.";
 }
 
-void TestLinkUnprivileged::notPermitted() {
-    RUN_AS_ORDINARY_USER();
+// The refused port fails its test, the reason is explained once, and once the port is free the next test
+// connects and takes the reason back.
+void TestLinkUnprivileged::refusedUntilFree() {
+    QFETCH(Refusal, refusal);
+    QFETCH(QString, problem);
+    SORVAN_RUN_AS_ORDINARY_USER();
     UnitOnPty unit;
-    const QByteArray device = QFile::encodeName(QFile::symLinkTarget(unit.Port()));
-    QCOMPARE(::chmod(device.constData(), 0), 0);
+    PortThatRefuses refused(refusal, unit.Port());
+    QVERIFY(refused.Ok());
     LinkUnderTest l;
     l.link.SetCurrentPort(unit.Port());
     l.link.StartTestSelected();
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, Refused(unit.Port()), Long);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        l.view.problems,
-        QStringList{"You may not use " + unit.Port() +
-                    ": ask for your account to be added to the 'dialout' group, then log "
-                    "in again."},
-        Long);
-    QCOMPARE(::chmod(device.constData(), S_IRUSR | S_IWUSR), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.problems, QStringList{problem.arg(unit.Port())}, Long);
+    QVERIFY(refused.Drop());
     l.view.statusTexts.clear();
     l.link.StartTestSelected();
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(unit.Port()), Long);

@@ -61,8 +61,7 @@ void TestUnitSimProgram::servesALinkAndAnswersKeys() {
     QCOMPARE(QFileInfo(link).symLinkTarget(), line.mid(5));
 
     LinkUnderTest l;
-    l.link.SetCurrentPort(link);
-    l.link.StartTestSelected();
+    QVERIFY(l.ConnectTo(link));
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(link), Long);
     l.link.SendCommand("ST42D ST42U", false); // CD player, flag 44
     QTRY_COMPARE_WITH_TIMEOUT(l.frames.size(), std::size_t(2), Long);

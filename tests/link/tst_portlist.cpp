@@ -1,4 +1,5 @@
 // Port list entries from pairs of device name and port name: forming, sorting, skipping.
+#include "FixedPortPairSource.h"
 #include "link/PortList.h"
 #include "link/SystemPortPairSource.h"
 
@@ -50,7 +51,7 @@ void TestPortList::entries_data() {
         << QStringList{"COM9 - d", "COM10 - c", "COM100 - b", "COM11 - a"};
     QTest::newRow("case-insensitive")
         << Pairs{{"\\Device\\x", "com2"}, {"\\Device\\y", "COM1"}} << QStringList{"COM1 - y", "com2 - x"};
-    // Mended: a short entry is skipped, not the whole list.
+    // A short entry is skipped, not the whole list.
     QTest::newRow("short entry skipped")
         << Pairs{{"\\Device\\", "AB"}, {"\\Device\\Serial0", "COM1"}, {"\\Device\\", ""}}
         << QStringList{"COM1 - Serial0"};

@@ -15,7 +15,6 @@ using namespace sorvan::test;
 
 namespace {
 
-
 bool WriteAt(const QByteArray& path, const QByteArray& content) {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -109,8 +108,7 @@ private slots:
         QCOMPARE(::symlink(QFile::encodeName(unit.Port()).constData(), link.constData()), 0);
         const QString port = PortNameFromBytes(link);
         LinkUnderTest l;
-        l.link.SetCurrentPort(port);
-        l.link.StartTestSelected();
+        QVERIFY(l.ConnectTo(port));
         QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(port), Long);
         QCOMPARE(PortNameToBytes(l.link.CurrentPort()), link);
     }

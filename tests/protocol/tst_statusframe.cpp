@@ -35,16 +35,10 @@ Q_DECLARE_METATYPE(Lines)
 class TestStatusFrame : public QObject {
     Q_OBJECT
 private slots:
-    void frameLength();
     void decode_data();
     void decode();
     void neverWritesAnythingButZeroOrOne();
 };
-
-void TestStatusFrame::frameLength() {
-    QCOMPARE(FrameLength, std::size_t(36));
-    QVERIFY(SampleStatusFrame.starts_with(FrameStart));
-}
 
 void TestStatusFrame::decode_data() {
     QTest::addColumn<QByteArray>("text");
@@ -76,7 +70,7 @@ void TestStatusFrame::decode_data() {
     QTest::newRow("later item wins") << QByteArray("L3=0F;L3=F0;") << zero << Lines{0, 0, 0, 0xF0, 0, 0};
     QTest::newRow("digit places taken whatever they hold") << QByteArray("L2=;F") << ones << Lines{0xFF, 0xFF, 0x0F, 0xFF, 0xFF, 0xFF};
 
-    // The cases left to us.
+    // Garbled input: an item without a line, and items cut off before their high digit.
     QTest::newRow("no valid line yet: skipped") << QByteArray("L9=FF;L1=01;") << mixed << Lines{0x11, 0x01, 0x33, 0x44, 0x55, 0x66};
     QTest::newRow("cut after L") << QByteArray("L4=12;L") << zero << Lines{0, 0, 0, 0, 0x12, 0};
     QTest::newRow("cut after the line digit") << QByteArray("L5") << mixed << mixed;

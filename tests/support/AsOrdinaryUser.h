@@ -18,11 +18,14 @@ inline AsOrdinaryUser RunAsOrdinaryUser(int timeoutMs = 240000) {
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     if (setpriv.isEmpty())
         return AsOrdinaryUser::Skip;
+    // The case again, and of a data-driven case only the current row.
+    QString testCase = QString::fromLatin1(QTest::currentTestFunction());
+    if (const char* row = QTest::currentDataTag())
+        testCase += QLatin1Char(':') + QString::fromLatin1(row);
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(setpriv,
-                {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                 QCoreApplication::applicationFilePath(), QString::fromLatin1(QTest::currentTestFunction())});
+    child.start(setpriv, {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                          QCoreApplication::applicationFilePath(), testCase});
     if (!child.waitForFinished(timeoutMs)) {
         child.kill();
         child.waitForFinished();

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "FakeLinkView.h"
+#include "FixedPortPairSource.h"
+#include "Timeouts.h"
 #include "link/LinkController.h"
-#include "link/SystemPortPairSource.h"
 #include "protocol/KeyTable.h"
 
 #include <QObject>
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace sorvan::test {
-
-// Generous: catches a hang, while a loaded machine under the sanitizers still passes.
-inline constexpr int Long = 60000;
 
 struct LinkUnderTest {
     explicit LinkUnderTest(bool debug = false,

@@ -5,7 +5,7 @@
 #include "app/ComSettingsDialog.h"
 #include "app/ErrorDialog.h"
 #include "app/SorvanApplication.h"
-#include "link/LinkControl.h"
+#include "linkcontrol/LinkControl.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // Shows the main window in a few states and saves a picture of each: console_pictures <folder>.
 // Run on a real display or under xvfb-run (scripts/console-pictures.sh); nothing is sent anywhere.
+#include "NoLinkControl.h"
 #include "console/TProgram.h"
-#include "link/NoLinkControl.h"
 
 #include <QApplication>
 #include <QCursor>

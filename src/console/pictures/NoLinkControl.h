@@ -1,8 +1,7 @@
-// A link that goes nowhere: for tools that show the console without a unit (the window's pictures, the
-// render benchmark). Its keys send nothing.
+// A link that goes nowhere, for the pictures of the window without a unit. Its keys send nothing.
 #pragma once
 
-#include "link/LinkControl.h"
+#include "linkcontrol/LinkControl.h"
 
 namespace sorvan {
 

@@ -1,19 +1,18 @@
-// A link that records what the windows ask of it.
+// A link that records what the windows ask of it: the window tests' and the render benchmark's stand-in
+// for the link controller.
 #pragma once
 
-#include "link/LinkControl.h"
+#include "linkcontrol/LinkControl.h"
 
 #include <QStringList>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class FakeLinkControl : public sorvan::LinkControl {
 public:
-    void SendCommand(std::string_view command, bool watch) override {
-        commands.emplace_back(command);
-        watches.push_back(watch);
-    }
+    void SendCommand(std::string_view command, bool watch) override { sent.emplace_back(command, watch); }
     void SendLinkKey() override { ++linkKeys; }
     void StartConnect() override {
         ++connects;
@@ -30,8 +29,7 @@ public:
 
     std::optional<QStringList> ports;
     QString port = QStringLiteral("COM1");
-    std::vector<std::string> commands;
-    std::vector<bool> watches;
+    std::vector<std::pair<std::string, bool>> sent; // each command, and whether it was watched
     int linkKeys = 0;
     int connects = 0;
     int testsSelected = 0;

@@ -1,5 +1,5 @@
 // The receive assembler on tables of received pieces: what is kept, what is dropped, which frames come out.
-#include "link/ReceiveAssembler.h"
+#include "protocol/ReceiveAssembler.h"
 #include "protocol/StatusFrame.h"
 
 #include <QtTest>
@@ -67,14 +67,14 @@ void TestReceiveAssembler::cut_data() {
     QTest::newRow("36 without a start") << QStringList{QString(36, 'x')} << QStringList{} << false << "";
     QTest::newRow("34 and a start: no frame, yet tested")
         << QStringList{QString(34, 'x') + "L0="} << QStringList{} << true << "L0=";
-    // Mended: a start still arriving is not thrown away with the noise before it.
+    // A start still arriving is not thrown away with the noise before it.
     QTest::newRow("trailing L kept") << QStringList{QString(35, 'x') + "L", "0=" + f1.mid(3)}
                                      << QStringList{f1} << true << "";
     QTest::newRow("trailing L0 kept")
         << QStringList{QString(40, 'x') + "L0", "=" + f1.mid(3)} << QStringList{f1} << true << "";
     QTest::newRow("trailing L= dropped")
         << QStringList{QString(40, 'x') + "L="} << QStringList{} << false << "";
-    // Mended: noise between frames of one event no longer shifts the cut.
+    // Noise between frames of one event does not shift the cut.
     QTest::newRow("noise between frames")
         << QStringList{f1 + "#!noise" + f2 + "zz" + f3} << QStringList{f1, f2, f3} << true << "";
     QTest::newRow("torn frame before a whole one")

@@ -1,4 +1,4 @@
-#include "link/ReceiveAssembler.h"
+#include "protocol/ReceiveAssembler.h"
 
 #include "protocol/StatusFrame.h"
 
