@@ -1,7 +1,7 @@
 #include "UnitState.h"
 
 #include "protocol/KeyTable.h"
-#include "protocol/StateFlags.h"
+#include "protocol/SourceKeys.h"
 
 #include <algorithm>
 #include <array>
@@ -10,24 +10,6 @@
 namespace sorvan::sim {
 
 namespace {
-
-// The source keys and the lamp each lights; one source of each kind is selected at a time.
-struct SourceKey {
-    int key;
-    int flag;
-};
-constexpr std::array<SourceKey, 5> Players{{
-    {41, StateFlag::PlayTape1},
-    {42, StateFlag::PlayCd},
-    {43, StateFlag::PlayPc},
-    {44, StateFlag::PlayTape2},
-    {45, StateFlag::PlayTv},
-}};
-constexpr std::array<SourceKey, 3> Recorders{{
-    {46, StateFlag::RecTape1},
-    {47, StateFlag::RecPc},
-    {48, StateFlag::RecTape2},
-}};
 
 template <std::size_t N> bool Select(const std::array<SourceKey, N>& kind, int key, TStateImage& image) {
     const auto chosen =
@@ -43,7 +25,7 @@ template <std::size_t N> bool Select(const std::array<SourceKey, N>& kind, int k
 } // namespace
 
 void UnitState::PressKey(int key) {
-    if (Select(Players, key, image_) || Select(Recorders, key, image_))
+    if (Select(PlayerKeys, key, image_) || Select(RecorderKeys, key, image_))
         return;
     if (const ConsoleKey* console = FindConsoleKey(key))
         image_[std::size_t(console->lampFlag)] ^= 1;
