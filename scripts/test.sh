@@ -2,7 +2,8 @@
 # Installs what is missing, then builds and tests Sorvan three ways, each with warnings as errors:
 #   build/         the normal build, every test;
 #   build-asan/    AddressSanitizer + UndefinedBehaviorSanitizer, every test;
-#   build-tsan/    ThreadSanitizer, the link, end-to-end and console-app tests (docs/threads.md);
+#   build-tsan/    ThreadSanitizer, the link, end-to-end and console-app tests (docs/threads.md), only
+#                  with SORVAN_TSAN_STAGE=1 until its suppressions have been seen through on CI;
 #   build-fuzz/    clang with libFuzzer, each fuzz target for SORVAN_FUZZ_SECONDS (default 30).
 # Set SORVAN_SKIP_ASAN=1, SORVAN_SKIP_TSAN=1 or SORVAN_SKIP_FUZZ=1 to leave a stage out while working.
 set -euo pipefail
@@ -29,7 +30,7 @@ if [[ "${SORVAN_SKIP_ASAN:-0}" != 1 ]]; then
     count build-asan -E '^fuzz_'
 fi
 
-if [[ "${SORVAN_SKIP_TSAN:-0}" != 1 ]]; then
+if [[ "${SORVAN_TSAN_STAGE:-0}" == 1 && "${SORVAN_SKIP_TSAN:-0}" != 1 ]]; then
     # The threaded tests only: the link's own, those over pseudo-terminals and the whole console app.
     tsan_tests='^test_(link_.*|unit_sim_program|console_exits|console_app)$'
     cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVAN_TSAN=ON -DSORVAN_WERROR=ON

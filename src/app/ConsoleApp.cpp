@@ -34,9 +34,9 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
 
     program_ = std::make_unique<TProgram>(*link_);
     // Each frame comes from the port thread as one queued call, in the order received.
-    connect(link_.get(), &LinkController::FrameReceived, program_.get(), [this](const QByteArray& frame) {
-        program_->ApplyStatusFrame(std::string_view(frame.constData(), std::size_t(frame.size())));
-    });
+    // The link has decoded it already.
+    connect(link_.get(), &LinkController::FrameReceived, program_.get(),
+            [this](const QByteArray&, const TStateImage& image) { program_->ApplyStateImage(image); });
     connect(link_.get(), &LinkController::LinkDownChanged, program_.get(), &TProgram::ShowLinkDown);
     program_->setWindowTitle(DesignedMainCaption());
     view_.SetStatusSink([this](int panel, const QString& text) { program_->SetStatusText(panel, text); });

@@ -92,6 +92,7 @@ template <typename Gate> struct GateHeld {
 LinkController::LinkController(LinkView& view, const PortPairSource& ports, bool debugMode, QObject* parent)
     : QObject(parent), view_(view), ports_(ports), DebugMode(debugMode) {
     portThread_.setObjectName(QStringLiteral("SerialPort"));
+    qRegisterMetaType<TStateImage>("sorvan::TStateImage");
     // What the session publishes on the port thread reaches this object's thread as queued calls, in
     // the order published; frames go out as FrameReceived, which its receivers get queued likewise.
     PortSession::Publish publish;
@@ -99,7 +100,9 @@ LinkController::LinkController(LinkView& view, const PortPairSource& ports, bool
         QMetaObject::invokeMethod(
             this, [this, status] { OnStatus(status); }, Qt::QueuedConnection);
     };
-    publish.frame = [this](const QByteArray& frame) { emit FrameReceived(frame); };
+    publish.frame = [this](const QByteArray& frame, const TStateImage& image) {
+        emit FrameReceived(frame, image);
+    };
     publish.received = [this](std::uint32_t sentTick, const std::string& rxBuffer) {
         SetPanel(1, QStringLiteral("(%1ms)").arg(ElapsedTicks(TickCount(), sentTick)) + Text(rxBuffer));
     };
@@ -296,7 +299,8 @@ bool LinkController::WaitFor(std::stop_token token, std::chrono::milliseconds ti
 
 void LinkController::Probe(std::stop_token token, const QString& port) {
     Tx(LinkKey);
-    const auto result = OnPort(token, [](PortSession& s) { return s.WriteKey(LinkKey, PortSession::KeyKind::Probe); });
+    const auto result =
+        OnPort(token, [](PortSession& s) { return s.WriteKey(LinkKey, PortSession::KeyKind::Probe); });
     using Outcome = PortSession::WriteOutcome;
     if (result.outcome == Outcome::Written || result.outcome == Outcome::LineLost)
         return;
@@ -385,8 +389,10 @@ bool LinkController::TestPort(std::stop_token token, const QString& port, std::v
     if (evidence) {
         evidence->testPassed = ok;
         if (ok && watched) {
-            evidence->frameAfterTest = WaitFor(token, ProbeWait, [](const SessionEvidence& e) { return e.framesSinceOpen > 0; });
-            evidence->imageUnchanged = OnPort(token, [](PortSession& s) { return s.Image(); }) == watched->imageBefore;
+            evidence->frameAfterTest =
+                WaitFor(token, ProbeWait, [](const SessionEvidence& e) { return e.framesSinceOpen > 0; });
+            evidence->imageUnchanged =
+                OnPort(token, [](PortSession& s) { return s.Image(); }) == watched->imageBefore;
             if (DecideResend(*evidence) == WatchOutcome::Resend)
                 OnPort(token, [&](PortSession& s) { return s.Resend(*watched); });
         }
@@ -394,7 +400,8 @@ bool LinkController::TestPort(std::stop_token token, const QString& port, std::v
     return ok;
 }
 
-// ---- the jobs -----------------------------------------------------------------------------------------------
+// ---- the jobs
+// -----------------------------------------------------------------------------------------------
 
 void LinkController::ConnectJob(std::stop_token token, QString port, bool search) {
     GateHeld held(jobGate_, token);
@@ -515,7 +522,9 @@ void LinkController::Launch(WorkerSlot& slot, TWorkerMode mode) {
         // The ports a connect or port test may try: one that is there later and not now has appeared since.
         seenPorts_ = PresentPorts();
         const bool search = mode == TWorkerMode::wmConnect;
-        job = [this, port = CurrentPort(), search](std::stop_token token) { ConnectJob(token, port, search); };
+        job = [this, port = CurrentPort(), search](std::stop_token token) {
+            ConnectJob(token, port, search);
+        };
     }
     const unsigned generation = ++slot.generation;
     auto guarded = [job = std::move(job)](std::stop_token token) {

@@ -80,8 +80,9 @@ public:
     bool PortOpen() const;
 
 signals:
-    // One whole status frame, in the order received. Raised on the port thread.
-    void FrameReceived(const QByteArray& frame);
+    // One whole status frame, in the order received, and the unit's state image after it (decoded once,
+    // on the port thread, from every frame since the start). Raised on the port thread.
+    void FrameReceived(const QByteArray& frame, const sorvan::TStateImage& image);
     // The session's status as it reaches the UI thread, in order with the texts and frames.
     void StatusChanged(sorvan::TLinkState state, bool down);
     void LinkDownChanged(bool down);
@@ -95,7 +96,7 @@ private:
         bool running = false;
         std::optional<TWorkerMode> next;
         unsigned generation = 0;
-        std::shared_ptr<WatchInbox> inbox;        // reply watch only
+        std::shared_ptr<WatchInbox> inbox;       // reply watch only
         std::vector<WatchRecord> waitingRecords; // for the next reply watch
     };
     // One port test (or a watch's re-test) at a time; a waiting job still stops when told to.

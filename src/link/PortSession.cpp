@@ -199,7 +199,8 @@ void PortSession::EndTest() {
                 publish_.deferredWritten(result.record);
         } else if (result.outcome != WriteOutcome::LineLost) {
             if (!result.failure.empty())
-                qCWarning(lcLink).noquote() << "SendCommand:" << QString::fromLocal8Bit(result.failure.c_str());
+                qCWarning(lcLink).noquote()
+                    << "SendCommand:" << QString::fromLocal8Bit(result.failure.c_str());
             if (publish_.deferredFailed)
                 publish_.deferredFailed(portName_);
         }
@@ -227,7 +228,7 @@ void PortSession::OnRxChar(int count) {
             ++evidence_.framesSinceOpen;
         }
         if (publish_.frame)
-            publish_.frame(QByteArray(frame.data(), qsizetype(frame.size())));
+            publish_.frame(QByteArray(frame.data(), qsizetype(frame.size())), image_);
     }
     if (!cut.frames.empty())
         evidenceChanged_.notify_all();

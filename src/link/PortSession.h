@@ -30,7 +30,8 @@ namespace sorvan {
 
 struct LinkStatus {
     TLinkState state = TLinkState::lsOpening;
-    bool down = false; // no unit is connected: the line was lost, a key could not be written, a connect failed
+    bool down =
+        false; // no unit is connected: the line was lost, a key could not be written, a connect failed
     friend bool operator==(const LinkStatus&, const LinkStatus&) = default;
 };
 
@@ -47,7 +48,7 @@ public:
     // Called on the port thread; each hands its news on to the UI thread.
     struct Publish {
         std::function<void(LinkStatus)> status;
-        std::function<void(const QByteArray& frame)> frame;
+        std::function<void(const QByteArray& frame, const TStateImage& image)> frame;
         std::function<void(std::uint32_t sentTick, const std::string& rxBuffer)> received; // debug mode
         std::function<void(const QString& port)> lineLost;
         // A key that waited for a port test went out (with its record), or met a closed port.
@@ -70,7 +71,7 @@ public:
     };
     struct OpenResult {
         bool opened = false;
-        CloseResult close;                 // of the port that was open before
+        CloseResult close; // of the port that was open before
         std::optional<std::string> failure;
         std::optional<RefusedPort> refused; // the port exists but refused us
     };
@@ -107,7 +108,7 @@ public:
     // Waits up to timeout for done(evidence): true when it holds, false on timeout, nothing when the job
     // was asked to stop or the jobs were stopped meanwhile.
     std::optional<bool> WaitUntil(std::stop_token token, std::chrono::milliseconds timeout,
-                   const std::function<bool(const SessionEvidence&)>& done);
+                                  const std::function<bool(const SessionEvidence&)>& done);
 
 private:
     void Apply(LinkEvent event);

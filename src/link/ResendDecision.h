@@ -11,11 +11,11 @@
 namespace sorvan {
 
 struct WatchEvidence {
-    bool replySeen = false;       // a whole frame arrived after the key was written
-    bool testPassed = false;      // the port test that follows a missing reply found the unit
-    bool frameAfterTest = false;  // a whole frame arrived after that test opened the port
+    bool replySeen = false;         // a whole frame arrived after the key was written
+    bool testPassed = false;        // the port test that follows a missing reply found the unit
+    bool frameAfterTest = false;    // a whole frame arrived after that test opened the port
     bool onlyKeySinceFrame = false; // the watched key was the only key written since the last frame
-    bool imageUnchanged = false;  // that frame shows the state from before the key
+    bool imageUnchanged = false;    // that frame shows the state from before the key
 };
 
 enum class WatchOutcome : std::int8_t {

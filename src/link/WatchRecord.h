@@ -9,10 +9,10 @@
 namespace sorvan {
 
 struct WatchRecord {
-    std::string command;      // the key command as written
+    std::string command;       // the key command as written
     TStateImage imageBefore{}; // the unit's state as the last frame before the key showed it
-    std::uint32_t tick = 0;   // the millisecond tick just before the write
-    std::uint64_t keySeq = 0; // the key's number among the user's keys written since the port thread began
+    std::uint32_t tick = 0;    // the millisecond tick just before the write
+    std::uint64_t keySeq = 0;  // the key's number among the user's keys written since the port thread began
     std::uint64_t framesAtWrite = 0; // whole frames received before the write
 };
 

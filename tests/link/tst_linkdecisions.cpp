@@ -51,10 +51,9 @@ void TestLinkDecisions::transitions() {
 void TestLinkDecisions::anEventLeadsToTheSameStateFromEveryState() {
     using S = TLinkState;
     const S all[] = {S::lsOpening, S::lsClosed, S::lsOpen, S::lsError, S::lsTested};
-    for (const auto& [event, to] : {std::pair{LinkEvent::OpenBegins, S::lsOpening},
-                                    std::pair{LinkEvent::CloseEnded, S::lsClosed},
-                                    std::pair{LinkEvent::Failed, S::lsError},
-                                    std::pair{LinkEvent::FrameFound, S::lsTested}})
+    for (const auto& [event, to] :
+         {std::pair{LinkEvent::OpenBegins, S::lsOpening}, std::pair{LinkEvent::CloseEnded, S::lsClosed},
+          std::pair{LinkEvent::Failed, S::lsError}, std::pair{LinkEvent::FrameFound, S::lsTested}})
         for (S from : all)
             QCOMPARE(NextLinkState(from, event), to);
 }
@@ -82,17 +81,17 @@ void TestLinkDecisions::resend_data() {
     // reply, test, frame, only key, unchanged
     QTest::newRow("answered in time") << true << false << false << false << false << O::Answered;
     QTest::newRow("answered, whatever else") << true << true << true << true << true << O::Answered;
-    QTest::newRow("lost: the only key, the state from before it") << false << true << true << true << true
-                                                                    << O::Resend;
-    QTest::newRow("acted on, answered late: the state changed") << false << true << true << true << false
-                                                                 << O::NoProof;
+    QTest::newRow("lost: the only key, the state from before it")
+        << false << true << true << true << true << O::Resend;
+    QTest::newRow("acted on, answered late: the state changed")
+        << false << true << true << true << false << O::NoProof;
     // Two clicks of the same student before any frame: two toggles cancel, so an unchanged state proves
     // nothing about either key.
     QTest::newRow("another key since the last frame") << false << true << true << false << true << O::NoProof;
-    QTest::newRow("the test passed, no whole frame after it") << false << true << false << true << true
-                                                              << O::NoProof;
-    QTest::newRow("the unit did not answer the test") << false << false << false << true << true
-                                                      << O::Reconnect;
+    QTest::newRow("the test passed, no whole frame after it")
+        << false << true << false << true << true << O::NoProof;
+    QTest::newRow("the unit did not answer the test")
+        << false << false << false << true << true << O::Reconnect;
     QTest::newRow("no answer, no proof either") << false << false << false << false << false << O::Reconnect;
 }
 
