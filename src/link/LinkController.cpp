@@ -360,6 +360,8 @@ private:
 
 } // namespace
 
+// The port test. For a watch (watched and evidence given) it first asks whether a frame came after the
+// watched key; if none did, it tests and gathers what the resend decision needs.
 bool LinkController::TestPort(std::stop_token token, const QString& port, std::vector<RefusedPort>& refused,
                               const WatchRecord* watched, WatchEvidence* evidence) {
     const auto tested = [](const SessionEvidence& e) { return e.state == TLinkState::lsTested; };
@@ -386,6 +388,8 @@ bool LinkController::TestPort(std::stop_token token, const QString& port, std::v
         ClosePort(token, port);
     }
     LogStatus(Report(port, ok ? LinkReport::ConnectedAndTested : LinkReport::Failed));
+    // A watch's re-test: decided, and the key resent, before the scope ends, so that keys clicked during
+    // the test go out after the resend and the test's frame shows only what came before them.
     if (evidence) {
         evidence->testPassed = ok;
         if (ok && watched) {
