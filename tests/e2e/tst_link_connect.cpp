@@ -296,6 +296,7 @@ void TestLinkConnect::newPortIsTriedWhenItAppears() {
     l.link.SetCurrentPort(silent.Port());
     l.link.StartConnect();
     QTRY_VERIFY_WITH_TIMEOUT(l.link.LinkDown(), Long);
+    QVERIFY(silent.WaitDrained(Long)); // the link key before the last close may still be on its way
     const int probes = silent.CommandsReceived();
     l.ports.SetPairs(std::vector<PortPair>{Entry(silent.Port(), "\\Device\\Serial0"),
                                            Entry(unit.Port(), "\\Device\\Serial1")});
