@@ -6,6 +6,7 @@
 #include "app/MainCaption.h"
 #include "app/Settings.h"
 #include "console/TProgram.h"
+#include "app/LinkExitGuard.h"
 #include "link/LinkController.h"
 
 #include <QAction>
@@ -29,12 +30,13 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
     // The link is made first, closed, so that the main window's keys have it to talk to; it only reaches
     // the windows through the view, which is attached as each window comes to exist.
     link_ = std::make_unique<LinkController>(view_, ports, debugMode_);
+    exitGuard_ = std::make_unique<LinkExitGuard>(*link_);
 
     program_ = std::make_unique<TProgram>(*link_);
     // Each frame comes from the port thread as one queued call, in the order received.
-    connect(link_.get(), &LinkController::FrameReceived, program_.get(), [this](const QByteArray& frame) {
-        program_->ApplyStatusFrame(std::string_view(frame.constData(), std::size_t(frame.size())));
-    });
+    // The link has decoded it already.
+    connect(link_.get(), &LinkController::FrameReceived, program_.get(),
+            [this](const QByteArray&, const TStateImage& image) { program_->ApplyStateImage(image); });
     connect(link_.get(), &LinkController::LinkDownChanged, program_.get(), &TProgram::ShowLinkDown);
     program_->setWindowTitle(DesignedMainCaption());
     view_.SetStatusSink([this](int panel, const QString& text) { program_->SetStatusText(panel, text); });
@@ -120,6 +122,7 @@ void ConsoleApp::Shutdown() {
     if (const auto port = link_->PortTestedThisRun())
         WriteSettings(settings_, *port, ShowIniWriteErrorBox);
     program_.reset();
+    exitGuard_.reset();
     link_.reset();
 }
 

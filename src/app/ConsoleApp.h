@@ -12,6 +12,7 @@
 namespace sorvan {
 
 class LinkController;
+class LinkExitGuard;
 class PortPairSource;
 class TAbout;
 class TError;
@@ -56,6 +57,7 @@ private:
     const SettingsFiles settings_;
     AppLinkView view_;
     std::unique_ptr<LinkController> link_;
+    std::unique_ptr<LinkExitGuard> exitGuard_; // the port is closed even when the display goes away
     std::unique_ptr<TProgram> program_;
     std::unique_ptr<T_ComSettings> comSettings_;
     std::unique_ptr<TError> error_;

@@ -236,8 +236,14 @@ void TProgram::showEvent(QShowEvent* event) {
 }
 
 void TProgram::ApplyStatusFrame(std::string_view text) {
+    TStateImage image = image_;
+    DecodeStatusFrame(text, image);
+    ApplyStateImage(image);
+}
+
+void TProgram::ApplyStateImage(const TStateImage& image) {
     // Every frame is drawn, also one that named no line: the picture always shows the image.
-    DecodeStatusFrame(text, image_);
+    image_ = image;
     RenderState(image_);
     ShowLinkDown(false);
 }

@@ -36,6 +36,8 @@ public:
 
     // One status frame from the unit: decode it into the state image, then draw the image.
     void ApplyStatusFrame(std::string_view text);
+    // The state image the link has already decoded from a frame: draw it (the frame is decoded once).
+    void ApplyStateImage(const TStateImage& image);
     const TStateImage& StateImage() const { return image_; }
 
     // Draws a whole state image; what changed is then painted once, together.

@@ -153,6 +153,9 @@ void TestConsoleExits::wayOut() {
     if (state == "Connect replacing a search") {
         console.Command("connect");
         QVERIFY(console.WaitForLine("done connect"));
+        // The search stops at its wait and the new connect begins at once: it closes the port with the
+        // link key and probes it again. The way out comes while it waits for the answer.
+        QVERIFY(QTest::qWaitFor([&] { return LinkKeys(silentA) >= 3; }, Long));
     }
     if (state == "reply watch") {
         unit.SetMisbehaviour({.silent = true});
