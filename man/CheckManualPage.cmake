@@ -2,7 +2,7 @@
 # two widths; fails on any line on standard error, on an empty page, or on a page without the sections
 # a reader looks for.  Run as: cmake -DMAN=/usr/bin/man -DPAGE=file.1 -P CheckManualPage.cmake
 foreach(width 80 60)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=${width} MAN_KEEP_FORMATTING=0
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=${width}
                             ${MAN} --warnings -E UTF-8 -l ${PAGE}
                     RESULT_VARIABLE result OUTPUT_VARIABLE text ERROR_VARIABLE warnings)
     if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
