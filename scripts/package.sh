@@ -11,12 +11,14 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh --package
 
-# CMake takes no CPPFLAGS, so the preprocessor's flags (_FORTIFY_SOURCE) go with the compiler's.
-# Passed on every configure, so a build folder made before gets them too.
+# CMake takes no CPPFLAGS, so the preprocessor's flags (_FORTIFY_SOURCE) go with the compiler's. The
+# optimisation is Debian's (-O2 from dpkg-buildflags), not CMake's -O3 for Release, at which GCC 12
+# also warns falsely (-Wrestrict) about joined strings. Passed on every configure, so a build folder
+# made before gets them too.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 rm -f build-package/*.deb
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DSORVAN_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" \
+    -DSORVAN_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
     -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" -DCMAKE_SHARED_LINKER_FLAGS="$LDFLAGS" "$@"
 cmake --build build-package -j "$(nproc)"
 (cd build-package && cpack -G DEB)
