@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Sorvan needs to build, test and show its window. Skips what is there.
 # Run as root, or as a user who may use sudo. --run-only: what scripts/run.sh needs; --package: what
-# scripts/package.sh needs.
+# scripts/package.sh needs (with lintian, to check the packages).
 set -euo pipefail
 
 packages=(
@@ -11,10 +11,11 @@ packages=(
     xvfb xauth imagemagick
     fonts-comic-neue fonts-liberation2
     dpkg-dev file desktop-file-utils appstream
+    man-db groff-base
 )
 if [[ "${1:-}" == "--package" ]]; then
     packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev
-              libgl-dev dpkg-dev file)
+              libgl-dev dpkg-dev file lintian)
 elif [[ "${1:-}" == "--run-only" ]]; then
     packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev
               qt6-qpa-plugins libgl-dev xvfb xauth imagemagick fonts-comic-neue fonts-liberation2)
