@@ -2,6 +2,7 @@
 
 #include "console/ConsolePanel.h"
 #include "console/ConsolePicture.h"
+#include "console/LinkDownVeil.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -102,6 +103,11 @@ QAccessibleInterface* PanelFactory(const QString& className, QObject* object) {
     if (className == QLatin1String(ConsolePanel::staticMetaObject.className()))
         if (auto* panel = qobject_cast<ConsolePanel*>(object))
             return new PanelAccessible(panel);
+    // The veil is an alert: a screen reader reads it out when it appears, and its name (the message) and
+    // description (what to do, and why) when they change.
+    if (className == QLatin1String(LinkDownVeil::staticMetaObject.className()))
+        if (auto* veil = qobject_cast<LinkDownVeil*>(object))
+            return new QAccessibleWidget(veil, QAccessible::AlertMessage);
     return nullptr;
 }
 

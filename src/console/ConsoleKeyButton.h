@@ -1,5 +1,8 @@
 // A console key: a flat, transparent button without caption, laid over its picture. It shows a raised
-// edge while the mouse rests on it and a sunken edge while pressed, and never takes the keyboard focus.
+// edge while the mouse rests on it and a sunken edge while pressed. Tab and the arrow keys reach it, Space
+// and Enter press it; a mark around it shows where the keyboard is once the keyboard is in use. It is
+// checkable for assistive tools, its checked state following its lamp, which only the unit's frames set:
+// pressing it never changes that state by itself.
 #pragma once
 
 #include <QAbstractButton>
@@ -17,10 +20,17 @@ public:
 
     const ConsoleKey& Key() const { return key_; }
     const QString& Hint() const { return hint_; }
+    // Whether the focus mark is drawn now.
+    bool FocusMarkShown() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // The lamp, not the press, decides the checked state.
+    void nextCheckState() override {}
 
 private:
     const ConsoleKey& key_;

@@ -86,6 +86,7 @@ TProgram::TProgram(LinkControl& link, QWidget* parent)
     setCentralWidget(clientArea);
     BuildStatusBar();
     BuildControls(clientArea);
+    OrderKeysForReading();
     ResolveRenderTargets();
     veil_ = new LinkDownVeil(clientArea);
 
@@ -125,7 +126,7 @@ void TProgram::BuildStatusBar() {
 void TProgram::SetStatusText(int panel, const QString& text) {
     if (panel < 0 || panel >= int(statusPanels_.size()))
         return;
-    statusPanels_[std::size_t(panel)]->setText(text);
+    statusPanels_[std::size_t(panel)]->SetText(text);
 }
 
 QString TProgram::StatusText(int panel) const {
@@ -162,6 +163,25 @@ void TProgram::BuildControls(QWidget* clientArea) {
         panel->raise();
     for (PicturePlace& place : places_)
         place.painted = place.Top();
+}
+
+// Tab and the arrow keys go through the keys in reading order, not in the order they were made.
+void TProgram::OrderKeysForReading() {
+    const std::vector<std::string> order = KeyReadingOrder();
+    int keys = 0;
+    for (QWidget* control : std::as_const(controls_))
+        keys += qobject_cast<ConsoleKeyButton*>(control) ? 1 : 0;
+    if (keys != int(order.size()))
+        qFatal("TProgram: the reading order names %zu keys, the window has %d", order.size(), keys);
+    QWidget* previous = nullptr;
+    for (const std::string& name : order) {
+        auto* key = qobject_cast<ConsoleKeyButton*>(Need(name.c_str()));
+        if (!key)
+            qFatal("TProgram: %s in the reading order is no key", name.c_str());
+        if (previous)
+            setTabOrder(previous, key);
+        previous = key;
+    }
 }
 
 // A picture is no widget: its panel paints it. Pictures of one panel with the same place share it.
@@ -254,12 +274,19 @@ bool TProgram::IsLinkDownShown() const {
     return veil_->isVisible();
 }
 
-void TProgram::SetLinkDownDetails(const QStringList& details) {
-    veil_->SetDetails(details);
+void TProgram::SetLinkDownReason(const QString& reason) {
+    veil_->SetReason(reason);
 }
 
-QStringList TProgram::LinkDownDetails() const {
-    return veil_->Details();
+QString TProgram::LinkDownReason() const {
+    return veil_->Reason();
+}
+
+QRect TProgram::LinkDownTextArea() const {
+    if (!veil_->isVisible())
+        return {};
+    const QRect box = veil_->TextBox();
+    return {veil_->mapToGlobal(box.topLeft()), box.size()};
 }
 
 QWidget* TProgram::Need(const char* name) const {

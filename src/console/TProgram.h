@@ -21,9 +21,11 @@ class QMenu;
 
 namespace sorvan {
 
+class ConsoleKeyButton;
 class ConsoleLabel;
 class LinkDownVeil;
 class LinkControl;
+class StatusPanel;
 struct ControlRow;
 struct FlagStep;
 struct RouteMonitorControls;
@@ -56,9 +58,13 @@ public:
     // lifts the veil.
     void ShowLinkDown(bool down);
     bool IsLinkDownShown() const;
-    // Why the link is down, in lines the teacher can act on (shown on the veil); empty for no reason.
-    void SetLinkDownDetails(const QStringList& details);
-    QStringList LinkDownDetails() const;
+    // Why the remembered port failed, in a sentence the teacher can act on (shown on the veil, under
+    // the advice); empty for no reason known.
+    void SetLinkDownReason(const QString& reason);
+    QString LinkDownReason() const;
+    // Where the veil's texts stand on screen (global coordinates), or an empty rectangle while it is not
+    // shown: dialogs keep clear of it.
+    QRect LinkDownTextArea() const;
 
     // Status bar panel 0, 1 or 2; the text replaces the panel's text. Other panel numbers are ignored.
     void SetStatusText(int panel, const QString& text);
@@ -90,6 +96,7 @@ private:
     QWidget* CreateControl(const ControlRow& row, QWidget* parent);
     void AddPicture(const ControlRow& row, QWidget* parent);
     void ResolveRenderTargets();
+    void OrderKeysForReading();
     void ResolveRouteMonitor();
     void ClearRouteMonitor();
     QWidget* Need(const char* name) const;
@@ -112,7 +119,7 @@ private:
     std::deque<PicturePlace> places_;
     QHash<QString, ConsolePicture*> pictures_;
     std::vector<PicturePlace*> changedPlaces_;
-    std::array<QLabel*, 3> statusPanels_{};
+    std::array<StatusPanel*, 3> statusPanels_{};
     QAction* connectAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
@@ -126,6 +133,7 @@ private:
     std::array<ConsolePicture*, 12> evenActive_{};
     std::array<ConsolePicture*, 12> evenIdle_{};
     std::unique_ptr<RouteMonitorControls> monitor_;
+    std::vector<std::pair<ConsoleKeyButton*, int>> keyLamps_; // each key and the flag of its lamp
     bool collecting_ = false;
     std::unordered_map<QWidget*, bool> wanted_;
     std::vector<QWidget*> wantedOrder_;

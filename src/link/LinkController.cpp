@@ -527,7 +527,7 @@ void LinkController::BeginConnectJob() {
         std::lock_guard lock(textMutex_);
         refusedPorts_.clear();
     }
-    ToView([](LinkView& view) { view.ShowPortProblems({}); });
+    ToView([](LinkView& view) { view.ShowPortProblems({}, {}); });
 }
 
 void LinkController::EndConnectJob(bool found) {
@@ -538,8 +538,9 @@ void LinkController::EndConnectJob(bool found) {
         std::lock_guard lock(textMutex_);
         refused.swap(refusedPorts_);
     }
-    if (const QStringList problems = DescribeRefusals(refused); !problems.isEmpty())
-        ToView([problems](LinkView& view) { view.ShowPortProblems(problems); });
+    ToView([remembered = RememberedPort(), refused](LinkView& view) {
+        view.ShowPortProblems(remembered, refused);
+    });
     SetDown(true);
 }
 

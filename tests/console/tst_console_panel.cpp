@@ -2,8 +2,10 @@
 #include "ConsoleTestSupport.h"
 #include "console/ConsoleColours.h"
 #include "console/ConsoleKeyButton.h"
+#include "console/LinkDownVeil.h"
 #include "console/ConsolePanel.h"
 #include "console/ConsolePicture.h"
+#include "console/ConsoleStatusBar.h"
 #include "protocol/KeyTable.h"
 
 #include <QAccessible>
@@ -113,7 +115,10 @@ private slots:
     void studentOnePicturesSendKeyOne();
     void otherPicturesSendNothing();
     void twoClicksSendTwiceAndChangeNothing();
-    void keyboardWorksNoKey();
+    void tabAndArrowsGoThroughTheKeysInReadingOrder();
+    void spaceAndEnterPressTheFocusedKey();
+    void keysAreCheckedAsTheirLamps();
+    void veilIsAnAlertThatSaysWhatToDo();
 
     void windowFrame();
     void menu();
@@ -349,7 +354,9 @@ void TestConsolePanel::everyKeyIsAFlatKeyWithItsHint() {
         auto* button = qobject_cast<ConsoleKeyButton*>(Control(*window_, key.control));
         QVERIFY2(button, qPrintable(key.control));
         QCOMPARE(button->Key().number, key.number);
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        // The keyboard reaches every key; a mouse click leaves the focus where it is.
+        QCOMPARE(button->focusPolicy(), Qt::TabFocus);
+        QVERIFY(button->isCheckable());
         QVERIFY(button->text().isEmpty());
         QVERIFY(button->icon().isNull());
         QCOMPARE(button->Hint(), key.hint);
@@ -430,7 +437,8 @@ void TestConsolePanel::accessibleNamesFromHints() {
     for (const KeyRow& key : Keys()) {
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Control(*window_, key.control));
         QVERIFY(button);
-        QCOMPARE(button->role(), QAccessible::Button);
+        // A checkable button (its lamp is its checked state), which Qt's tools present as a check box.
+        QCOMPARE(button->role(), QAccessible::CheckBox);
         QCOMPARE(button->text(QAccessible::Name), key.hint);
     }
     // The pictures that carry a hint are graphics of their panel, named by it; only the one drawn in its
@@ -516,15 +524,174 @@ void TestConsolePanel::twoClicksSendTwiceAndChangeNothing() {
     QCOMPARE(link_->linkKeys, 0);
 }
 
-void TestConsolePanel::keyboardWorksNoKey() {
+// The key that has the keyboard focus, by name.
+QString FocusedKey() {
+    QWidget* focus = QApplication::focusWidget();
+    return qobject_cast<ConsoleKeyButton*>(focus) ? focus->objectName() : QStringLiteral("(no key)");
+}
+
+bool FocusMarked() {
+    auto* key = qobject_cast<ConsoleKeyButton*>(QApplication::focusWidget());
+    return key && key->FocusMarkShown();
+}
+
+// A key press as the keyboard makes it: to the widget with the focus.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+void TestConsolePanel::tabAndArrowsGoThroughTheKeysInReadingOrder() {
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    // The window gives the first key the focus without a mark; the first key press only shows the mark.
+    QCOMPARE(FocusedKey(), QStringLiteral("Key_S1"));
+    QVERIFY(!FocusMarked());
+    Press(Qt::Key_Space);
+    QCOMPARE(FocusedKey(), QStringLiteral("Key_S1"));
+    QVERIFY(FocusMarked());
+    QVERIFY(link_->sent.empty());
+
+    QStringList expected;
+    for (int s = 1; s <= 12; ++s)
+        expected << "Key_S" + QString::number(s);
+    expected << "Key_G1";
+    for (int s = 13; s <= 24; ++s)
+        expected << "Key_S" + QString::number(s);
+    expected << "Key_G2" << "Key_Gr_All" << "Key_Rec_Tape1" << "Key_Rec_Tape2" << "Key_Rec_PC"
+             << "Key_ON_OFF_REC" << "Key_Play_Tape1" << "Key_Play_Tape2" << "Key_Play_CD" << "Key_Play_TV"
+             << "Key_Play_PC" << "Key_ON_OFF_Play" << "Key_Pair" << "Key_Beep" << "Key_Podsl" << "Key_Mic";
+    QCOMPARE(expected.size(), qsizetype(ConsoleKeys.size()));
+    QStringList visited{FocusedKey()};
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        Press(Qt::Key_Tab);
+        QVERIFY(FocusMarked());
+        visited << FocusedKey();
+    }
+    QCOMPARE(visited, expected);
+    Press(Qt::Key_Tab); // round again
+    QCOMPARE(FocusedKey(), QStringLiteral("Key_S1"));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(FocusedKey(), QStringLiteral("Key_Mic"));
+
+    // The arrows take the same path, forwards with right and down, backwards with left and up.
+    for (auto [key, to] : std::initializer_list<std::pair<Qt::Key, const char*>>{
+             {Qt::Key_Right, "Key_S1"}, {Qt::Key_Down, "Key_S2"}, {Qt::Key_Right, "Key_S3"},
+             {Qt::Key_Left, "Key_S2"}, {Qt::Key_Up, "Key_S1"}, {Qt::Key_Up, "Key_Mic"}}) {
+        Press(key);
+        QCOMPARE(FocusedKey(), QString::fromLatin1(to));
+    }
+    QVERIFY(link_->sent.empty());
+    // A mouse click sends its key and leaves the focus where it was.
+    QWidget* pair = Control(*window_, "Key_Pair");
+    QTest::mouseClick(pair, Qt::LeftButton, {}, pair->rect().center());
+    QCOMPARE(FocusedKey(), QStringLiteral("Key_Mic"));
+}
+
+void TestConsolePanel::spaceAndEnterPressTheFocusedKey() {
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier); // shows the mark on the first key
+    QCOMPARE(FocusedKey(), QStringLiteral("Key_S1"));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier); // back from the first key to the last: the microphone
+    QCOMPARE(FocusedKey(), QStringLiteral("Key_Mic"));
+    QVERIFY(FocusMarked());
+    Press(Qt::Key_Space);
+    using Sent = std::vector<std::pair<std::string, bool>>;
+    QCOMPARE(link_->sent, (Sent{{"ST35D ST35U", true}}));
+    Press(Qt::Key_Return);
+    QTRY_COMPARE(link_->sent, (Sent{{"ST35D ST35U", true}, {"ST35D ST35U", true}}));
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Enter);
+    QTRY_COMPARE(link_->sent.size(), std::size_t(3));
+    QCOMPARE(link_->sent.back(), (std::pair<std::string, bool>{"ST36D ST36U", true}));
+    // Pressing never checks a key: only the unit's frame lights a lamp.
+    QVERIFY(!qobject_cast<QAbstractButton*>(Control(*window_, "Key_Mic"))->isChecked());
+}
+
+// Assistive tools hear a key's lamp as its checked state, set by every frame and told when it changes.
+void TestConsolePanel::keysAreCheckedAsTheirLamps() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    for (int key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Enter})
-        QTest::keyClick(window_.get(), Qt::Key(key));
-    QVERIFY(link_->sent.empty());
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(!qobject_cast<ConsoleKeyButton*>(focus));
+    static QList<QPair<QObject*, QAccessible::Event>> events;
+    events.clear();
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        events.append({event->object(), event->type()});
+    });
+    QAccessible::setActive(true);
+    const auto checked = [this] {
+        QStringList names;
+        for (const KeyRow& key : Keys()) {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Control(*window_, key.control));
+            if (!button->state().checkable)
+                names << key.control + " (not checkable)";
+            if (button->state().checked)
+                names << key.control;
+        }
+        return names;
+    };
+    QVERIFY(checked().isEmpty());
+    window_->RenderState(Image({2, 35})); // student 3 and the microphone
+    QCOMPARE(checked(), (QStringList{"Key_S3", "Key_Mic"}));
+    // The changes are told to the tools where the platform has them listening (not offscreen).
+    if (QAccessible::isActive()) {
+        const auto changed = [](QWidget* control) {
+            return events.contains({control, QAccessible::StateChanged});
+        };
+        QVERIFY(changed(Control(*window_, "Key_S3")));
+        QVERIFY(changed(Control(*window_, "Key_Mic")));
+        QVERIFY(!changed(Control(*window_, "Key_S4")));
+    }
+    window_->RenderState(Image({47, 40, 32})); // tape 1 plays, tape 1 records, pair mode
+    QCOMPARE(checked(), (QStringList{"Key_Pair", "Key_Play_Tape1", "Key_Rec_Tape1"}));
+    window_->RenderState(Image({2}));
+    QCOMPARE(checked(), QStringList{"Key_S3"});
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+}
+
+// The veil's texts are no pictures: a screen reader finds the message, what to do and why, and hears
+// each change.
+void TestConsolePanel::veilIsAnAlertThatSaysWhatToDo() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    static QList<QPair<QObject*, QAccessible::Event>> events;
+    events.clear();
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        events.append({event->object(), event->type()});
+    });
+    QAccessible::setActive(true);
+    auto* veilWidget = window_->findChild<LinkDownVeil*>();
+    QVERIFY(veilWidget);
+    QAccessibleInterface* veil = QAccessible::queryAccessibleInterface(veilWidget);
+    QVERIFY(veil);
+    QCOMPARE(veil->role(), QAccessible::AlertMessage);
+    QVERIFY(veil->state().invisible);
+    window_->ShowLinkDown(true);
+    QVERIFY(!veil->state().invisible);
+    if (QAccessible::isActive())
+        QVERIFY(events.contains({veilWidget, QAccessible::ObjectShow}));
+    QCOMPARE(veil->text(QAccessible::Name), QStringLiteral("No connection to the control unit"));
+    const QString advice =
+        QStringLiteral("Switch the control unit on and check its cable. Sorvan reconnects by itself.");
+    QCOMPARE(veil->text(QAccessible::Description), advice);
+
+    const QString reason = QStringLiteral("/dev/ttyUSB0 is not there (unplugged?).");
+    window_->SetLinkDownReason(reason);
+    QCOMPARE(veil->text(QAccessible::Description), advice + " " + reason);
+    if (QAccessible::isActive())
+        QVERIFY(events.contains({veilWidget, QAccessible::DescriptionChanged}));
+    QCOMPARE(window_->LinkDownReason(), reason);
+    // The texts stand over the route monitor, clear of the upper half where the dialogs open.
+    const QRect texts = window_->LinkDownTextArea();
+    QWidget* monitor = Control(*window_, "Panel7");
+    QVERIFY(texts.isValid());
+    QVERIFY(QRect(monitor->mapToGlobal(QPoint()), monitor->size()).contains(texts));
+    window_->ShowLinkDown(false);
+    QVERIFY(window_->LinkDownTextArea().isEmpty());
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
 }
 
 void TestConsolePanel::windowFrame() {
@@ -574,7 +741,18 @@ void TestConsolePanel::statusBar() {
     QCOMPARE(window_->StatusText(0), QStringLiteral("Tx:ST08D ST08U"));
     QCOMPARE(window_->StatusText(1), QStringLiteral("(12ms)L0=80;"));
     QCOMPARE(window_->StatusText(2), longText);
+    // What does not fit loses its middle, not its end, and is shown whole in a tooltip.
+    auto* panel2 = window_->findChild<StatusPanel*>("StatusPanel2");
+    QVERIFY(panel2);
+    const QString shown = panel2->ShownText();
+    QVERIFY2(shown.startsWith("ttyUSB0 - <b>USB") && shown.contains(QChar(0x2026)) &&
+                 shown.endsWith("x -> testing"),
+             qPrintable(shown));
+    QVERIFY(panel2->fontMetrics().horizontalAdvance(shown) <= panel2->contentsRect().width());
+    QCOMPARE(panel2->toolTip(), longText);
     window_->SetStatusText(2, "COM1 -> connected and tested");
+    QCOMPARE(panel2->ShownText(), QStringLiteral("COM1 -> connected and tested"));
+    QVERIFY(panel2->toolTip().isEmpty());
     QCOMPARE(window_->StatusText(2), QStringLiteral("COM1 -> connected and tested"));
     window_->SetStatusText(3, "nowhere");
     window_->SetStatusText(-1, "nowhere");
