@@ -35,7 +35,7 @@ public:
     QRect rect() const override {
         if (!panel_)
             return {};
-        const QRect& r = picture_->Rect();
+        const QRect r = panel_->ToWidget(picture_->Rect());
         return {panel_->mapToGlobal(r.topLeft()), r.size()};
     }
     QAccessible::Role role() const override { return QAccessible::Graphic; }

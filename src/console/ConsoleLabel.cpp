@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace sorvan {
 
@@ -32,6 +34,17 @@ void ConsoleLabel::SetTextColour(const QColor& colour) {
         return;
     colour_ = colour;
     update();
+}
+
+void ConsoleLabel::SetScale(qreal scale) {
+    if (designedPixelSize_ == 0)
+        designedPixelSize_ = font().pixelSize();
+    const int pixelSize = std::max(1, int(std::lround(designedPixelSize_ * scale)));
+    if (font().pixelSize() == pixelSize)
+        return;
+    QFont scaled = font();
+    scaled.setPixelSize(pixelSize);
+    setFont(scaled);
 }
 
 QSize ConsoleLabel::sizeHint() const {

@@ -19,6 +19,9 @@ public:
     void SetTextColour(const QColor& colour);
     const QColor& TextColour() const { return colour_; }
 
+    // Draws the caption in its designed font size times scale.
+    void SetScale(qreal scale);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -35,6 +38,7 @@ private:
 
     mutable QHash<QString, Layout> layouts_;
     QColor colour_{Qt::black};
+    int designedPixelSize_ = 0; // taken from the font when the scale is first set
 };
 
 } // namespace sorvan

@@ -24,8 +24,14 @@ class ConsolePanel : public QWidget {
 public:
     ConsolePanel(const PanelLook& look, PictureCatalogue& catalogue, QWidget* parent);
 
-    // Where a child's designed left/top lands: inside the border line.
+    // Where a child's designed left/top lands: inside the border line (designed coordinates).
     QPoint ChildOrigin() const;
+
+    // The console's scale, and where the panel's top-left corner lies in the designed console.
+    void SetScale(qreal scale, QPoint designedTopLeft);
+    qreal Scale() const { return scale_; }
+    // A rectangle in the panel's designed coordinates, as it lies on the panel now.
+    QRect ToWidget(const QRect& designed) const;
 
     // Adds a picture above the pictures, labels and keys added before it (its place is already set). The
     // panel paints it below its child widgets unless it overlaps one of them; then a layer above that
@@ -53,6 +59,8 @@ private:
     std::vector<ConsolePicture*> pictures_; // all of them
     std::vector<ConsolePicture*> painted_;  // those the panel paints itself
     int pressedKey_ = 0;
+    qreal scale_ = 1.0;
+    QPoint designedTopLeft_;
 };
 
 int BorderWidth(PanelBorder border);

@@ -82,12 +82,16 @@ public:
     QAction* ExitAction() const { return exitAction_; }
     QAction* AboutAction() const { return aboutAction_; }
 
+    // The console's scale now: 1 at the designed size.
+    qreal ConsoleScale() const { return scale_; }
+
 signals:
     // The window was shown for the first time.
     void FirstShown();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenu();
@@ -103,6 +107,9 @@ private:
     ConsoleLabel* NeedLabel(const char* name) const;
     ConsolePicture* NeedPicture(const char* name) const;
     void SetLabelLeft(ConsoleLabel* label, int left);
+    // Places every control of the console at the scale that fits the window.
+    void ApplyScale();
+    void PlaceScaled(QWidget* control);
     void SendKey(std::string_view command);
     // While a frame is being set, visibility changes are collected and the end state applied once.
     void SetVisibility(QWidget* control, bool shown);
@@ -124,6 +131,12 @@ private:
     QAction* exitAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     bool shownOnce_ = false;
+    QWidget* consoleFrame_ = nullptr; // the central widget; the console keeps its aspect in its middle
+    QWidget* clientArea_ = nullptr;   // the console itself, scaled
+    qreal scale_ = 1.0;
+    // Every panel, label and key in creation order (parents first) with its designed place in the console.
+    std::vector<std::pair<QWidget*, QRect>> designed_;
+    std::unordered_map<QWidget*, std::size_t> designedIndex_;
     LinkDownVeil* veil_ = nullptr;
 
     // Resolved once, so that a frame never looks a control up by name.

@@ -121,6 +121,7 @@ private slots:
     void veilIsAnAlertThatSaysWhatToDo();
 
     void windowFrame();
+    void consoleScalesAsOnePicture();
     void menu();
     void statusBar();
     void firstShownOnce();
@@ -699,14 +700,70 @@ void TestConsolePanel::windowFrame() {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QCOMPARE(window_->objectName(), QStringLiteral("Program"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Sorvan 1.3"));
-    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // It may be made larger and maximised; it starts at its designed size and is never made smaller.
+    QVERIFY(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(window_->centralWidget()->size(), QSize(675, 450));
     QCOMPARE(window_->statusBar()->height(), 22);
     QCOMPARE(window_->statusBar()->width(), 675);
-    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    QCOMPARE(window_->minimumSize(), window_->size());
+    QVERIFY(window_->maximumSize().width() > 675 * 2);
     // The 6 pixels of Panel1 beyond the client area are cut off.
     QCOMPARE(Control(*window_, "Panel1")->width(), 681);
+}
+
+// The whole console grows with the window by one factor, its aspect kept, centred where the window's
+// shape differs; the status bar keeps its height.
+void TestConsolePanel::consoleScalesAsOnePicture() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QWidget* console = Control(*window_, "Panel1")->parentWidget();
+    const auto inConsole = [this, console](const char* name) {
+        QWidget* control = Control(*window_, name);
+        return QRect(control->mapTo(console, QPoint()), control->size());
+    };
+    // A frame at the designed size puts a two-digit number where it belongs.
+    window_->RenderState(Image({StudentFlag(12), 32}));
+    const int numberLeft = inConsole("Number_Student_for_speek_Teacher").left();
+    const QStringList names{"Key_S1", "Key_S24", "Key_Gr_All", "Key_Mic", "Key_Play_TV", "Panel7", "P12"};
+    std::map<QString, QRect> designed;
+    for (const QString& name : names)
+        designed[name] = inConsole(qPrintable(name));
+    const QRect designedPicture = PictureOf(*window_, "U1Icoact")->Rect();
+    QCOMPARE(window_->ConsoleScale(), 1.0);
+
+    // 1.5 times as large, and wider still: the console is centred.
+    const QSize grow(1200 - 675, 675 - 450);
+    window_->resize(window_->size() + grow);
+    QTRY_COMPARE(window_->centralWidget()->size(), QSize(1200, 675));
+    QCOMPARE(window_->ConsoleScale(), 1.5);
+    QCOMPARE(console->geometry(), QRect((1200 - 1013) / 2, 0, 1013, 675));
+    for (const QString& name : names) {
+        const QRect was = designed[name];
+        const QRect expected(QPoint(qRound(was.left() * 1.5), qRound(was.top() * 1.5)),
+                             QPoint(qRound((was.left() + was.width()) * 1.5) - 1,
+                                    qRound((was.top() + was.height()) * 1.5) - 1));
+        QCOMPARE(inConsole(qPrintable(name)), expected);
+    }
+    // Pictures are drawn afresh at their new size, labels in a larger face.
+    const ConsolePicture* picture = PictureOf(*window_, "U1Icoact");
+    QCOMPARE(picture->panel->ToWidget(designedPicture).size(), QSize(48, 48));
+    QCOMPARE(Label(*window_, "S1")->font().pixelSize(), 20);
+    QCOMPARE(Label(*window_, "Connect_Monitor")->font().pixelSize(), 20);
+    QCOMPARE(window_->statusBar()->height(), 22);
+    QCOMPARE(window_->statusBar()->width(), window_->width());
+    // Frames after the change land at the new scale: a number label's place follows its caption.
+    window_->RenderState(Image({StudentFlag(5)}));
+    window_->RenderState(Image({StudentFlag(12), 32}));
+    QCOMPARE(inConsole("Number_Student_for_speek_Teacher").left(), qRound(numberLeft * 1.5));
+
+    // Back to the designed size: every place is as designed again.
+    window_->resize(window_->size() - grow);
+    QTRY_COMPARE(window_->centralWidget()->size(), QSize(675, 450));
+    QCOMPARE(window_->ConsoleScale(), 1.0);
+    for (const QString& name : names)
+        QCOMPARE(inConsole(qPrintable(name)), designed[name]);
+    QCOMPARE(Label(*window_, "S1")->font().pixelSize(), 13);
 }
 
 void TestConsolePanel::menu() {
