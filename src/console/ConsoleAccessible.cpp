@@ -1,5 +1,6 @@
 #include "console/ConsoleAccessible.h"
 
+#include "console/ConsoleKeyButton.h"
 #include "console/ConsolePanel.h"
 #include "console/ConsolePicture.h"
 #include "console/LinkDownVeil.h"
@@ -114,6 +115,7 @@ QAccessibleInterface* PanelFactory(const QString& className, QObject* object) {
 } // namespace
 
 void InstallConsoleAccessibility() {
+    InstallKeyAccessibility();
     static const bool installed = [] {
         QAccessible::installFactory(PanelFactory);
         return true;

@@ -4,6 +4,7 @@
 #include "console/ConsoleColours.h"
 #include "protocol/KeyTable.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -44,12 +45,65 @@ ConsoleKeyButton::ConsoleKeyButton(const ConsoleKey& key, const QString& hint, b
     : QAbstractButton(parent), key_(key), hint_(hint) {
     // The keyboard reaches it; a mouse click leaves the focus where it was, as with the unit's own keys.
     setFocusPolicy(Qt::TabFocus);
-    setCheckable(true);
     setAttribute(Qt::WA_Hover);
     setAttribute(Qt::WA_NoSystemBackground);
     setAccessibleName(hint_);
     if (hintShown)
         setToolTip(hint_);
+}
+
+void ConsoleKeyButton::SetLampOn(bool on) {
+    if (on == lampOn_)
+        return;
+    lampOn_ = on;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+namespace {
+
+// A key as assistive tools see it: a button named by its hint, checkable, checked while its lamp is lit,
+// and pressed by its press action as by a click.
+class KeyAccessible : public QAccessibleWidget {
+public:
+    explicit KeyAccessible(ConsoleKeyButton* key) : QAccessibleWidget(key, QAccessible::Button) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Key()->LampOn();
+        return state;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && Key()->isEnabled())
+            Key()->animateClick();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    ConsoleKeyButton* Key() const { return static_cast<ConsoleKeyButton*>(widget()); }
+};
+
+QAccessibleInterface* KeyFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(ConsoleKeyButton::staticMetaObject.className()))
+        if (auto* key = qobject_cast<ConsoleKeyButton*>(object))
+            return new KeyAccessible(key);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallKeyAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(KeyFactory);
+        return true;
+    }();
+    (void)installed;
 }
 
 bool ConsoleKeyButton::FocusMarkShown() const {
@@ -122,7 +176,7 @@ void ConsoleKeyButton::paintEvent(QPaintEvent*) {
                       sunken ? ConsoleColours::BtnHighlight : ConsoleColours::BtnShadow);
     if (marked) {
         // A dashed ring of two colours inside the edge: seen on grey, teal and coloured artwork alike.
-        const int w = std::max(2, qRound(qMin(width(), height()) / 16.0));
+        const int w = std::max(3, qRound(qMin(width(), height()) / 12.0));
         const QRectF ring = QRectF(rect()).adjusted(1 + w / 2.0, 1 + w / 2.0, -1 - w / 2.0, -1 - w / 2.0);
         QPen light(ConsoleColours::FocusLight, w);
         light.setJoinStyle(Qt::MiterJoin);

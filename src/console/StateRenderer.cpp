@@ -108,9 +108,9 @@ void TProgram::RenderState(const TStateImage& image) {
     collecting_ = false;
     CommitVisibility();
     CommitPictures();
-    // The keys' checked state is their lamp, for assistive tools; a change is announced by the button.
+    // Each key's lamp, for assistive tools.
     for (const auto& [key, flag] : keyLamps_)
-        key->setChecked(FlagOn(image, flag) == 1);
+        key->SetLampOn(FlagOn(image, flag) == 1);
 }
 
 void TProgram::RenderEvenStudent(int student, int active, const TStateImage& image) {

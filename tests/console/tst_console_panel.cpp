@@ -357,7 +357,6 @@ void TestConsolePanel::everyKeyIsAFlatKeyWithItsHint() {
         QCOMPARE(button->Key().number, key.number);
         // The keyboard reaches every key; a mouse click leaves the focus where it is.
         QCOMPARE(button->focusPolicy(), Qt::TabFocus);
-        QVERIFY(button->isCheckable());
         QVERIFY(button->text().isEmpty());
         QVERIFY(button->icon().isNull());
         QCOMPARE(button->Hint(), key.hint);
@@ -438,8 +437,11 @@ void TestConsolePanel::accessibleNamesFromHints() {
     for (const KeyRow& key : Keys()) {
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Control(*window_, key.control));
         QVERIFY(button);
-        // A checkable button (its lamp is its checked state), which Qt's tools present as a check box.
-        QCOMPARE(button->role(), QAccessible::CheckBox);
+        // A checkable button: its lamp is its checked state.
+        QCOMPARE(button->role(), QAccessible::Button);
+        QVERIFY(button->state().checkable);
+        QVERIFY(button->actionInterface());
+        QCOMPARE(button->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         QCOMPARE(button->text(QAccessible::Name), key.hint);
     }
     // The pictures that carry a hint are graphics of their panel, named by it; only the one drawn in its
@@ -608,7 +610,7 @@ void TestConsolePanel::spaceAndEnterPressTheFocusedKey() {
     QTRY_COMPARE(link_->sent.size(), std::size_t(3));
     QCOMPARE(link_->sent.back(), (std::pair<std::string, bool>{"ST36D ST36U", true}));
     // Pressing never checks a key: only the unit's frame lights a lamp.
-    QVERIFY(!qobject_cast<QAbstractButton*>(Control(*window_, "Key_Mic"))->isChecked());
+    QVERIFY(!qobject_cast<ConsoleKeyButton*>(Control(*window_, "Key_Mic"))->LampOn());
 }
 
 // Assistive tools hear a key's lamp as its checked state, set by every frame and told when it changes.
@@ -647,6 +649,13 @@ void TestConsolePanel::keysAreCheckedAsTheirLamps() {
     window_->RenderState(Image({47, 40, 32})); // tape 1 plays, tape 1 records, pair mode
     QCOMPARE(checked(), (QStringList{"Key_Pair", "Key_Play_Tape1", "Key_Rec_Tape1"}));
     window_->RenderState(Image({2}));
+    QCOMPARE(checked(), QStringList{"Key_S3"});
+    // The tool's press is a click: the key is sent once, and its lamp waits for the unit.
+    QAccessible::queryAccessibleInterface(Control(*window_, "Key_S4"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    using Sent = std::vector<std::pair<std::string, bool>>;
+    QTRY_COMPARE(link_->sent, (Sent{{"ST04D ST04U", true}}));
     QCOMPARE(checked(), QStringList{"Key_S3"});
     QAccessible::setActive(false);
     QAccessible::installUpdateHandler(nullptr);
