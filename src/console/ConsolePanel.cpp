@@ -2,6 +2,7 @@
 
 #include "console/Bevel.h"
 #include "console/ConsoleColours.h"
+#include "console/ConsoleLabel.h"
 #include "console/ConsolePicture.h"
 #include "console/ConsoleScale.h"
 #include "console/PictureLayer.h"
@@ -34,6 +35,10 @@ ConsolePanel::ConsolePanel(const PanelLook& look, PictureCatalogue& catalogue, Q
 QPoint ConsolePanel::ChildOrigin() const {
     const int b = BorderWidth(look_.border);
     return {b, b};
+}
+
+void ConsolePanel::AddPaintedLabel(ConsoleLabel* label) {
+    labels_.push_back(label);
 }
 
 void ConsolePanel::SetScale(qreal scale, QPoint designedTopLeft) {
@@ -142,6 +147,9 @@ void ConsolePanel::paintEvent(QPaintEvent* event) {
     for (int i = 0; i < look_.outerBevel; ++i)
         edges(ConsoleColours::BtnHighlight, ConsoleColours::BtnShadow);
     PaintPictures(painter, painted_, catalogue_, devicePixelRatioF(), {}, event->rect());
+    for (const ConsoleLabel* label : labels_)
+        if (label->IsShown() && label->geometry().intersects(event->rect()))
+            label->PaintAt(painter, label->pos());
 }
 
 } // namespace sorvan

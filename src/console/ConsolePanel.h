@@ -8,6 +8,7 @@
 
 namespace sorvan {
 
+class ConsoleLabel;
 struct ConsolePicture;
 class PictureCatalogue;
 
@@ -37,6 +38,8 @@ public:
     // panel paints it below its child widgets unless it overlaps one of them; then a layer above that
     // widget paints it.
     void AddPicture(ConsolePicture& picture);
+    // A label of the panel that the panel paints, above its own pictures and below its child widgets.
+    void AddPaintedLabel(ConsoleLabel* label);
     // Every picture of the panel, from the lowest to the topmost.
     const std::vector<ConsolePicture*>& Pictures() const { return pictures_; }
     // The topmost drawn picture at this point of the panel, or nullptr.
@@ -58,6 +61,7 @@ private:
     PictureCatalogue& catalogue_;
     std::vector<ConsolePicture*> pictures_; // all of them
     std::vector<ConsolePicture*> painted_;  // those the panel paints itself
+    std::vector<ConsoleLabel*> labels_;     // labels the panel paints
     int pressedKey_ = 0;
     qreal scale_ = 1.0;
     QPoint designedTopLeft_;

@@ -138,7 +138,10 @@ void TProgram::PlaceScaled(QWidget* control) {
     const QPoint parentTopLeft = parentPlace == designedIndex_.end()
                                      ? QPoint()
                                      : ScaleRect(designed_[parentPlace->second].second, scale_).topLeft();
+    const QRect was = control->geometry();
     control->setGeometry(scaled.translated(-parentTopLeft));
+    if (auto* label = qobject_cast<ConsoleLabel*>(control); label && label->PaintedWithPanel() && label->IsShown())
+        parent->update(was.united(label->geometry()));
     if (auto* panel = qobject_cast<ConsolePanel*>(control))
         panel->SetScale(scale_, place.topLeft());
 }
@@ -200,8 +203,14 @@ void TProgram::BuildControls(QWidget* clientArea) {
         QWidget* control = CreateControl(row, parent);
         control->setObjectName(QString::fromStdString(row.name));
         control->move(Origin(parent) + row.at);
-        if (!row.shown)
+        auto* label = qobject_cast<ConsoleLabel*>(control);
+        if (label && InRouteMonitor(parent)) {
+            // The route monitor's labels change with nearly every frame: its panels paint them.
+            label->PaintWithPanel(row.shown);
+            qobject_cast<ConsolePanel*>(parent)->AddPaintedLabel(label);
+        } else if (!row.shown) {
             control->hide();
+        }
         controls_.insert(control->objectName(), control);
         if (row.kind == ControlKind::Panel)
             panels.push_back(control);
@@ -345,6 +354,11 @@ QRect TProgram::LinkDownTextArea() const {
     return {veil_->mapToGlobal(box.topLeft()), box.size()};
 }
 
+bool TProgram::InRouteMonitor(const QWidget* control) const {
+    const QWidget* monitor = controls_.value(QStringLiteral("Panel7"));
+    return monitor && (control == monitor || monitor->isAncestorOf(control));
+}
+
 QWidget* TProgram::Need(const char* name) const {
     QWidget* control = controls_.value(QString::fromLatin1(name));
     // The tables and the renderers name the same controls; a mismatch is a build fault, found at start.
@@ -385,7 +399,9 @@ void TProgram::SetVisibility(QWidget* control, bool shown) {
 void TProgram::CommitVisibility() {
     for (QWidget* control : wantedOrder_) {
         const bool shown = wanted_[control];
-        if (control->isHidden() == shown)
+        if (auto* label = qobject_cast<ConsoleLabel*>(control); label && label->PaintedWithPanel())
+            label->setVisible(shown); // only marks its place when it changes
+        else if (control->isHidden() == shown)
             control->setVisible(shown);
     }
     wanted_.clear();
@@ -449,10 +465,8 @@ void TProgram::ShowNumberLabel(ConsoleLabel* label, int number, int shown) {
     SetVisibility(label, true);
     if (number != 0) {
         const QString caption = QString::number(number);
-        if (label->text() != caption) {
-            label->setText(caption);
-            label->adjustSize();
-        }
+        if (label->text() != caption)
+            label->SetCaption(caption);
     }
 }
 
@@ -465,7 +479,7 @@ void TProgram::SetLabelLeft(ConsoleLabel* label, int left) {
         return;
     place.moveLeft(designedLeft);
     if (scale_ == 1.0)
-        label->move(Origin(parent).x() + left, label->y());
+        label->MoveTo({Origin(parent).x() + left, label->y()});
     else
         PlaceScaled(label);
 }

@@ -104,6 +104,7 @@ private:
     void ResolveRouteMonitor();
     void ClearRouteMonitor();
     QWidget* Need(const char* name) const;
+    bool InRouteMonitor(const QWidget* control) const;
     ConsoleLabel* NeedLabel(const char* name) const;
     ConsolePicture* NeedPicture(const char* name) const;
     void SetLabelLeft(ConsoleLabel* label, int left);
