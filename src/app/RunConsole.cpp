@@ -47,8 +47,12 @@ int RunConsole(int argc, char** argv, const ConsoleRun& run) {
             ConsoleApp console(debugMode, run.settings(), run.ports);
             if (choice.port)
                 console.SetPortForThisRun(*choice.port);
-            const KeepOnScreen placement{&console.Program(), &console.ComSettings(), &console.Error(),
-                                         &console.About()};
+            const KeepOnScreen placement{&console.Program()};
+            // The dialogs open where they were designed to stand beside the console, never over the
+            // veil's texts.
+            const DialogPlacement dialogs(
+                console.Program(), [&console] { return console.Program().LinkDownTextArea(); },
+                {&console.ComSettings(), &console.Error(), &console.About()});
             // A logout, Ctrl+C or a closed terminal ends the run as closing the window does.
             TerminationSignals terminationSignals;
             QObject::connect(&terminationSignals, &TerminationSignals::Received, &console, &ConsoleApp::EndRun);
