@@ -9,6 +9,7 @@
 #include "ScreenPlacement.h"
 #include "SorvanApplication.h"
 #include "TerminationSignals.h"
+#include "WindowSize.h"
 #include "console/TProgram.h"
 
 #include <QIcon>
@@ -56,10 +57,14 @@ int RunConsole(int argc, char** argv, const ConsoleRun& run) {
             // A logout, Ctrl+C or a closed terminal ends the run as closing the window does.
             TerminationSignals terminationSignals;
             QObject::connect(&terminationSignals, &TerminationSignals::Received, &console, &ConsoleApp::EndRun);
+            // The size this user gave the console last time; the designed size on a first start.
+            const QSize designedSize = console.Program().size();
+            RestoreWindowSize(console.Program());
             console.Show();
             if (run.started)
                 run.started(console);
             app.exec();
+            RememberWindowSize(console.Program(), designedSize);
             console.Shutdown();
         } catch (const std::exception& failure) {
             ShowStandardErrorBox(QString::fromLocal8Bit(failure.what()));
