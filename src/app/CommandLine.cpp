@@ -50,6 +50,19 @@ CommandLineChoice Failed(const QString& why) {
     return choice;
 }
 
+// The options QApplication takes for itself (the platform, the X display, the style and so on): they are
+// Qt's, not ours, and neither refused nor read as the debug option. Those that take a value.
+bool IsQtOptionWithValue(const QString& argument) {
+    return Is(argument, {"-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+                         "-qwindowtitle", "-qwindowicon", "-session", "-style", "-stylesheet", "-display",
+                         "-geometry", "-name", "-title", "-visual", "-dialogs", "-fontengine"});
+}
+
+bool IsQtFlag(const QString& argument) {
+    return Is(argument, {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"}) ||
+           argument.startsWith(QLatin1String("-style=")) || argument.startsWith(QLatin1String("-stylesheet="));
+}
+
 } // namespace
 
 CommandLineChoice ParseCommandLine(const QStringList& arguments) {
@@ -61,7 +74,11 @@ CommandLineChoice ParseCommandLine(const QStringList& arguments) {
     std::optional<QString> inform;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (Is(argument, {"--port"})) {
+        if (IsQtOptionWithValue(argument)) {
+            ++i; // Qt's, with its value
+        } else if (IsQtFlag(argument)) {
+            // Qt's
+        } else if (Is(argument, {"--port"})) {
             forParser << argument;
             if (i + 1 < arguments.size())
                 forParser << arguments[++i];

@@ -43,6 +43,9 @@ private slots:
                                      << false << "/dev/serial/by-id/usb-FTDI-if00";
         QTest::newRow("--port and -d") << QStringList{"-d", "--port", "/dev/ttyS1"} << A::Run << "" << true
                                        << "/dev/ttyS1";
+        // QApplication's own options are Qt's: neither refused nor the debug option.
+        QTest::newRow("Qt's options") << QStringList{"-platform", "xcb", "-display", ":1", "-reverse"} << A::Run
+                                      << "" << false << "";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << A::Fail << "sorvan: Unknown option 'bogus'."
                                         << false << "";
         QTest::newRow("unknown short option") << QStringList{"-x"} << A::Fail << "sorvan: Unknown option 'x'."
