@@ -60,7 +60,8 @@ bool IsQtOptionWithValue(const QString& argument) {
 
 bool IsQtFlag(const QString& argument) {
     return Is(argument, {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"}) ||
-           argument.startsWith(QLatin1String("-style=")) || argument.startsWith(QLatin1String("-stylesheet="));
+           argument.startsWith(QLatin1String("-style=")) ||
+           argument.startsWith(QLatin1String("-stylesheet="));
 }
 
 } // namespace
@@ -99,7 +100,8 @@ CommandLineChoice ParseCommandLine(const QStringList& arguments) {
 
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    const QCommandLineOption port(QStringLiteral("port"), tr("The port to try first."), QStringLiteral("PORT"));
+    const QCommandLineOption port(QStringLiteral("port"), tr("The port to try first."),
+                                  QStringLiteral("PORT"));
     parser.addOption(port);
     if (!parser.parse(forParser))
         return Failed(parser.errorText());

@@ -15,7 +15,10 @@ QRect ElidedLineEdit::TextRect() const {
     initStyleOption(&option);
     const QMargins margins = textMargins();
     // QLineEdit's own inner margin of 2 pixels on each side.
-    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(margins).adjusted(2, 0, -2, 0);
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+        .marginsRemoved(margins)
+        .adjusted(2, 0, -2, 0);
 }
 
 QString ElidedLineEdit::ShownText() const {

@@ -5,8 +5,8 @@
 #include <QHash>
 #include <QObject>
 #include <QPoint>
-#include <QSize>
 #include <QRect>
+#include <QSize>
 #include <functional>
 #include <initializer_list>
 
@@ -47,7 +47,8 @@ class DialogPlacement : public QObject {
     Q_OBJECT
 public:
     // keepClear: what the dialogs must not cover now, in screen coordinates (empty: nothing).
-    DialogPlacement(QWidget& console, std::function<QRect()> keepClear, std::initializer_list<QWidget*> dialogs);
+    DialogPlacement(QWidget& console, std::function<QRect()> keepClear,
+                    std::initializer_list<QWidget*> dialogs);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

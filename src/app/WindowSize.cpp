@@ -9,7 +9,8 @@ namespace sorvan {
 namespace {
 
 QSettings UserWindowSettings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("sorvan"), QStringLiteral("window"));
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("sorvan"),
+                     QStringLiteral("window"));
 }
 
 const QString SizeKey = QStringLiteral("Console/Size");

@@ -328,10 +328,10 @@ std::vector<std::string> KeyReadingOrder() {
     order.push_back("Key_G1");
     for (int s = 13; s <= 24; ++s)
         order.push_back("Key_S" + std::to_string(s));
-    order.insert(order.end(), {"Key_G2", "Key_Gr_All", "Key_Rec_Tape1", "Key_Rec_Tape2", "Key_Rec_PC",
-                               "Key_ON_OFF_REC", "Key_Play_Tape1", "Key_Play_Tape2", "Key_Play_CD",
-                               "Key_Play_TV", "Key_Play_PC", "Key_ON_OFF_Play", "Key_Pair", "Key_Beep",
-                               "Key_Podsl", "Key_Mic"});
+    order.insert(order.end(),
+                 {"Key_G2", "Key_Gr_All", "Key_Rec_Tape1", "Key_Rec_Tape2", "Key_Rec_PC", "Key_ON_OFF_REC",
+                  "Key_Play_Tape1", "Key_Play_Tape2", "Key_Play_CD", "Key_Play_TV", "Key_Play_PC",
+                  "Key_ON_OFF_Play", "Key_Pair", "Key_Beep", "Key_Podsl", "Key_Mic"});
     return order;
 }
 

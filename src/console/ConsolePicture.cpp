@@ -28,7 +28,8 @@ void PaintPictures(QPainter& painter, const std::vector<ConsolePicture*>& pictur
     for (const ConsolePicture* picture : pictures) {
         const QRect rect = picture->panel->ToWidget(picture->Rect()).translated(panelOrigin);
         if (rect.intersects(exposed) && picture->Drawn())
-            painter.drawPixmap(rect.topLeft(), catalogue.Pixmap(picture->role, rect.size(), devicePixelRatio));
+            painter.drawPixmap(rect.topLeft(),
+                               catalogue.Pixmap(picture->role, rect.size(), devicePixelRatio));
     }
 }
 

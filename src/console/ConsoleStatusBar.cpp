@@ -29,7 +29,8 @@ void StatusPanel::SetText(const QString& text) {
 }
 
 QRect StatusPanel::TextRect() const {
-    const int margin = this->margin() + (indent() > 0 ? indent() : fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
+    const int margin =
+        this->margin() + (indent() > 0 ? indent() : fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
     return contentsRect().adjusted(margin, 0, -margin, 0);
 }
 

@@ -85,7 +85,8 @@ LinkDownVeil::Layout LinkDownVeil::Arrange() const {
     const QFontMetrics adviceMetrics(TextFont(false));
     const QFontMetrics reasonMetrics(TextFont(true));
     const QRect title = titleMetrics.boundingRect(Message());
-    const QRect advice = adviceMetrics.boundingRect(QRect(0, 0, maxText, height()), Qt::TextWordWrap, Advice());
+    const QRect advice =
+        adviceMetrics.boundingRect(QRect(0, 0, maxText, height()), Qt::TextWordWrap, Advice());
     const QRect reason = reason_.isEmpty() ? QRect()
                                            : reasonMetrics.boundingRect(QRect(0, 0, maxText, height()),
                                                                         Qt::TextWordWrap, reason_);

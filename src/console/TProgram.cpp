@@ -114,10 +114,11 @@ bool TProgram::eventFilter(QObject* watched, QEvent* event) {
 // pictures (drawn afresh at their new size) and the panels' lines. Nothing of this runs per frame.
 void TProgram::ApplyScale() {
     const qreal scale = std::max<qreal>(1.0, ScaleToFit(consoleFrame_->width(), consoleFrame_->height()));
-    const QSize size(ScaleCoordinate(DesignedConsoleWidth, scale), ScaleCoordinate(DesignedConsoleHeight, scale));
-    clientArea_->setGeometry(QRect(QPoint((consoleFrame_->width() - size.width()) / 2,
-                                          (consoleFrame_->height() - size.height()) / 2),
-                                   size));
+    const QSize size(ScaleCoordinate(DesignedConsoleWidth, scale),
+                     ScaleCoordinate(DesignedConsoleHeight, scale));
+    clientArea_->setGeometry(QRect(
+        QPoint((consoleFrame_->width() - size.width()) / 2, (consoleFrame_->height() - size.height()) / 2),
+        size));
     if (qFuzzyCompare(scale, scale_))
         return;
     scale_ = scale;
@@ -140,7 +141,8 @@ void TProgram::PlaceScaled(QWidget* control) {
                                      : ScaleRect(designed_[parentPlace->second].second, scale_).topLeft();
     const QRect was = control->geometry();
     control->setGeometry(scaled.translated(-parentTopLeft));
-    if (auto* label = qobject_cast<ConsoleLabel*>(control); label && label->PaintedWithPanel() && label->IsShown())
+    if (auto* label = qobject_cast<ConsoleLabel*>(control);
+        label && label->PaintedWithPanel() && label->IsShown())
         parent->update(was.united(label->geometry()));
     if (auto* panel = qobject_cast<ConsolePanel*>(control))
         panel->SetScale(scale_, place.topLeft());
@@ -473,8 +475,8 @@ void TProgram::ShowNumberLabel(ConsoleLabel* label, int number, int shown) {
 void TProgram::SetLabelLeft(ConsoleLabel* label, int left) {
     QRect& place = designed_[designedIndex_.at(label)].second;
     const QWidget* parent = label->parentWidget();
-    const int designedLeft = designed_[designedIndex_.at(const_cast<QWidget*>(parent))].second.left() +
-                             Origin(parent).x() + left;
+    const int designedLeft =
+        designed_[designedIndex_.at(const_cast<QWidget*>(parent))].second.left() + Origin(parent).x() + left;
     if (place.left() == designedLeft)
         return;
     place.moveLeft(designedLeft);

@@ -19,10 +19,10 @@ enum class PortRefusal {
 
 // How the account stands to the group that owns a device.
 enum class GroupMembership {
-    Unknown,       // the group could not be found
-    NotMember,     // the account is not in it
-    NotThisLogin,  // the account was added to it after this session began
-    Member,        // this session has the group, yet the device refuses it
+    Unknown,      // the group could not be found
+    NotMember,    // the account is not in it
+    NotThisLogin, // the account was added to it after this session began
+    Member,       // this session has the group, yet the device refuses it
 };
 
 // One port that refused. The first three are known when the open fails; the rest are read from the

@@ -64,7 +64,8 @@ private slots:
         QTemporaryDir dir;
         const QString remembered = dir.filePath("unit");
         const std::vector<RefusedPort> others{{PortRefusal::InUse, "/dev/ttyS7"}};
-        const QString otherSentence = "/dev/ttyS7 is in use by another program: close it, then connect again.";
+        const QString otherSentence =
+            "/dev/ttyS7 is in use by another program: close it, then connect again.";
 
         view.ShowPortProblems(remembered, others); // nothing at the remembered path
         QCOMPARE(reason, remembered + " is not there (unplugged?).");

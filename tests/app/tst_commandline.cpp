@@ -27,10 +27,10 @@ private slots:
         QTest::newRow("-h") << QStringList{"-h"} << A::Print << "Usage: sorvan" << false << "";
         QTest::newRow("--version") << QStringList{"--version"} << A::Print << "Sorvan 1.3\n" << false << "";
         QTest::newRow("-v") << QStringList{"-v"} << A::Print << "Sorvan 1.3\n" << false << "";
-        QTest::newRow("first of them counts") << QStringList{"--version", "--help"} << A::Print << "Sorvan 1.3"
-                                              << false << "";
-        QTest::newRow("beside the debug option") << QStringList{"-d", "--help"} << A::Print << "Usage: sorvan"
-                                                 << true << "";
+        QTest::newRow("first of them counts")
+            << QStringList{"--version", "--help"} << A::Print << "Sorvan 1.3" << false << "";
+        QTest::newRow("beside the debug option")
+            << QStringList{"-d", "--help"} << A::Print << "Usage: sorvan" << true << "";
         // The debug option's old rule: any argument holding "-d" or "/d".
         QTest::newRow("-d") << QStringList{"-d"} << A::Run << "" << true << "";
         QTest::newRow("/d") << QStringList{"/d"} << A::Run << "" << true << "";
@@ -39,27 +39,27 @@ private slots:
         QTest::newRow("--port") << QStringList{"--port", "ttyUSB1"} << A::Run << "" << false << "ttyUSB1";
         QTest::newRow("--port=") << QStringList{"--port=ttyUSB1"} << A::Run << "" << false << "ttyUSB1";
         // A path as the port is no debug option, though it holds "/d".
-        QTest::newRow("--port path") << QStringList{"--port", "/dev/serial/by-id/usb-FTDI-if00"} << A::Run << ""
-                                     << false << "/dev/serial/by-id/usb-FTDI-if00";
-        QTest::newRow("--port and -d") << QStringList{"-d", "--port", "/dev/ttyS1"} << A::Run << "" << true
-                                       << "/dev/ttyS1";
+        QTest::newRow("--port path") << QStringList{"--port", "/dev/serial/by-id/usb-FTDI-if00"} << A::Run
+                                     << "" << false << "/dev/serial/by-id/usb-FTDI-if00";
+        QTest::newRow("--port and -d")
+            << QStringList{"-d", "--port", "/dev/ttyS1"} << A::Run << "" << true << "/dev/ttyS1";
         // QApplication's own options are Qt's: neither refused nor the debug option.
-        QTest::newRow("Qt's options") << QStringList{"-platform", "xcb", "-display", ":1", "-reverse"} << A::Run
-                                      << "" << false << "";
-        QTest::newRow("unknown option") << QStringList{"--bogus"} << A::Fail << "sorvan: Unknown option 'bogus'."
-                                        << false << "";
-        QTest::newRow("unknown short option") << QStringList{"-x"} << A::Fail << "sorvan: Unknown option 'x'."
-                                              << false << "";
+        QTest::newRow("Qt's options")
+            << QStringList{"-platform", "xcb", "-display", ":1", "-reverse"} << A::Run << "" << false << "";
+        QTest::newRow("unknown option")
+            << QStringList{"--bogus"} << A::Fail << "sorvan: Unknown option 'bogus'." << false << "";
+        QTest::newRow("unknown short option")
+            << QStringList{"-x"} << A::Fail << "sorvan: Unknown option 'x'." << false << "";
         QTest::newRow("unknown beside --help") << QStringList{"--help", "--bogus"} << A::Fail
                                                << "sorvan: Unknown option 'bogus'." << false << "";
-        QTest::newRow("--port without a value") << QStringList{"--port"} << A::Fail
-                                                << "sorvan: Missing value after '--port'." << false << "";
-        QTest::newRow("--port empty") << QStringList{"--port", ""} << A::Fail
-                                      << "sorvan: --port needs a port name." << false << "";
+        QTest::newRow("--port without a value")
+            << QStringList{"--port"} << A::Fail << "sorvan: Missing value after '--port'." << false << "";
+        QTest::newRow("--port empty")
+            << QStringList{"--port", ""} << A::Fail << "sorvan: --port needs a port name." << false << "";
         QTest::newRow("--port twice") << QStringList{"--port", "a", "--port", "b"} << A::Fail
                                       << "sorvan: --port is given more than once." << false << "";
-        QTest::newRow("stray word") << QStringList{"ttyUSB0"} << A::Fail << "sorvan: Unexpected argument 'ttyUSB0'."
-                                    << false << "";
+        QTest::newRow("stray word") << QStringList{"ttyUSB0"} << A::Fail
+                                    << "sorvan: Unexpected argument 'ttyUSB0'." << false << "";
         QTest::newRow("upper case") << QStringList{"--HELP"} << A::Fail << "sorvan: Unknown option 'HELP'."
                                     << false << "";
     }
@@ -73,7 +73,8 @@ private slots:
         QCOMPARE(choice.action, action);
         QCOMPARE(choice.exitCode, action == CommandLineChoice::Action::Fail ? 2 : 0);
         const QString shown = action == CommandLineChoice::Action::Fail ? choice.error : choice.output;
-        QVERIFY2(text.isEmpty() ? shown.isEmpty() : shown.startsWith(text) && shown.endsWith('\n'), qPrintable(shown));
+        QVERIFY2(text.isEmpty() ? shown.isEmpty() : shown.startsWith(text) && shown.endsWith('\n'),
+                 qPrintable(shown));
         if (action == CommandLineChoice::Action::Fail)
             QVERIFY(shown.endsWith("Try 'sorvan --help' for more information.\n"));
         if (action != CommandLineChoice::Action::Fail) {
@@ -88,9 +89,12 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        QTest::newRow("--help") << "--help" << 0 << "Usage: sorvan [-d] [--port PORT]\n" << "";
-        QTest::newRow("-v") << "-v" << 0 << "Sorvan 1.3\n" << "";
-        QTest::newRow("--bogus") << "--bogus" << 2 << "" << "sorvan: Unknown option 'bogus'.\n";
+        QTest::newRow("--help") << "--help" << 0 << "Usage: sorvan [-d] [--port PORT]\n"
+                                << "";
+        QTest::newRow("-v") << "-v" << 0 << "Sorvan 1.3\n"
+                            << "";
+        QTest::newRow("--bogus") << "--bogus" << 2 << ""
+                                 << "sorvan: Unknown option 'bogus'.\n";
     }
     void program() {
         QFETCH(QString, option);

@@ -80,8 +80,7 @@ private slots:
         QDialog about;
         about.setFixedSize(394, 324);
         about.move(316, 277); // designed 82, 98 from the console's designed place
-        const DialogPlacement placement(
-            console, [&console] { return console.LinkDownTextArea(); }, {&about});
+        const DialogPlacement placement(console, [&console] { return console.LinkDownTextArea(); }, {&about});
         console.show();
         QVERIFY(QTest::qWaitForWindowExposed(&console));
         console.move(100, 60);
@@ -94,8 +93,10 @@ private slots:
         const QRect texts = console.LinkDownTextArea();
         QVERIFY(QRect(about.pos(), about.frameGeometry().size()).intersects(texts));
         about.show();
-        QVERIFY2(!about.frameGeometry().intersects(texts),
-                 qPrintable(QString("%1,%2 against %3,%4").arg(about.x()).arg(about.y()).arg(texts.x()).arg(texts.y())));
+        QVERIFY2(
+            !about.frameGeometry().intersects(texts),
+            qPrintable(
+                QString("%1,%2 against %3,%4").arg(about.x()).arg(about.y()).arg(texts.x()).arg(texts.y())));
         QCOMPARE(about.x(), 182);
     }
 

@@ -2,10 +2,10 @@
 #include "ConsoleTestSupport.h"
 #include "console/ConsoleColours.h"
 #include "console/ConsoleKeyButton.h"
-#include "console/LinkDownVeil.h"
 #include "console/ConsolePanel.h"
 #include "console/ConsolePicture.h"
 #include "console/ConsoleStatusBar.h"
+#include "console/LinkDownVeil.h"
 #include "protocol/KeyTable.h"
 
 #include <QAccessible>
@@ -441,7 +441,8 @@ void TestConsolePanel::accessibleNamesFromHints() {
         QCOMPARE(button->role(), QAccessible::Button);
         QVERIFY(button->state().checkable);
         QVERIFY(button->actionInterface());
-        QCOMPARE(button->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        QCOMPARE(button->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
         QCOMPARE(button->text(QAccessible::Name), key.hint);
     }
     // The pictures that carry a hint are graphics of their panel, named by it; only the one drawn in its
@@ -561,9 +562,22 @@ void TestConsolePanel::tabAndArrowsGoThroughTheKeysInReadingOrder() {
     expected << "Key_G1";
     for (int s = 13; s <= 24; ++s)
         expected << "Key_S" + QString::number(s);
-    expected << "Key_G2" << "Key_Gr_All" << "Key_Rec_Tape1" << "Key_Rec_Tape2" << "Key_Rec_PC"
-             << "Key_ON_OFF_REC" << "Key_Play_Tape1" << "Key_Play_Tape2" << "Key_Play_CD" << "Key_Play_TV"
-             << "Key_Play_PC" << "Key_ON_OFF_Play" << "Key_Pair" << "Key_Beep" << "Key_Podsl" << "Key_Mic";
+    expected << "Key_G2"
+             << "Key_Gr_All"
+             << "Key_Rec_Tape1"
+             << "Key_Rec_Tape2"
+             << "Key_Rec_PC"
+             << "Key_ON_OFF_REC"
+             << "Key_Play_Tape1"
+             << "Key_Play_Tape2"
+             << "Key_Play_CD"
+             << "Key_Play_TV"
+             << "Key_Play_PC"
+             << "Key_ON_OFF_Play"
+             << "Key_Pair"
+             << "Key_Beep"
+             << "Key_Podsl"
+             << "Key_Mic";
     QCOMPARE(expected.size(), qsizetype(ConsoleKeys.size()));
     QStringList visited{FocusedKey()};
     for (qsizetype i = 1; i < expected.size(); ++i) {
@@ -578,9 +592,12 @@ void TestConsolePanel::tabAndArrowsGoThroughTheKeysInReadingOrder() {
     QCOMPARE(FocusedKey(), QStringLiteral("Key_Mic"));
 
     // The arrows take the same path, forwards with right and down, backwards with left and up.
-    for (auto [key, to] : std::initializer_list<std::pair<Qt::Key, const char*>>{
-             {Qt::Key_Right, "Key_S1"}, {Qt::Key_Down, "Key_S2"}, {Qt::Key_Right, "Key_S3"},
-             {Qt::Key_Left, "Key_S2"}, {Qt::Key_Up, "Key_S1"}, {Qt::Key_Up, "Key_Mic"}}) {
+    for (auto [key, to] : std::initializer_list<std::pair<Qt::Key, const char*>>{{Qt::Key_Right, "Key_S1"},
+                                                                                 {Qt::Key_Down, "Key_S2"},
+                                                                                 {Qt::Key_Right, "Key_S3"},
+                                                                                 {Qt::Key_Left, "Key_S2"},
+                                                                                 {Qt::Key_Up, "Key_S1"},
+                                                                                 {Qt::Key_Up, "Key_Mic"}}) {
         Press(key);
         QCOMPARE(FocusedKey(), QString::fromLatin1(to));
     }
@@ -626,7 +643,8 @@ void TestConsolePanel::keysAreCheckedAsTheirLamps() {
     const auto checked = [this] {
         QStringList names;
         for (const KeyRow& key : Keys()) {
-            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Control(*window_, key.control));
+            QAccessibleInterface* button =
+                QAccessible::queryAccessibleInterface(Control(*window_, key.control));
             if (!button->state().checkable)
                 names << key.control + " (not checkable)";
             if (button->state().checked)

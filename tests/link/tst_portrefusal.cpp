@@ -66,7 +66,8 @@ void TestPortRefusal::rememberedPort_data() {
            "again.";
     QTest::newRow("not permitted, joined since the login")
         << std::vector<RefusedPort>{Denied(usb0, "dialout", GroupMembership::NotThisLogin)} << true
-        << "You may not use /dev/ttyUSB0 yet: your account joined the group 'dialout' after you logged in. Log "
+        << "You may not use /dev/ttyUSB0 yet: your account joined the group 'dialout' after you logged in. "
+           "Log "
            "out and in again.";
     QTest::newRow("not permitted, in the group already")
         << std::vector<RefusedPort>{Denied(usb0, "dialout", GroupMembership::Member)} << true
@@ -89,7 +90,8 @@ void TestPortRefusal::rememberedPort_data() {
         << "/dev/ttyUSB0 is in use by another program: close it, then connect again.";
     QTest::newRow("in use, lock unreadable")
         << std::vector<RefusedPort>{RefusedPort{PortRefusal::InUse, usb0, "/var/lock/LCK..ttyUSB0"}} << true
-        << "/dev/ttyUSB0 is in use by another program or was left locked (/var/lock/LCK..ttyUSB0): close that "
+        << "/dev/ttyUSB0 is in use by another program or was left locked (/var/lock/LCK..ttyUSB0): close "
+           "that "
            "program; if none runs, ask for the lock file to be deleted.";
     QTest::newRow("its own refusal among others")
         << std::vector<RefusedPort>{Denied("/dev/ttyS0", "root", GroupMembership::NotMember),
@@ -123,10 +125,11 @@ void TestPortRefusal::sentences_data() {
     QTest::newRow("different groups")
         << std::vector<RefusedPort>{Denied("/dev/ttyS0", "root", GroupMembership::NotMember),
                                     Denied("/dev/ttyUSB0", "dialout", GroupMembership::NotMember)}
-        << QStringList{"You may not use /dev/ttyS0: ask for your account to be added to the group 'root', then "
-                       "log in again.",
-                       "You may not use /dev/ttyUSB0: ask for your account to be added to the group 'dialout', "
-                       "then log in again."};
+        << QStringList{
+               "You may not use /dev/ttyS0: ask for your account to be added to the group 'root', then "
+               "log in again.",
+               "You may not use /dev/ttyUSB0: ask for your account to be added to the group 'dialout', "
+               "then log in again."};
 }
 
 void TestPortRefusal::sentences() {
@@ -148,8 +151,9 @@ void TestPortRefusal::lockHolderFromTheLockFile() {
     QCOMPARE(port.lockPid, QCoreApplication::applicationPid());
     QCOMPARE(port.lockProgram, QCoreApplication::applicationName());
     QVERIFY(port.lockIsOurs);
-    QCOMPARE(DescribeRefusal(port),
-             "Sorvan is already running and uses /dev/ttyUSB0: use that window, or close it and connect again.");
+    QCOMPARE(
+        DescribeRefusal(port),
+        "Sorvan is already running and uses /dev/ttyUSB0: use that window, or close it and connect again.");
     RefusedPort other{PortRefusal::InUse, "/dev/ttyUSB0", lockPath};
     ExamineRefusal(other, "another-name");
     QVERIFY(!other.lockIsOurs);
