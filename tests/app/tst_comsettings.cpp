@@ -121,7 +121,7 @@ private slots:
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         dlg.Open_Com->setFocus();
-        auto* field = qobject_cast<ElidedLineEdit*>(dlg.ComboBoxCom->lineEdit());
+        auto* field = qobject_cast<sorvan::ElidedLineEdit*>(dlg.ComboBoxCom->lineEdit());
         QVERIFY(field);
         const QString shown = field->ShownText();
         QVERIFY2(shown.startsWith("/dev/") && shown.contains(QChar(0x2026)) && shown.endsWith("0"),
