@@ -2,6 +2,7 @@
 
 #include "ComSettingsDialog.h"
 #include "ErrorDialog.h"
+#include "Settings.h"
 #include "link/PortName.h"
 
 #include <QCoreApplication>
@@ -60,8 +61,9 @@ void AppLinkView::ShowPortProblems(const QString& rememberedPort, const std::vec
     const QString rememberedPath = QFile::decodeName(DevicePathBytes(rememberedPort));
     QString reason;
     if (!rememberedPort.isEmpty()) {
-        if (std::optional<RefusedPort> own =
-                RememberedPortRefusal(rememberedPath, refused, QFileInfo::exists(rememberedPath))) {
+        // The default "COM1" was never a port of this machine: its absence is no news to a teacher.
+        const bool there = rememberedPort == DefaultPort || QFileInfo::exists(rememberedPath);
+        if (std::optional<RefusedPort> own = RememberedPortRefusal(rememberedPath, refused, there)) {
             ExamineRefusal(*own, ourProgram);
             reason = DescribeRefusal(*own);
         }

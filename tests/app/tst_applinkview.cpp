@@ -82,6 +82,9 @@ private slots:
         QVERIFY(reason.isEmpty());
         view.ShowPortProblems({}, {});
         QVERIFY(reason.isEmpty());
+        // A first start without settings tries "COM1", which Linux never has: that is not news.
+        view.ShowPortProblems("COM1", {});
+        QVERIFY(reason.isEmpty());
     }
 
     void destroyedErrorDialogIsNotShown() {
