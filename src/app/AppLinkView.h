@@ -15,13 +15,13 @@ class TError;
 class AppLinkView : public LinkView {
 public:
     using StatusSink = std::function<void(int panel, const QString& text)>;
-    using ProblemSink = std::function<void(const QStringList& problems)>;
+    using ProblemSink = std::function<void(const QString& reason)>;
 
     AppLinkView() = default;
     AppLinkView(StatusSink setStatusText, T_ComSettings* portDialog, TError* errorDialog);
 
     void SetStatusSink(StatusSink setStatusText) { setStatusText_ = std::move(setStatusText); }
-    // Where the main window shows why ports refused.
+    // Where the main window shows why the remembered port failed (empty: no reason known).
     void SetProblemSink(ProblemSink showProblems) { showProblems_ = std::move(showProblems); }
     void AttachPortDialog(T_ComSettings* dialog);
     void AttachErrorDialog(TError* dialog);
@@ -32,7 +32,7 @@ public:
     void ClearLog() override;
     bool IsErrorDialogShowing() const override;
     void ShowErrorDialogModal() override;
-    void ShowPortProblems(const QStringList& problems) override;
+    void ShowPortProblems(const QString& rememberedPort, const std::vector<RefusedPort>& refused) override;
 
 private:
     StatusSink setStatusText_;

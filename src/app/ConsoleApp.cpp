@@ -40,7 +40,7 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
     connect(link_.get(), &LinkController::LinkDownChanged, program_.get(), &TProgram::ShowLinkDown);
     program_->setWindowTitle(DesignedMainCaption());
     view_.SetStatusSink([this](int panel, const QString& text) { program_->SetStatusText(panel, text); });
-    view_.SetProblemSink([this](const QStringList& problems) { program_->SetLinkDownDetails(problems); });
+    view_.SetProblemSink([this](const QString& reason) { program_->SetLinkDownReason(reason); });
 
     comSettings_ = std::make_unique<T_ComSettings>(*link_);
     view_.AttachPortDialog(comSettings_.get());
@@ -70,6 +70,11 @@ void ConsoleApp::Show() {
 void ConsoleApp::FormShow() {
     if (debugMode_)
         program_->setWindowTitle(WithDebugMark(program_->windowTitle()));
+    if (portForThisRun_) {
+        link_->SetCurrentPort(*portForThisRun_);
+        link_->StartConnect();
+        return;
+    }
     ReadSettings(settings_, *link_);
 }
 

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace sorvan {
 
@@ -26,6 +27,9 @@ public:
     ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSource& ports);
     ~ConsoleApp() override;
 
+    // The port named on the command line: tried first in this run in place of the settings file's, and
+    // written to the file at exit when the unit answered there. Call before Show.
+    void SetPortForThisRun(const QString& port) { portForThisRun_ = port; }
     // Shows the main window; its first showing reads the settings and starts the connection worker.
     void Show();
     // Stops the workers, closes the port, writes the settings and destroys the windows, in that order.
@@ -63,6 +67,7 @@ private:
     std::unique_ptr<TError> error_;
     std::unique_ptr<TAbout> about_;
     bool shutDown_ = false;
+    std::optional<QString> portForThisRun_;
 };
 
 } // namespace sorvan

@@ -42,4 +42,9 @@ inline constexpr const char* ClientAreaName = "Program";
 
 std::vector<ControlRow> ConsoleControlRows();
 
+// Every key, in the order Tab and the arrow keys visit them: the student block row by row (each group's
+// students, then its group key, then All), the recorders and the players as they are read in their
+// panels, then the pair key and the teacher's keys from left to right.
+std::vector<std::string> KeyReadingOrder();
+
 } // namespace sorvan

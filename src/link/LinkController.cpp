@@ -409,13 +409,12 @@ bool LinkController::TestPort(std::stop_token token, const QString& port, std::v
 
 void LinkController::ConnectJob(std::stop_token token, QString port, bool search) {
     GateHeld held(jobGate_, token);
-    ToView([](LinkView& view) { view.ShowPortProblems({}); });
+    ToView([](LinkView& view) { view.ShowPortProblems({}, {}); });
     std::vector<RefusedPort> refused;
     const bool found = TestPort(token, port, refused) || (search && SearchPorts(token, refused));
     if (found)
         return;
-    if (const QStringList problems = DescribeRefusals(refused); !problems.isEmpty())
-        ToView([problems](LinkView& view) { view.ShowPortProblems(problems); });
+    ToView([remembered = RememberedPort(), refused](LinkView& view) { view.ShowPortProblems(remembered, refused); });
     OnPort(token, [](PortSession& s) { s.MarkDown(); });
 }
 
