@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QThread>
 #include <QTimer>
 
 namespace sorvan {
@@ -140,8 +141,11 @@ void ConsoleApp::EndRun() {
     link_->StopJobs();
     ending_ = true;
     // exit(), not quit(): quit() does nothing before the loop runs, and is refused while a modal box
-    // keeps a window from closing. exit() ends every running loop, and the caller skips one not started.
-    QCoreApplication::exit(0);
+    // keeps a window from closing. exit() ends every running loop, a modal box's too. A loop not yet
+    // started is skipped by the caller (Ending()); exit() then would linger and end the first modal box
+    // of whoever runs loops next.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 void ConsoleApp::Pomoc1Click() {

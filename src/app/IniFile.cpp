@@ -248,11 +248,12 @@ std::optional<QString> IniFile::WriteBytes(const QString& section, const QString
             return file.failure;
         before = file.bytes;
     }
+    // A file that already says so is left untouched, whatever the case of its names or the blanks.
+    if (existed && FindValue(before, section, key) == value && !BreaksLines(value))
+        return std::nullopt;
     const std::optional<QByteArray> after = WriteIniBytes(before, section, key, value);
     if (!after)
         return QStringLiteral("the value cannot stand on one line of the file");
-    if (existed && *after == before)
-        return std::nullopt; // already says so: the file is left untouched
     return SaveWholeFile(path_, *after);
 }
 

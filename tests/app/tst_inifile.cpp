@@ -348,14 +348,10 @@ private slots:
     }
 
     void applicationIniPath() {
-        int argc = 1;
-        char name[] = "tst";
-        char* argv[] = {name, nullptr};
-        QCoreApplication app(argc, argv);
         const QString path = sorvan::ApplicationIniPath();
         QCOMPARE(path, QCoreApplication::applicationFilePath() + ".ini"); // the test binary has no extension
     }
 };
 
-QTEST_APPLESS_MAIN(TestIniFile)
+QTEST_GUILESS_MAIN(TestIniFile)
 #include "tst_inifile.moc"

@@ -44,7 +44,7 @@ public:
     // Waits until a line of output starts with start, and gives it (empty when none came).
     QString WaitForLineStarting(const QString& start) {
         QString found;
-        QTest::qWaitFor(
+        [[maybe_unused]] const bool seen = QTest::qWaitFor(
             [&] {
                 for (const QString& line : Read())
                     if (line.startsWith(start))
