@@ -45,10 +45,15 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
     program_->setWindowTitle(DesignedMainCaption());
     view_.SetStatusSink([this](int panel, const QString& text) {
         program_->SetStatusText(panel, text);
-        // Each link report may follow a port found and tested: the moment to remember it.
+        // A link report may follow a port found and tested: the moment to remember it, once the link's
+        // burst of reports is over (a search ends "connected and tested", then "connected"), so that a
+        // failure stays on the line where the teacher reads it.
         if (panel == 2)
-            RememberTestedPort();
+            saveAfterReports_.start();
     });
+    saveAfterReports_.setSingleShot(true);
+    saveAfterReports_.setInterval(100);
+    connect(&saveAfterReports_, &QTimer::timeout, this, &ConsoleApp::RememberTestedPort);
     view_.SetProblemSink([this](const QStringList& problems) { program_->SetLinkDownDetails(problems); });
 
     // The port dialog and About follow when first opened: building them costs start-up time, and until
@@ -164,6 +169,7 @@ void ConsoleApp::Shutdown() {
     shutDown_ = true;
     program_->removeEventFilter(this);
     closeWatch_.reset();
+    saveAfterReports_.stop();
     about_.reset();
     view_.AttachErrorDialog(nullptr);
     error_.reset();

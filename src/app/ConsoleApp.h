@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <memory>
 
 namespace sorvan {
@@ -80,6 +81,7 @@ private:
     std::unique_ptr<TError> error_;
     std::unique_ptr<TAbout> about_;
     std::unique_ptr<CloseRequestWatch> closeWatch_;
+    QTimer saveAfterReports_;
     bool shutDown_ = false;
     bool ending_ = false;
     bool failed_ = false;

@@ -46,8 +46,12 @@ public:
     ~XServer() {
         if (connection_)
             xcb_disconnect(connection_);
-        server_.kill();
-        server_.waitForFinished(Long);
+        // Terminated, not killed: the server removes its socket and lock, so the next one may start.
+        server_.terminate();
+        if (!server_.waitForFinished(Long)) {
+            server_.kill();
+            server_.waitForFinished(Long);
+        }
     }
 
     bool Ready() const { return deleteWindow_ != 0; }

@@ -209,7 +209,7 @@ void TestConsoleExits::unwritableSettings() {
     // The remembered port is gone; the search finds the unit elsewhere, a port worth saving.
     Console console(ini, {unit.Port()}, {}, env);
     QVERIFY(console.Started());
-    QVERIFY(console.WaitForLine(Status(unit.Port() + " -> connected and tested")));
+    QVERIFY(console.WaitForLine(Status(unit.Port() + " -> connected")));
     if (!saves) {
         const QString line = console.WaitForLineStarting(Status("Ini File Write Error: "));
         QVERIFY2(!line.isEmpty(), "the failed save was not reported");
@@ -305,30 +305,35 @@ void TestConsoleExits::installedLayout() {
     UnitOnPty unit({}, "unit", dir.path());
     const QString adminFolder = dir.filePath("xdg");
     const QString admin = adminFolder + "/sorvan/sorvan.ini";
+    const QString user = dir.filePath("home/.config") + "/sorvan/sorvan.ini";
     QVERIFY(QDir().mkpath(adminFolder + "/sorvan"));
-    const QByteArray adminText = "[Settings]\r\nPort=" + dir.filePath("gone").toUtf8() + "\r\n";
-    {
-        QFile file(admin);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(adminText) == adminText.size());
-    }
-    const QString home = dir.filePath("home/.config");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", home);
+    env.insert("XDG_CONFIG_HOME", dir.filePath("home/.config"));
     env.insert("XDG_CONFIG_DIRS", adminFolder);
-    Console console(QString(), {unit.Port()}, {}, env, prefix + "/bin/sorvan-console-driver");
-    QVERIFY(console.Started());
-    // The administrator's default was read: its port was tried first, and failed.
-    QVERIFY(console.WaitForLine(Status(dir.filePath("gone") + " -> failed")));
-    QVERIFY(console.WaitForLine(Status(unit.Port() + " -> connected and tested")));
-    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(home + "/sorvan/sorvan.ini"); }, Long));
-    console.Signal(SIGTERM);
-    QVERIFY(console.WaitForEnd(Long));
-    QCOMPARE(console.Process().exitCode(), 0);
-    QCOMPARE(IniFile(home + "/sorvan/sorvan.ini").ReadString("Settings", "Port", {}), unit.Port());
-    QCOMPARE(QDir(prefix + "/bin").entryList(QDir::Files | QDir::Hidden), QStringList{"sorvan-console-driver"});
-    QFile file(admin);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), adminText);
+    const auto run = [&](const QString& adminPort, const QStringList& listed) {
+        const QByteArray adminText = "[Settings]\r\nPort=" + adminPort.toUtf8() + "\r\n";
+        {
+            QFile file(admin);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(adminText) == adminText.size());
+        }
+        Console console(QString(), listed, {}, env, prefix + "/bin/sorvan-console-driver");
+        QVERIFY(console.Started());
+        QVERIFY(console.WaitForLine(Status(unit.Port() + (listed.isEmpty() ? " -> connected and tested" : " -> connected"))));
+        console.Signal(SIGTERM);
+        QVERIFY(console.WaitForEnd(Long));
+        QCOMPARE(console.Process().exitCode(), 0);
+        QFile file(admin);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), adminText); // the administrator's file is only read
+        QCOMPARE(QDir(prefix + "/bin").entryList(QDir::Files | QDir::Hidden), QStringList{"sorvan-console-driver"});
+    };
+    // The administrator's default names the unit: it is read (nothing else names that port), and as
+    // the port did not change, nothing is written anywhere.
+    run(unit.Port(), {});
+    QVERIFY(!QFile::exists(user));
+    // The default names a port that is gone; the unit is found elsewhere and kept in the user's file.
+    run(dir.filePath("gone"), {unit.Port()});
+    QCOMPARE(IniFile(user).ReadString("Settings", "Port", {}), unit.Port());
 }
 
 // The session ends under the program: its X server goes away, and the windowing layer ends the process
