@@ -56,11 +56,9 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
     connect(&saveAfterReports_, &QTimer::timeout, this, &ConsoleApp::RememberTestedPort);
     view_.SetProblemSink([this](const QStringList& problems) { program_->SetLinkDownDetails(problems); });
 
-    // The port dialog and About follow when first opened: building them costs start-up time, and until
-    // then the link sees the port dialog as not on screen.
-    error_ = std::make_unique<TError>(
-        debugMode_, [this] { BringToFront(ComSettings()); }, *link_);
-    view_.AttachErrorDialog(error_.get());
+    // The dialogs follow when first opened: building them costs start-up time, and until then the link
+    // sees them as not on screen.
+    view_.SetErrorDialogMaker([this] { return &Error(); });
 
     connect(program_->ConnectAction(), &QAction::triggered, this, &ConsoleApp::N1Click);
     connect(program_->ExitAction(), &QAction::triggered, this, &ConsoleApp::Zamknij1Click);
@@ -82,6 +80,16 @@ T_ComSettings& ConsoleApp::ComSettings() {
         emit DialogBuilt(comSettings_.get());
     }
     return *comSettings_;
+}
+
+TError& ConsoleApp::Error() {
+    if (!error_) {
+        error_ = std::make_unique<TError>(
+            debugMode_, [this] { BringToFront(ComSettings()); }, *link_);
+        view_.AttachErrorDialog(error_.get());
+        emit DialogBuilt(error_.get());
+    }
+    return *error_;
 }
 
 TAbout& ConsoleApp::About() {
@@ -171,6 +179,7 @@ void ConsoleApp::Shutdown() {
     closeWatch_.reset();
     saveAfterReports_.stop();
     about_.reset();
+    view_.SetErrorDialogMaker({});
     view_.AttachErrorDialog(nullptr);
     error_.reset();
     // The workers stop and end first and the port closes without a link key; only then is the port

@@ -41,10 +41,10 @@ public:
     bool Failed() const { return failed_; }
 
     TProgram& Program() const { return *program_; }
-    // The port dialog and About are built when first opened (or asked for here), not at start.
+    // The dialogs are built when first opened (or asked for here), not at start.
     T_ComSettings& ComSettings();
     bool ComSettingsBuilt() const { return comSettings_ != nullptr; }
-    TError& Error() const { return *error_; }
+    TError& Error();
     TAbout& About();
     bool AboutBuilt() const { return about_ != nullptr; }
     LinkController& Link() const { return *link_; }

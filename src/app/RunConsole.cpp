@@ -39,7 +39,7 @@ int RunConsole(int argc, char** argv, const ConsoleRun& run) {
         app.setDesktopFileName(QString::fromLatin1(DesktopId));
         try {
             ConsoleApp console(debugMode, run.settings(), run.ports);
-            const KeepOnScreen placement{&console.Program(), &console.Error()};
+            const KeepOnScreen placement{&console.Program()};
             QObject::connect(&console, &ConsoleApp::DialogBuilt, [](QWidget* dialog) {
                 (new KeepOnScreen{dialog})->setParent(dialog);
             });
