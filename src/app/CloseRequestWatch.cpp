@@ -4,20 +4,30 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace sorvan {
 
 namespace {
 
-std::uint32_t InternAtom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 1, std::uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (!reply)
-        return 0;
-    const std::uint32_t atom = reply->atom;
-    std::free(reply);
-    return atom;
+// Asks for both atoms before waiting for either answer: one round trip to the X server, not two.
+std::pair<std::uint32_t, std::uint32_t> InternAtoms(xcb_connection_t* connection, const char* first,
+                                                    const char* second) {
+    const auto ask = [connection](const char* name) {
+        return xcb_intern_atom(connection, 1, std::uint16_t(std::strlen(name)), name);
+    };
+    const auto answer = [connection](xcb_intern_atom_cookie_t cookie) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        const std::uint32_t atom = reply ? reply->atom : 0;
+        std::free(reply);
+        return atom;
+    };
+    const xcb_intern_atom_cookie_t a = ask(first);
+    const xcb_intern_atom_cookie_t b = ask(second);
+    const std::uint32_t atomA = answer(a);
+    return {atomA, answer(b)};
 }
 
 } // namespace
@@ -27,8 +37,7 @@ CloseRequestWatch::CloseRequestWatch(QWidget& window, std::function<void()> endR
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return;
-    protocolsAtom_ = InternAtom(x11->connection(), "WM_PROTOCOLS");
-    deleteWindowAtom_ = InternAtom(x11->connection(), "WM_DELETE_WINDOW");
+    std::tie(protocolsAtom_, deleteWindowAtom_) = InternAtoms(x11->connection(), "WM_PROTOCOLS", "WM_DELETE_WINDOW");
     active_ = protocolsAtom_ != 0 && deleteWindowAtom_ != 0;
     if (active_)
         qGuiApp->installNativeEventFilter(this);
