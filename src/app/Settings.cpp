@@ -93,8 +93,9 @@ bool WriteSettings(const SettingsFiles& files, const QString& port,
     if (!failure)
         failure = WriteFailure(files.write, port);
     if (failure)
-        reportFailure(QStringLiteral("The port in use, %1, could not be saved in %2: %3.")
-                          .arg(port, QDir::toNativeSeparators(files.write), *failure));
+        // The reason first: a status line too narrow for the whole text still shows it.
+        reportFailure(QStringLiteral("%1: the port in use, %2, could not be saved in %3.")
+                          .arg(*failure, port, QDir::toNativeSeparators(files.write)));
     return !failure;
 }
 

@@ -42,7 +42,7 @@ bool WriteSettings(const QString& iniPath, const LinkControl& link);
 bool WriteSettings(const QString& iniPath, const QString& port);
 
 // Writes the port to files.write, making the per-user folder when it is missing. A failure is handed to
-// reportFailure once, in words: the port, the file and the reason.
+// reportFailure once, in words: the reason, the port and the file.
 bool WriteSettings(const SettingsFiles& files, const QString& port,
                    const std::function<void(const QString& details)>& reportFailure);
 
