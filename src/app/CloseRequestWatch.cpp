@@ -37,7 +37,8 @@ CloseRequestWatch::CloseRequestWatch(QWidget& window, std::function<void()> endR
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return;
-    std::tie(protocolsAtom_, deleteWindowAtom_) = InternAtoms(x11->connection(), "WM_PROTOCOLS", "WM_DELETE_WINDOW");
+    std::tie(protocolsAtom_, deleteWindowAtom_) =
+        InternAtoms(x11->connection(), "WM_PROTOCOLS", "WM_DELETE_WINDOW");
     active_ = protocolsAtom_ != 0 && deleteWindowAtom_ != 0;
     if (active_)
         qGuiApp->installNativeEventFilter(this);

@@ -6,10 +6,10 @@
 #include "ConsoleApp.h"
 #include "DebugMode.h"
 #include "ErrorDialog.h"
-#include "app/MakerInfo.h"
 #include "ScreenPlacement.h"
 #include "SorvanApplication.h"
 #include "TerminationSignals.h"
+#include "app/MakerInfo.h"
 #include "console/TProgram.h"
 #include "link/PortLockFile.h"
 
@@ -40,12 +40,12 @@ int RunConsole(int argc, char** argv, const ConsoleRun& run) {
         try {
             ConsoleApp console(debugMode, run.settings(), run.ports);
             const KeepOnScreen placement{&console.Program()};
-            QObject::connect(&console, &ConsoleApp::DialogBuilt, [](QWidget* dialog) {
-                (new KeepOnScreen{dialog})->setParent(dialog);
-            });
+            QObject::connect(&console, &ConsoleApp::DialogBuilt,
+                             [](QWidget* dialog) { (new KeepOnScreen{dialog})->setParent(dialog); });
             // A logout, Ctrl+C or a closed terminal ends the run as closing the window does.
             TerminationSignals terminationSignals(PortLockFolders());
-            QObject::connect(&terminationSignals, &TerminationSignals::Received, &console, &ConsoleApp::EndRun);
+            QObject::connect(&terminationSignals, &TerminationSignals::Received, &console,
+                             &ConsoleApp::EndRun);
             console.Show();
             if (run.started)
                 run.started(console);

@@ -33,8 +33,9 @@ std::optional<QString> MakeFolder(const QString& folder) {
     const QByteArray name = QFile::encodeName(folder);
     struct stat info {};
     if (::stat(name.constData(), &info) == 0)
-        return S_ISDIR(info.st_mode) ? std::nullopt
-                                     : std::optional<QString>(QStringLiteral("%1 is not a folder").arg(folder));
+        return S_ISDIR(info.st_mode)
+                   ? std::nullopt
+                   : std::optional<QString>(QStringLiteral("%1 is not a folder").arg(folder));
     const QString parent = QFileInfo(folder).absolutePath();
     if (parent != folder) {
         if (auto failure = MakeFolder(parent))
@@ -48,8 +49,8 @@ std::optional<QString> MakeFolder(const QString& folder) {
 } // namespace
 
 void ShowIniReadErrorBox() {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Read Error"), QStringLiteral("Ini File Read Error"),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Read Error"),
+                    QStringLiteral("Ini File Read Error"), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -58,7 +59,8 @@ QString IniWriteErrorLine(const QString& details) {
     return QStringLiteral("Ini File Write Error: ") + details;
 }
 
-SettingsRead ReadSettings(const SettingsFiles& files, LinkControl& link, const std::function<void()>& reportFailure) {
+SettingsRead ReadSettings(const SettingsFiles& files, LinkControl& link,
+                          const std::function<void()>& reportFailure) {
     SettingsRead result;
     try {
         const IniValueRead read = IniFile(files.read).ReadBytes(SettingsSection, PortKey);
@@ -107,7 +109,8 @@ SettingsRead RememberedPort::Read(LinkControl& link, const std::function<void()>
     return read;
 }
 
-bool RememberedPort::Save(const QString& port, const std::function<void(const QString& line)>& reportFailure) {
+bool RememberedPort::Save(const QString& port,
+                          const std::function<void(const QString& line)>& reportFailure) {
     if (stored_ == port)
         return true;
     const bool saved = WriteSettings(files_, port, [&](const QString& details) {

@@ -56,8 +56,9 @@ SettingsFiles ApplicationSettingsFiles() {
     // The standard list starts with the user's own folder; the system folders follow it.
     QStringList systemDirs = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
     systemDirs.removeAll(userHome);
-    return ChooseSettingsFiles(ApplicationIniPath(), RunsFromInstalledPrefix(QCoreApplication::applicationDirPath()),
-                               userHome, systemDirs);
+    return ChooseSettingsFiles(ApplicationIniPath(),
+                               RunsFromInstalledPrefix(QCoreApplication::applicationDirPath()), userHome,
+                               systemDirs);
 }
 
 } // namespace sorvan

@@ -252,8 +252,9 @@ private slots:
         QVERIFY(WriteBytes(path, "[Settings]\r\nPort=/dev/ttyS0\r\n[Other]\r\nx=1\r\n"));
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         QVERIFY(IniFile(path).WriteString(Section, Key, "/dev/serial/by-id/usb-Lab_Unit-if00-port0"));
-        QCOMPARE(ReadBytes(path),
-                 QByteArray("[Settings]\r\nPort=/dev/serial/by-id/usb-Lab_Unit-if00-port0\r\n[Other]\r\nx=1\r\n"));
+        QCOMPARE(
+            ReadBytes(path),
+            QByteArray("[Settings]\r\nPort=/dev/serial/by-id/usb-Lab_Unit-if00-port0\r\n[Other]\r\nx=1\r\n"));
         QVERIFY(IniFile(path).WriteString(Section, Key, "COM2")); // shorter: cut to size
         QCOMPARE(ReadBytes(path), QByteArray("[Settings]\r\nPort=COM2\r\n[Other]\r\nx=1\r\n"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"sorvan.ini"});
@@ -315,12 +316,14 @@ private slots:
             ::fsync(filler.handle());
         }
         ::sync();
-        const std::optional<QString> failure = IniFile(path).WriteBytes(Section, Key, "/dev/serial/by-id/usb-Lab_Unit");
+        const std::optional<QString> failure =
+            IniFile(path).WriteBytes(Section, Key, "/dev/serial/by-id/usb-Lab_Unit");
         QVERIFY2(failure, "the save on a full file system claimed success");
         QVERIFY2(failure->contains("No space left"), qPrintable(*failure));
         ::sync();
         QCOMPARE(ReadBytes(path), old);
-        QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden), (QStringList{"filler", "sorvan.ini"}));
+        QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"filler", "sorvan.ini"}));
     }
 
     void iniPath_data() {

@@ -4,10 +4,10 @@
 #include "FakeLinkControl.h"
 #include "ModalCloser.h"
 #include "app/IniFile.h"
+#include "app/MakerInfo.h"
 #include "app/RegularFile.h"
 #include "app/Settings.h"
 #include "app/SettingsFiles.h"
-#include "app/MakerInfo.h"
 #include "link/PortName.h"
 
 #include <QAbstractButton>
@@ -78,9 +78,9 @@ private slots:
                                                   << "user";
         QTest::newRow("installed, first admin default") << true << QStringList{"admin1", "admin2"} << "admin1"
                                                         << "user";
-        QTest::newRow("installed, a file beside it already") << true << QStringList{"beside", "user"}
-                                                             << "beside"
-                                                             << "beside";
+        QTest::newRow("installed, a file beside it already")
+            << true << QStringList{"beside", "user"} << "beside"
+            << "beside";
     }
     void location() {
         QFETCH(bool, installed);
@@ -90,7 +90,9 @@ private slots:
         Machine m;
         QVERIFY(QDir().mkpath(QFileInfo(m.Beside()).absolutePath()));
         const auto path = [&](const QString& which) {
-            return which == "beside" ? m.Beside() : which == "user" ? m.User() : m.Admin(which.right(1).toInt());
+            return which == "beside" ? m.Beside()
+                   : which == "user" ? m.User()
+                                     : m.Admin(which.right(1).toInt());
         };
         for (const QString& which : present)
             QVERIFY(WriteBytes(path(which), "[Settings]\r\nPort=" + which.toLatin1() + "\r\n"));
@@ -117,8 +119,9 @@ private slots:
         const QString bin = dir.filePath("usr/bin");
         QVERIFY(QDir().mkpath(bin));
         QVERIFY(!RunsFromInstalledPrefix(bin));
-        QVERIFY(WriteBytes(dir.filePath("usr/share/applications/" + QString::fromLatin1(DesktopId) + ".desktop"),
-                           "[Desktop Entry]\n"));
+        QVERIFY(
+            WriteBytes(dir.filePath("usr/share/applications/" + QString::fromLatin1(DesktopId) + ".desktop"),
+                       "[Desktop Entry]\n"));
         QVERIFY(RunsFromInstalledPrefix(bin));
         QVERIFY(QDir().mkpath(dir.filePath("usr/lib")));
         QVERIFY(!RunsFromInstalledPrefix(dir.filePath("usr/lib")));
@@ -187,7 +190,8 @@ private slots:
         const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {dir.path()}); });
         const QString user = dir.filePath(".config/sorvan/sorvan.ini");
         QStringList reports;
-        QVERIFY(!WriteSettings(SettingsFiles(user, user, true), "COM4", [&](const QString& why) { reports << why; }));
+        QVERIFY(!WriteSettings(SettingsFiles(user, user, true), "COM4",
+                               [&](const QString& why) { reports << why; }));
         QCOMPARE(reports.size(), 1);
         QVERIFY2(reports[0].contains("Read-only file system"), qPrintable(reports[0]));
     }

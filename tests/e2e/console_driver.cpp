@@ -114,5 +114,6 @@ int main(int argc, char** argv) {
         const QString ini = qEnvironmentVariable("SORVAN_DRIVER_INI");
         return {ini, ini, qEnvironmentVariable("SORVAN_DRIVER_MAKE_FOLDER") == QLatin1String("1")};
     };
-    return RunConsole(argc, argv, {ports, settings, [](ConsoleApp& app) { new Driver(app); }}); // the console owns it
+    return RunConsole(argc, argv,
+                      {ports, settings, [](ConsoleApp& app) { new Driver(app); }}); // the console owns it
 }

@@ -31,11 +31,11 @@ public:
         if (xvfb.isEmpty())
             return;
         display_ = 100 + int(QCoreApplication::applicationPid() % 800);
-        server_.start(xvfb, {QStringLiteral(":%1").arg(display_), "-nolisten", "tcp", "-screen", "0",
-                             "1024x768x24"});
+        server_.start(
+            xvfb, {QStringLiteral(":%1").arg(display_), "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
         if (!server_.waitForStarted(Long) ||
-            !QTest::qWaitFor([&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display_)); },
-                             Long))
+            !QTest::qWaitFor(
+                [&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display_)); }, Long))
             return;
         connection_ = xcb_connect(qPrintable(Display()), nullptr);
         if (xcb_connection_has_error(connection_))
@@ -72,7 +72,8 @@ public:
         event.type = protocols_;
         event.data.data32[0] = deleteWindow_;
         event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&event));
         xcb_flush(connection_);
     }
     // What `xdotool windowclose` does.
@@ -174,7 +175,8 @@ void TestConsoleCloses::everyCloseEndsItsRun() {
             continue;
         }
         QCOMPARE(console.Process().exitStatus(), QProcess::NormalExit);
-        QVERIFY2(PortLockFile(unit.Port()).isEmpty(), qPrintable(QStringLiteral("lock left in run %1").arg(run)));
+        QVERIFY2(PortLockFile(unit.Port()).isEmpty(),
+                 qPrintable(QStringLiteral("lock left in run %1").arg(run)));
     }
     QCOMPARE(lost, 0);
 }

@@ -4,13 +4,13 @@
 // code 0 unless a failure was met, leaves no lock file, writes the settings it should, shows no box
 // during the shutdown (one would hold the process up), and sends the link key only for "&Exit" with a
 // port open.
+#include "AsOrdinaryUser.h"
 #include "ConsoleProcess.h"
 #include "LinkUnderTest.h"
 #include "UnitOnPty.h"
 #include "app/IniFile.h"
 #include "link/PortLockFile.h"
 #include "protocol/KeyTable.h"
-#include "AsOrdinaryUser.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -63,9 +63,8 @@ void TestConsoleExits::wayOut_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("state");
     const QStringList ways{"Exit", "close", "SIGTERM", "SIGINT", "SIGHUP"};
-    const QStringList states{"idle",        "start-up search", "Connect replacing a search",
-                             "reply watch", "port test",       "error dialog open",
-                             "read-error box open"};
+    const QStringList states{"idle",      "start-up search",   "Connect replacing a search", "reply watch",
+                             "port test", "error dialog open", "read-error box open"};
     for (const QString& state : states)
         for (const QString& way : ways) {
             // A modal box keeps the user away from the menu; closing the window and signals still come.
@@ -217,8 +216,8 @@ void TestConsoleExits::unwritableSettings() {
         const QString reason = where == "read-only file" ? "read-only" : "Permission denied";
         QVERIFY2(line.contains(reason), qPrintable(line));
     } else {
-        QVERIFY(QTest::qWaitFor([&] { return IniFile(ini).ReadString("Settings", "Port", {}) == unit.Port(); },
-                                Long));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return IniFile(ini).ReadString("Settings", "Port", {}) == unit.Port(); }, Long));
     }
 
     if (way == "Exit")
@@ -238,7 +237,8 @@ void TestConsoleExits::unwritableSettings() {
     } else {
         QFile file(ini);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), saves ? "; the lab\r\n[Settings]\r\nPort=" + unit.Port().toUtf8() + "\r\n" : before);
+        QCOMPARE(file.readAll(),
+                 saves ? "; the lab\r\n[Settings]\r\nPort=" + unit.Port().toUtf8() + "\r\n" : before);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"sorvan.ini"});
     }
 }
@@ -259,7 +259,8 @@ void TestConsoleExits::secondSignalLeavesNoLock() {
         ::usleep(1000);
         console.Signal(SIGTERM);
         QVERIFY2(console.WaitForEnd(Long), "the console did not end");
-        QVERIFY2(PortLockFile(unit.Port()).isEmpty(), qPrintable(QStringLiteral("lock file left in round %1").arg(round)));
+        QVERIFY2(PortLockFile(unit.Port()).isEmpty(),
+                 qPrintable(QStringLiteral("lock file left in round %1").arg(round)));
     }
 }
 
@@ -318,14 +319,16 @@ void TestConsoleExits::installedLayout() {
         }
         Console console(QString(), listed, {}, env, prefix + "/bin/sorvan-console-driver");
         QVERIFY(console.Started());
-        QVERIFY(console.WaitForLine(Status(unit.Port() + (listed.isEmpty() ? " -> connected and tested" : " -> connected"))));
+        QVERIFY(console.WaitForLine(
+            Status(unit.Port() + (listed.isEmpty() ? " -> connected and tested" : " -> connected"))));
         console.Signal(SIGTERM);
         QVERIFY(console.WaitForEnd(Long));
         QCOMPARE(console.Process().exitCode(), 0);
         QFile file(admin);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), adminText); // the administrator's file is only read
-        QCOMPARE(QDir(prefix + "/bin").entryList(QDir::Files | QDir::Hidden), QStringList{"sorvan-console-driver"});
+        QCOMPARE(QDir(prefix + "/bin").entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"sorvan-console-driver"});
     };
     // The administrator's default names the unit: it is read (nothing else names that port), and as
     // the port did not change, nothing is written anywhere.
