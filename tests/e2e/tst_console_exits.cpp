@@ -244,9 +244,12 @@ void TestConsoleExits::unwritableSettings() {
 }
 
 // A second SIGTERM a millisecond after the first, while the first is being handled, ends the program at
-// once; the port's lock file goes with it all the same.
+// once; the port's lock file goes with it all the same. The last rounds send SIGINT right behind the
+// SIGTERM (two of one kind sent at once merge into one), so the second signal surely meets the first.
 void TestConsoleExits::secondSignalLeavesNoLock() {
-    for (int round = 0; round < 8; ++round) {
+    constexpr int Rounds = 12;
+    int endedBySecond = 0;
+    for (int round = 0; round < Rounds; ++round) {
         QTemporaryDir dir;
         UnitOnPty unit({}, "unit", dir.path());
         const QString ini = dir.filePath("sorvan.ini");
@@ -256,12 +259,15 @@ void TestConsoleExits::secondSignalLeavesNoLock() {
         QVERIFY(console.WaitForLine(Status(unit.Port() + " -> connected and tested")));
         QVERIFY(!PortLockFile(unit.Port()).isEmpty());
         console.Signal(SIGTERM);
-        ::usleep(1000);
-        console.Signal(SIGTERM);
+        if (round < 8)
+            ::usleep(1000);
+        console.Signal(round < 8 ? SIGTERM : SIGINT);
         QVERIFY2(console.WaitForEnd(Long), "the console did not end");
+        endedBySecond += console.Process().exitStatus() == QProcess::CrashExit ? 1 : 0;
         QVERIFY2(PortLockFile(unit.Port()).isEmpty(),
                  qPrintable(QStringLiteral("lock file left in round %1").arg(round)));
     }
+    qInfo("%d of %d runs were ended by the second signal", endedBySecond, Rounds);
 }
 
 // The package's files under a temporary prefix, owned by root (the driver stands in for the program;
