@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     clang libclang-rt-14-dev
     xvfb xauth imagemagick
     fonts-comic-neue fonts-liberation2
@@ -14,10 +14,10 @@ packages=(
     man-db groff-base
 )
 if [[ "${1:-}" == "--package" ]]; then
-    packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev
+    packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev libxcb1-dev
               libgl-dev dpkg-dev file lintian)
 elif [[ "${1:-}" == "--run-only" ]]; then
-    packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev
+    packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev libxcb1-dev
               qt6-qpa-plugins libgl-dev xvfb xauth imagemagick fonts-comic-neue fonts-liberation2)
 fi
 

@@ -46,6 +46,8 @@ bool AppLinkView::IsErrorDialogShowing() const {
 }
 
 void AppLinkView::ShowErrorDialogModal() {
+    if (!errorDialog_ && makeErrorDialog_)
+        errorDialog_ = makeErrorDialog_();
     if (errorDialog_)
         errorDialog_->exec();
 }

@@ -25,6 +25,8 @@ public:
     void SetProblemSink(ProblemSink showProblems) { showProblems_ = std::move(showProblems); }
     void AttachPortDialog(T_ComSettings* dialog);
     void AttachErrorDialog(TError* dialog);
+    // Builds the error dialog the first time it is to be shown, when none is attached.
+    void SetErrorDialogMaker(std::function<TError*()> make) { makeErrorDialog_ = std::move(make); }
 
     void SetStatusText(int panel, const QString& text) override;
     bool IsPortDialogShowing() const override;
@@ -39,6 +41,7 @@ private:
     ProblemSink showProblems_;
     QPointer<T_ComSettings> portDialog_;
     QPointer<TError> errorDialog_;
+    std::function<TError*()> makeErrorDialog_;
 };
 
 } // namespace sorvan

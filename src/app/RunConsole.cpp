@@ -5,12 +5,13 @@
 #include "CommandLine.h"
 #include "ConsoleApp.h"
 #include "ErrorDialog.h"
-#include "app/MakerInfo.h"
 #include "ScreenPlacement.h"
 #include "SorvanApplication.h"
 #include "TerminationSignals.h"
 #include "WindowSize.h"
+#include "app/MakerInfo.h"
 #include "console/TProgram.h"
+#include "link/PortLockFile.h"
 
 #include <QIcon>
 #include <QStringList>
@@ -37,6 +38,8 @@ int RunConsole(int argc, char** argv, const ConsoleRun& run) {
     }
     const bool debugMode = choice.debugMode;
 
+    // Not 0 when the run ended after a failure (shown, or logged during the shutdown).
+    int exitCode = 0;
     try {
         SorvanApplication app(argc, argv);
         app.setWindowIcon(QIcon(QStringLiteral(":/icons/sorvan.svg")));
@@ -50,31 +53,44 @@ int RunConsole(int argc, char** argv, const ConsoleRun& run) {
                 console.SetPortForThisRun(*choice.port);
             const KeepOnScreen placement{&console.Program()};
             // The dialogs open where they were designed to stand beside the console, never over the
-            // veil's texts.
-            const DialogPlacement dialogs(
-                console.Program(), [&console] { return console.Program().LinkDownTextArea(); },
-                {&console.ComSettings(), &console.Error(), &console.About()});
+            // veil's texts; each is built when first opened.
+            DialogPlacement dialogs(console.Program(), [&console] { return console.Program().LinkDownTextArea(); });
+            QObject::connect(&console, &ConsoleApp::DialogBuilt, &dialogs, &DialogPlacement::Add);
             // A logout, Ctrl+C or a closed terminal ends the run as closing the window does.
-            TerminationSignals terminationSignals;
-            QObject::connect(&terminationSignals, &TerminationSignals::Received, &console, &ConsoleApp::EndRun);
+            TerminationSignals terminationSignals(PortLockFolders());
+            QObject::connect(&terminationSignals, &TerminationSignals::Received, &console,
+                             &ConsoleApp::EndRun);
             // The size this user gave the console last time; the designed size on a first start.
             const QSize designedSize = console.Program().size();
             RestoreWindowSize(console.Program());
             console.Show();
             if (run.started)
                 run.started(console);
-            app.exec();
+            // A way out taken before the loop runs (a close while the window came up) ends the run here.
+            if (!console.Ending())
+                app.exec();
             RememberWindowSize(console.Program(), designedSize);
-            console.Shutdown();
+            try {
+                console.Shutdown();
+            } catch (const std::exception& failure) {
+                // Nothing is shown during the shutdown.
+                qWarning("Shutdown: %s", failure.what());
+                exitCode = 1;
+            }
+            if (console.Failed() || app.FailureShown())
+                exitCode = 1;
         } catch (const std::exception& failure) {
+            exitCode = 1;
             ShowStandardErrorBox(QString::fromLocal8Bit(failure.what()));
         } catch (...) {
+            exitCode = 1;
             ShowStandardErrorBox(QStringLiteral("Unknown error"));
         }
     } catch (...) {
         // Without an application object there is no box to show it in.
+        exitCode = 1;
     }
-    return 0;
+    return exitCode;
 }
 
 } // namespace sorvan

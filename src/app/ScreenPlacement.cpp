@@ -63,11 +63,15 @@ QPoint PlaceDialog(QSize frame, QPoint wanted, const QRect& avoid, const QRect& 
 
 DialogPlacement::DialogPlacement(QWidget& console, std::function<QRect()> keepClear,
                                  std::initializer_list<QWidget*> dialogs)
-    : console_(console), keepClear_(std::move(keepClear)) {
-    for (QWidget* dialog : dialogs) {
-        offsets_.insert(dialog, dialog->pos() - console.pos());
-        dialog->installEventFilter(this);
-    }
+    : console_(console), keepClear_(std::move(keepClear)), consoleDesigned_(console.pos()) {
+    for (QWidget* dialog : dialogs)
+        Add(dialog);
+}
+
+void DialogPlacement::Add(QWidget* dialog) {
+    offsets_.insert(dialog, dialog->pos() - consoleDesigned_);
+    dialog->installEventFilter(this);
+    connect(dialog, &QObject::destroyed, this, [this](QObject* gone) { offsets_.remove(gone); });
 }
 
 bool DialogPlacement::eventFilter(QObject* watched, QEvent* event) {

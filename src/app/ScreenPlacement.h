@@ -42,13 +42,15 @@ QPoint PlaceDialog(QSize frame, QPoint wanted, const QRect& avoid, const QRect& 
 // The dialogs keep their designed places relative to the console: each time one is shown, it goes to its
 // designed offset from the console's designed place, applied to where the console is now (a window
 // manager may have moved it), on the screen and clear of the veil's texts. The offsets are taken from
-// the windows' places when this is made.
+// the windows' designed places: the console's when this is made, a dialog's when it is added (dialogs
+// are built when first opened, and stand at their designed places until shown).
 class DialogPlacement : public QObject {
     Q_OBJECT
 public:
     // keepClear: what the dialogs must not cover now, in screen coordinates (empty: nothing).
     DialogPlacement(QWidget& console, std::function<QRect()> keepClear,
-                    std::initializer_list<QWidget*> dialogs);
+                    std::initializer_list<QWidget*> dialogs = {});
+    void Add(QWidget* dialog);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +58,7 @@ protected:
 private:
     QWidget& console_;
     std::function<QRect()> keepClear_;
+    QPoint consoleDesigned_;
     QHash<QObject*, QPoint> offsets_;
 };
 
