@@ -9,6 +9,7 @@
 #include "console/ConsolePicture.h"
 #include "console/ConsoleScale.h"
 #include "console/ConsoleStatusBar.h"
+#include "console/LessonBanner.h"
 #include "console/LinkDownVeil.h"
 #include "console/RenderTargets.h"
 #include "fonts/PreferredFont.h"
@@ -98,6 +99,10 @@ TProgram::TProgram(LinkControl& link, QWidget* parent)
     OrderKeysForReading();
     ResolveRenderTargets();
     veil_ = new LinkDownVeil(clientArea);
+    lessonBanner_ = new LessonBanner(clientArea);
+    designedIndex_.emplace(lessonBanner_, designed_.size());
+    designed_.emplace_back(lessonBanner_, LessonBanner::DesignedPlace);
+    lessonBanner_->setGeometry(LessonBanner::DesignedPlace);
 
     // The designed size first; the window may be made larger (or maximised), never smaller.
     resize(sizeHint());
