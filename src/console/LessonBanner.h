@@ -10,7 +10,7 @@ class LessonBanner : public QLabel {
     Q_OBJECT
 public:
     // Its place in the designed console.
-    static constexpr QRect DesignedPlace{430, 433, 232, 16};
+    static constexpr QRect DesignedPlace{380, 429, 282, 16};
 
     explicit LessonBanner(QWidget* parent);
     // Shows the text (elided at the end when too long, whole in the tooltip); empty hides the line.
