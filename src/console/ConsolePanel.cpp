@@ -9,6 +9,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <utility>
 
@@ -35,6 +36,14 @@ ConsolePanel::ConsolePanel(const PanelLook& look, PictureCatalogue& catalogue, Q
 QPoint ConsolePanel::ChildOrigin() const {
     const int b = BorderWidth(look_.border);
     return {b, b};
+}
+
+QString ConsolePanel::ShownLabelsText() const {
+    QStringList shown;
+    for (const ConsoleLabel* label : labels_)
+        if (label->IsShown())
+            shown << label->text();
+    return shown.join(u' ');
 }
 
 void ConsolePanel::AddPaintedLabel(ConsoleLabel* label) {

@@ -1,10 +1,12 @@
 // Drawing a state image: every lamp picture and label colour of the console, then the route monitor.
 #include "console/ConsoleKeyButton.h"
+#include "console/ConsolePanel.h"
 #include "console/RenderTargets.h"
 #include "console/TProgram.h"
 #include "protocol/KeyTable.h"
 #include "protocol/StateFlags.h"
 
+#include <QAccessible>
 #include <utility>
 
 namespace sorvan {
@@ -111,6 +113,16 @@ void TProgram::RenderState(const TStateImage& image) {
     // Each key's lamp, for assistive tools.
     for (const auto& [key, flag] : keyLamps_)
         key->SetLampOn(FlagOn(image, flag) == 1);
+    // The route monitor's labels are painted, not widgets: their panels tell assistive tools what they show.
+    if (QAccessible::isActive())
+        DescribeRouteMonitor();
+}
+
+void TProgram::DescribeRouteMonitor() {
+    for (QWidget* control : std::as_const(controls_))
+        if (auto* panel = qobject_cast<ConsolePanel*>(control); panel && panel->PaintsLabels())
+            if (const QString text = panel->ShownLabelsText(); text != panel->accessibleDescription())
+                panel->setAccessibleDescription(text);
 }
 
 void TProgram::RenderEvenStudent(int student, int active, const TStateImage& image) {

@@ -49,6 +49,8 @@ public:
     void RenderEvenStudent(int student, int active, const TStateImage& image);
     // Shows what one lit flag adds to the route monitor; student and partner are 0 for other flags.
     void RenderRouteMonitor(int student, int partner, const TStateImage& image);
+    // What the route monitor's painted labels show, as its panels' accessible descriptions.
+    void DescribeRouteMonitor();
 
     // View operations.
     void ShowOneOf(ConsolePicture* onPicture, ConsolePicture* offPicture, int active);

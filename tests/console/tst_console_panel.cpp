@@ -119,6 +119,8 @@ private slots:
     void spaceAndEnterPressTheFocusedKey();
     void keysAreCheckedAsTheirLamps();
     void veilIsAnAlertThatSaysWhatToDo();
+    void routeMonitorIsReadAsItShows();
+    void seatNamesInTheStudentKeys();
 
     void windowFrame();
     void consoleScalesAsOnePicture();
@@ -677,6 +679,36 @@ void TestConsolePanel::keysAreCheckedAsTheirLamps() {
     QCOMPARE(checked(), QStringList{"Key_S3"});
     QAccessible::setActive(false);
     QAccessible::installUpdateHandler(nullptr);
+}
+
+// The route monitor's numbers are painted, not widgets: its panels' descriptions say what they show.
+void TestConsolePanel::routeMonitorIsReadAsItShows() {
+    // Offscreen no tool listens, so the renderer skips this; it is asked for here.
+    const auto descriptions = [this] {
+        window_->DescribeRouteMonitor();
+        QStringList texts;
+        for (auto* panel : window_->findChildren<ConsolePanel*>())
+            if (panel->PaintsLabels() && !panel->accessibleDescription().isEmpty())
+                texts << panel->accessibleDescription();
+        return texts.join(u'|');
+    };
+    window_->RenderState(Image({5, 32, 35})); // pair mode, student 6 talks with the teacher
+    QVERIFY2(descriptions().contains("6") && descriptions().contains("5"), qPrintable(descriptions()));
+    window_->RenderState(Image({}));
+    QVERIFY2(!descriptions().contains("6"), qPrintable(descriptions()));
+}
+
+// A class on the seats: each student key says the name, and no class gives the keys back their hints.
+void TestConsolePanel::seatNamesInTheStudentKeys() {
+    std::array<QString, 24> names{};
+    names[0] = QStringLiteral("Anna Kowalska");
+    window_->SetSeatNames(names);
+    QCOMPARE(Control(*window_, "Key_S1")->accessibleName(), QStringLiteral("Student 1, Anna Kowalska"));
+    QCOMPARE(Control(*window_, "Key_S1")->toolTip(), QStringLiteral("Student 1, Anna Kowalska"));
+    QCOMPARE(Control(*window_, "Key_S2")->accessibleName(), QStringLiteral("Student 2"));
+    window_->SetSeatNames({});
+    QCOMPARE(Control(*window_, "Key_S1")->accessibleName(), QStringLiteral("Student 1"));
+    QCOMPARE(window_->KeyName(35), QStringLiteral("Mic ON/OFF Teacher"));
 }
 
 // The veil's texts are no pictures: a screen reader finds the message, what to do and why, and hears
