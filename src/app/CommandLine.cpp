@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <QCoreApplication>
+
 #include "version/ProgramVersion.h"
 
 namespace sorvan {
@@ -11,7 +13,8 @@ QString VersionText() {
 }
 
 QString HelpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: sorvan [-d]\n"
         "The teacher's console of a language laboratory. It finds the laboratory's control unit on a\n"
         "serial port by itself and shows the unit's keys and lamps.\n"

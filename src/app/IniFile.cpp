@@ -2,6 +2,7 @@
 
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -207,7 +208,7 @@ std::optional<QString> IniFile::WriteBytes(const QString& section, const QString
     if (info.exists()) {
         // The rename below would replace a read-only file; respect its protection instead.
         if (info.isFile() && !info.isWritable())
-            return QStringLiteral("the file is read-only");
+            return QCoreApplication::translate("IniFile", "the file is read-only");
         const RegularFileRead file = ReadRegularFile(path_);
         if (file.outcome == RegularFileRead::Outcome::Failed)
             return file.failure;
@@ -215,7 +216,7 @@ std::optional<QString> IniFile::WriteBytes(const QString& section, const QString
     }
     std::optional<QByteArray> after = WriteIniBytes(before, section, key, value);
     if (!after)
-        return QStringLiteral("the value cannot stand on one line of the file");
+        return QCoreApplication::translate("IniFile", "the value cannot stand on one line of the file");
     QSaveFile out(path_);
     if (!out.open(QIODevice::WriteOnly))
         return out.errorString();

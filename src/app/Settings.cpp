@@ -4,6 +4,7 @@
 #include "link/PortName.h"
 #include "linkcontrol/LinkControl.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -27,18 +28,20 @@ std::optional<QString> WriteFailure(const QString& iniPath, const QString& port)
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
-        return QStringLiteral("unknown error");
+        return QCoreApplication::translate("Settings", "unknown error");
     }
 }
 
 } // namespace
 
 void ShowIniReadErrorBox() {
-    ShowErrorBox(QStringLiteral("Read Error"), QStringLiteral("Ini File Read Error"), {});
+    ShowErrorBox(QCoreApplication::translate("Settings", "Read Error"),
+                 QCoreApplication::translate("Settings", "Ini File Read Error"), {});
 }
 
 void ShowIniWriteErrorBox(const QString& details) {
-    ShowErrorBox(QStringLiteral("Write Error"), QStringLiteral("Ini File Write Error"), details);
+    ShowErrorBox(QCoreApplication::translate("Settings", "Write Error"),
+                 QCoreApplication::translate("Settings", "Ini File Write Error"), details);
 }
 
 void ReadSettings(const SettingsFiles& files, LinkControl& link, const std::function<void()>& reportFailure) {
@@ -69,7 +72,7 @@ bool WriteSettings(const SettingsFiles& files, const QString& port,
         QDir().mkpath(QFileInfo(files.write).absolutePath()); // a failure shows in the write below
     const std::optional<QString> failure = WriteFailure(files.write, port);
     if (failure)
-        reportFailure(QStringLiteral("The port in use, %1, could not be saved in %2: %3.")
+        reportFailure(QCoreApplication::translate("Settings", "The port in use, %1, could not be saved in %2: %3.")
                           .arg(port, QDir::toNativeSeparators(files.write), *failure));
     return !failure;
 }

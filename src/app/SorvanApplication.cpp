@@ -22,7 +22,7 @@ bool SorvanApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& e) {
         ShowStandardErrorBox(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowStandardErrorBox(QStringLiteral("Unknown error"));
+        ShowStandardErrorBox(QCoreApplication::translate("SorvanApplication", "Unknown error"));
     }
     return false;
 }

@@ -11,12 +11,17 @@ namespace sorvan {
 
 ConsoleKeyButton::ConsoleKeyButton(const ConsoleKey& key, const QString& hint, bool hintShown,
                                    QWidget* parent)
-    : QAbstractButton(parent), key_(key), hint_(hint) {
+    : QAbstractButton(parent), key_(key), hintShown_(hintShown) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setAttribute(Qt::WA_NoSystemBackground);
+    SetHint(hint);
+}
+
+void ConsoleKeyButton::SetHint(const QString& hint) {
+    hint_ = hint;
     setAccessibleName(hint_);
-    if (hintShown)
+    if (hintShown_)
         setToolTip(hint_);
 }
 

@@ -17,6 +17,8 @@ public:
 
     const ConsoleKey& Key() const { return key_; }
     const QString& Hint() const { return hint_; }
+    // A new hint (another language): accessible name and tooltip follow.
+    void SetHint(const QString& hint);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,6 +27,7 @@ protected:
 private:
     const ConsoleKey& key_;
     QString hint_;
+    bool hintShown_;
 };
 
 } // namespace sorvan

@@ -2,6 +2,7 @@
 
 #include "console/ConsoleColours.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
@@ -15,7 +16,7 @@ LinkDownVeil::LinkDownVeil(QWidget* parent) : QWidget(parent) {
 }
 
 QString LinkDownVeil::Message() {
-    return QStringLiteral("No connection to the control unit");
+    return QCoreApplication::translate("LinkDownVeil", "No connection to the control unit");
 }
 
 void LinkDownVeil::SetDetails(const QStringList& details) {

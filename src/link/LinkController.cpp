@@ -5,6 +5,7 @@
 #include "link/Tick.h"
 #include "protocol/KeyTable.h"
 
+#include <QCoreApplication>
 #include <QSemaphore>
 #include <algorithm>
 #include <cstdlib>
@@ -100,7 +101,7 @@ void LinkController::LogStatus(const QString& text) {
 }
 
 QString LinkController::PortText(const char* suffix) const {
-    return CurrentPort() + QLatin1String(suffix);
+    return CurrentPort() + QCoreApplication::translate("LinkController", suffix);
 }
 
 void LinkController::Failure(const char* where, const std::exception& failure) {
@@ -219,7 +220,7 @@ void LinkController::OnLineLost(const QString& message) {
         lostPort_ = CurrentPort_;
     }
     SetDown(true);
-    LogStatus(PortText(" -> error"));
+    LogStatus(PortText(QT_TRANSLATE_NOOP("LinkController", " -> error")));
 }
 
 // ---- sending ----------------------------------------------------------------------------------------------
@@ -260,14 +261,14 @@ void LinkController::SendCommand(std::string_view command, bool watch) {
             return;
         }
         SetLinkState(TLinkState::lsError);
-        LogStatus(PortText(" -> error"));
+        LogStatus(PortText(QT_TRANSLATE_NOOP("LinkController", " -> error")));
     } catch (const LineLostError& failure) {
         Failure("SendCommand:", failure); // the loss itself has been reported once, as it happened
         SetLinkState(TLinkState::lsError);
     } catch (const std::exception& failure) {
         Failure("SendCommand:", failure);
         SetLinkState(TLinkState::lsError);
-        LogStatus(PortText(" -> error"));
+        LogStatus(PortText(QT_TRANSLATE_NOOP("LinkController", " -> error")));
     }
     // A worker's failed probe is judged when its job ends.
     if (onUiThread)
@@ -284,7 +285,7 @@ void LinkController::SendLinkKey() {
         Failure("SendLinkKey:", failure);
         SetLinkState(TLinkState::lsError);
         SetDown(true);
-        LogStatus(PortText(" -> closed error"));
+        LogStatus(PortText(QT_TRANSLATE_NOOP("LinkController", " -> closed error")));
     }
 }
 
@@ -300,12 +301,12 @@ void LinkController::ClosePort() {
     } catch (const std::exception& failure) {
         Failure("ClosePort:", failure);
         SetLinkState(TLinkState::lsError);
-        LogStatus(PortText(" -> closed error"));
+        LogStatus(PortText(QT_TRANSLATE_NOOP("LinkController", " -> closed error")));
     }
 }
 
 bool LinkController::OpenPort() {
-    LogStatus(PortText(" -> opening"));
+    LogStatus(PortText(QT_TRANSLATE_NOOP("LinkController", " -> opening")));
     SetLinkState(TLinkState::lsOpening);
     ClosePort();
     try {
@@ -327,7 +328,7 @@ bool LinkController::OpenPort() {
             refusedPorts_.push_back(refused->Port);
         }
         SetLinkState(TLinkState::lsError);
-        LogStatus(PortText(" -> open error"));
+        LogStatus(PortText(QT_TRANSLATE_NOOP("LinkController", " -> open error")));
     }
     const auto state = LinkState_.load();
     return state == TLinkState::lsOpen || state == TLinkState::lsTested;
@@ -350,7 +351,7 @@ bool LinkController::TestPort(const QString& port) {
     } else {
         ClosePort();
     }
-    LogStatus(PortText(ok ? " -> connected and tested" : " -> failed"));
+    LogStatus(PortText(ok ? QT_TRANSLATE_NOOP("LinkController", " -> connected and tested") : QT_TRANSLATE_NOOP("LinkController", " -> failed")));
     return ok;
 }
 
@@ -550,7 +551,7 @@ bool LinkController::ConnectOrSearch() {
 bool LinkController::SearchPorts() {
     const auto entries = ListSerialPorts();
     if (!entries) {
-        LogStatus(QStringLiteral("Error:No active ports!!!"));
+        LogStatus(QCoreApplication::translate("LinkController", "Error:No active ports!!!"));
         SetPort(RememberedPort());
         return false;
     }
@@ -560,13 +561,13 @@ bool LinkController::SearchPorts() {
     });
     for (const auto& entry : *entries) {
         if (entry.contains(QLatin1String("BthModem"))) {
-            LogStatus(entry + QLatin1String(" -> not supported"));
+            LogStatus(entry + QCoreApplication::translate("LinkController", " -> not supported"));
             continue;
         }
-        LogStatus(entry + QLatin1String(" -> testing"));
+        LogStatus(entry + QCoreApplication::translate("LinkController", " -> testing"));
         const QString port = PortNameOfEntry(entry);
         if (TestPort(port)) {
-            LogStatus(port + QLatin1String(" -> connected"));
+            LogStatus(port + QCoreApplication::translate("LinkController", " -> connected"));
             return true;
         }
     }

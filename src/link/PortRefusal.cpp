@@ -1,5 +1,7 @@
 #include "link/PortRefusal.h"
 
+#include <QCoreApplication>
+
 namespace sorvan {
 
 namespace {
@@ -8,15 +10,15 @@ QString Sentence(PortRefusal why, const QStringList& ports, const QStringList& l
     const QString names = ports.join(QStringLiteral(", "));
     switch (why) {
     case PortRefusal::NotPermitted:
-        return QStringLiteral("You may not use %1: ask for your account to be added to the 'dialout' group, "
+        return QCoreApplication::translate("PortRefusal", "You may not use %1: ask for your account to be added to the 'dialout' group, "
                               "then log in again.")
             .arg(names);
     case PortRefusal::InUse:
         if (!locks.isEmpty())
-            return QStringLiteral("%1 is in use by another program or was left locked (%2): close that "
+            return QCoreApplication::translate("PortRefusal", "%1 is in use by another program or was left locked (%2): close that "
                                   "program; if none runs, ask for the lock file to be deleted.")
                 .arg(names, locks.join(QStringLiteral(", ")));
-        return QStringLiteral("%1 is in use by another program: close it, then connect again.").arg(names);
+        return QCoreApplication::translate("PortRefusal", "%1 is in use by another program: close it, then connect again.").arg(names);
     }
     return {};
 }
