@@ -398,7 +398,7 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     </message>
     <message>
         <source>Play</source>
-        <translation>Abspielen</translation>
+        <translation>spielen</translation>
     </message>
     <message>
         <source>&amp;Menu</source>

@@ -398,7 +398,7 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     </message>
     <message>
         <source>Play</source>
-        <translation>Reproducir</translation>
+        <translation>Reprod.</translation>
     </message>
     <message>
         <source>&amp;Menu</source>

@@ -398,7 +398,7 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     </message>
     <message>
         <source>Play</source>
-        <translation>Riproduci</translation>
+        <translation>Riprod.</translation>
     </message>
     <message>
         <source>&amp;Menu</source>

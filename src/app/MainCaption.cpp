@@ -12,7 +12,8 @@ QString DesignedMainCaption() {
 }
 
 QString WithDebugMark(const QString& caption) {
-    return caption + QStringLiteral(" (") + QCoreApplication::translate("MainCaption", "debug option") + QStringLiteral(")");
+    return caption + QStringLiteral(" (") + QCoreApplication::translate("MainCaption", "debug option") +
+           QStringLiteral(")");
 }
 
 } // namespace sorvan

@@ -88,7 +88,8 @@ RegularFileRead ReadRegularFile(const QString& path, qint64 maxBytes) {
             break;
         bytes.append(buffer, qsizetype(got));
         if (bytes.size() > maxBytes)
-            return Failed(QCoreApplication::translate("RegularFile", "it is larger than %1 bytes").arg(maxBytes));
+            return Failed(
+                QCoreApplication::translate("RegularFile", "it is larger than %1 bytes").arg(maxBytes));
     }
     return {RegularFileRead::Outcome::Read, std::move(bytes), {}};
 }

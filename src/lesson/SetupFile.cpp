@@ -152,7 +152,9 @@ Setup ReadSetupText(const QByteArray& bytes, QStringList* problems) {
             if (flag < 0)
                 problem(
                     number,
-                    QCoreApplication::translate("SetupFile", "\"%1\" is not a %2").arg(value, key == u"Player" ? QCoreApplication::translate("SetupFile", "player") : QCoreApplication::translate("SetupFile", "recorder")));
+                    QCoreApplication::translate("SetupFile", "\"%1\" is not a %2")
+                        .arg(value, key == u"Player" ? QCoreApplication::translate("SetupFile", "player")
+                                                     : QCoreApplication::translate("SetupFile", "recorder")));
             else
                 setup.wanted[std::size_t(flag)] = true;
         } else {

@@ -351,7 +351,8 @@ bool LinkController::TestPort(const QString& port) {
     } else {
         ClosePort();
     }
-    LogStatus(PortText(ok ? QT_TRANSLATE_NOOP("LinkController", " -> connected and tested") : QT_TRANSLATE_NOOP("LinkController", " -> failed")));
+    LogStatus(PortText(ok ? QT_TRANSLATE_NOOP("LinkController", " -> connected and tested")
+                          : QT_TRANSLATE_NOOP("LinkController", " -> failed")));
     return ok;
 }
 

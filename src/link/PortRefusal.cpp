@@ -10,15 +10,18 @@ QString Sentence(PortRefusal why, const QStringList& ports, const QStringList& l
     const QString names = ports.join(QStringLiteral(", "));
     switch (why) {
     case PortRefusal::NotPermitted:
-        return QCoreApplication::translate("PortRefusal", "You may not use %1: ask for your account to be added to the 'dialout' group, "
-                              "then log in again.")
+        return QCoreApplication::translate("PortRefusal", "You may not use %1: ask for your account to be added to "
+                                                          "the 'dialout' group, then log in again.")
             .arg(names);
     case PortRefusal::InUse:
         if (!locks.isEmpty())
-            return QCoreApplication::translate("PortRefusal", "%1 is in use by another program or was left locked (%2): close that "
-                                  "program; if none runs, ask for the lock file to be deleted.")
+            return QCoreApplication::translate("PortRefusal", "%1 is in use by another program or was left locked "
+                                                              "(%2): close that program; if none runs, ask for "
+                                                              "the lock file to be deleted.")
                 .arg(names, locks.join(QStringLiteral(", ")));
-        return QCoreApplication::translate("PortRefusal", "%1 is in use by another program: close it, then connect again.").arg(names);
+        return QCoreApplication::translate("PortRefusal",
+                                           "%1 is in use by another program: close it, then connect again.")
+            .arg(names);
     }
     return {};
 }

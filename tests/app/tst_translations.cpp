@@ -117,29 +117,53 @@ private slots:
 
     void eachWindowTranslated_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("connect");   // console menu
+        QTest::addColumn<QString>("connect");    // console menu
         QTest::addColumn<QString>("tapePlayer"); // a console key's hint
         QTest::addColumn<QString>("portDialog"); // "Set Ports"
         QTest::addColumn<QString>("error");      // "Error COM Port"
         QTest::addColumn<QString>("about");      // "About.."
         QTest::addColumn<QString>("veil");
-        QTest::newRow("English") << "en" << "&Connect" << "Tape Player 1" << "Set Ports" << "Error COM Port"
-                                 << "About.." << "No connection to the control unit";
-        QTest::newRow("German") << "de" << "&Verbinden" << "Kassettenspieler 1" << "Ports einstellen"
+        QTest::newRow("English") << "en"
+                                 << "&Connect"
+                                 << "Tape Player 1"
+                                 << "Set Ports"
+                                 << "Error COM Port"
+                                 << "About.."
+                                 << "No connection to the control unit";
+        QTest::newRow("German") << "de"
+                                << "&Verbinden"
+                                << "Kassettenspieler 1"
+                                << "Ports einstellen"
                                 << "COM-Port-Fehler" << QString::fromUtf8("Über..")
                                 << QString::fromUtf8("Keine Verbindung zum Steuergerät");
-        QTest::newRow("French") << "fr" << "&Connecter" << "Lecteur cassette 1" << "Choix du port"
+        QTest::newRow("French") << "fr"
+                                << "&Connecter"
+                                << "Lecteur cassette 1"
+                                << "Choix du port"
                                 << "Erreur du port COM" << QString::fromUtf8("À propos..")
                                 << QString::fromUtf8("Pas de connexion avec l'unité de commande");
-        QTest::newRow("Spanish") << "es" << "&Conectar" << "Reproductor de casete 1" << "Elegir puerto"
-                                 << "Error del puerto COM" << "Acerca de.."
+        QTest::newRow("Spanish") << "es"
+                                 << "&Conectar"
+                                 << "Reproductor de casete 1"
+                                 << "Elegir puerto"
+                                 << "Error del puerto COM"
+                                 << "Acerca de.."
                                  << QString::fromUtf8("Sin conexión con la unidad de control");
-        QTest::newRow("Italian") << "it" << "&Connetti" << "Lettore cassette 1" << "Scelta della porta"
-                                 << "Errore porta COM" << "Informazioni.."
+        QTest::newRow("Italian") << "it"
+                                 << "&Connetti"
+                                 << "Lettore cassette 1"
+                                 << "Scelta della porta"
+                                 << "Errore porta COM"
+                                 << "Informazioni.."
                                  << QString::fromUtf8("Nessun collegamento con l'unità di controllo");
         // A language the program does not speak shows the English texts.
-        QTest::newRow("Japanese") << "ja" << "&Connect" << "Tape Player 1" << "Set Ports" << "Error COM Port"
-                                  << "About.." << "No connection to the control unit";
+        QTest::newRow("Japanese") << "ja"
+                                  << "&Connect"
+                                  << "Tape Player 1"
+                                  << "Set Ports"
+                                  << "Error COM Port"
+                                  << "About.."
+                                  << "No connection to the control unit";
     }
     // Windows made in English take the language at once, and go back to exactly the English texts.
     void eachWindowTranslated() {
@@ -183,8 +207,10 @@ private slots:
     void numbersStay() {
         FakeLinkControl link;
         TProgram program(link);
-        program.ApplyStatusFrame("L0=60;L1=00;L2=00;L3=00;L4=29;L5=88;"); // pair mode, student 6 and the microphone
-        auto* number = qobject_cast<QLabel*>(program.Control(QStringLiteral("Number_Student_for_speek_Teacher")));
+        program.ApplyStatusFrame(
+            "L0=60;L1=00;L2=00;L3=00;L4=29;L5=88;"); // pair mode, student 6 and the microphone
+        auto* number =
+            qobject_cast<QLabel*>(program.Control(QStringLiteral("Number_Student_for_speek_Teacher")));
         QVERIFY(number);
         const QString shown = number->text();
         Translations translations;
@@ -200,13 +226,20 @@ private slots:
     void languageForLocale_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
-        QTest::newRow("German, Austria") << "de_AT" << "de";
-        QTest::newRow("French, Canada") << "fr_CA" << "fr";
-        QTest::newRow("Spanish, Mexico") << "es_MX" << "es";
-        QTest::newRow("Italian, Switzerland") << "it_CH" << "it";
-        QTest::newRow("English, UK") << "en_GB" << "en";
-        QTest::newRow("Japanese") << "ja_JP" << "en";
-        QTest::newRow("C") << "C" << "en";
+        QTest::newRow("German, Austria") << "de_AT"
+                                         << "de";
+        QTest::newRow("French, Canada") << "fr_CA"
+                                        << "fr";
+        QTest::newRow("Spanish, Mexico") << "es_MX"
+                                         << "es";
+        QTest::newRow("Italian, Switzerland") << "it_CH"
+                                              << "it";
+        QTest::newRow("English, UK") << "en_GB"
+                                     << "en";
+        QTest::newRow("Japanese") << "ja_JP"
+                                  << "en";
+        QTest::newRow("C") << "C"
+                           << "en";
     }
     void languageForLocale() {
         QFETCH(QString, locale);

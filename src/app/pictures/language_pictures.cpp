@@ -83,16 +83,18 @@ int main(int argc, char** argv) {
         failures += !Save(program, folder.filePath("console.png"));
 
         program.SetStatusText(2, Status(QStringLiteral("ttyUSB0"), " -> failed"));
-        program.SetLinkDownDetails({QCoreApplication::translate(
-                                        "PortRefusal", "%1 is in use by another program: close it, then connect again.")
-                                        .arg(QStringLiteral("/dev/ttyUSB0"))});
+        program.SetLinkDownDetails(
+            {QCoreApplication::translate("PortRefusal",
+                                         "%1 is in use by another program: close it, then connect again.")
+                 .arg(QStringLiteral("/dev/ttyUSB0"))});
         program.ShowLinkDown(true);
         failures += !Save(program, folder.filePath("veil.png"));
 
         ports.ClearLog();
         for (const QString& line :
              {Status(QStringLiteral("COM1"), " -> opening"), Status(QStringLiteral("COM1"), " -> failed"),
-              Status(link.ListSerialPorts()->at(0), " -> testing"), Status(QStringLiteral("ttyUSB0"), " -> connected")})
+              Status(link.ListSerialPorts()->at(0), " -> testing"),
+              Status(QStringLiteral("ttyUSB0"), " -> connected")})
             ports.AddLogLine(line);
         failures += !Save(ports, folder.filePath("dialog-ports.png"));
         ports.hide();
