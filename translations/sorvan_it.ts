@@ -87,7 +87,7 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     </message>
     <message>
         <source>System Language</source>
-        <translation>Lingua del sistema</translation>
+        <translation>Lingua di sistema</translation>
     </message>
 </context>
 <context>
