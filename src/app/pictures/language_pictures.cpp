@@ -1,6 +1,6 @@
 // Pictures of every window in every language, to check by eye that no text is cut and none is left in
 // English: language_pictures <folder> [languages...] writes <folder>/<lang>/console.png, veil.png,
-// dialog-ports.png, dialog-error.png and dialog-about.png. Run on an X server
+// language-menu.png, dialog-ports.png, dialog-error.png and dialog-about.png. Run on an X server
 // (scripts/language-pictures.sh); nothing is sent anywhere.
 #include "app/AboutDialog.h"
 #include "app/ComSettingsDialog.h"
@@ -81,6 +81,9 @@ int main(int argc, char** argv) {
         program.ApplyStatusFrame("L0=60;L1=00;L2=00;L3=00;L4=29;L5=88;");
         program.SetStatusText(2, Status(QStringLiteral("ttyUSB0"), " -> connected and tested"));
         failures += !Save(program, folder.filePath("console.png"));
+        languageMenu->popup(program.mapToGlobal(QPoint(60, 20)));
+        failures += !Save(*languageMenu, folder.filePath("language-menu.png"));
+        languageMenu->hide();
 
         program.SetStatusText(2, Status(QStringLiteral("ttyUSB0"), " -> failed"));
         program.SetLinkDownDetails(
