@@ -46,11 +46,8 @@ void ServeEvents() {
 // Waits in an event loop, as the application's UI thread does, until the connect slot's worker has ended
 // and no job waits to follow it.
 void WaitFinished(LinkUnderTest& l) {
-    do {
-        while (!l.link.ConnectThread()->isFinished())
-            ServeEvents();
-        QCoreApplication::processEvents(); // a job waiting for this worker starts now
-    } while (!l.link.ConnectThread()->isFinished());
+    while (l.link.ConnectJobActive())
+        ServeEvents();
 }
 
 } // namespace
@@ -83,9 +80,11 @@ int main(int argc, char* argv[]) {
         l.link.StartTestSelected();
         WaitFinished(l);
         silentTests.push_back(Ms(Clock::now() - start));
-        // Replacing a worker whose job is running: the new job waits for it, the UI thread does not.
+        // Replacing a worker whose job is running: the old job is asked to stop, the UI thread waits for
+        // neither.
+        const auto texts = l.view.statusTexts.size();
         l.link.StartTestSelected();
-        while (!l.link.ConnectThread()->Busy)
+        while (l.view.statusTexts.size() == texts) // its job has begun
             ServeEvents();
         start = Clock::now();
         l.link.StartTestSelected();

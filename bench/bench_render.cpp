@@ -1,6 +1,7 @@
 // Render speed of the console: RenderState plus the paint that follows it, per frame of changing lamps.
-// Usage: bench_render [frames] [--pointer-away]. Run with QT_QPA_PLATFORM=offscreen, or under xvfb-run for a
-// real X server; there the pointer rests over the window unless --pointer-away moves it off first.
+// Usage: bench_render [frames] [--pointer-away] [--scale F]. Run with QT_QPA_PLATFORM=offscreen, or under
+// xvfb-run for a real X server; there the pointer rests over the window unless --pointer-away moves it off
+// first. --scale draws the console F times its designed size (the window made that much larger).
 //
 // A control unit can send a status frame every 3.44 ms at 115200 baud, 8N2 (36 bytes x 11 bits); the
 // console should keep up with half of that to spare.
@@ -54,9 +55,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int frames = 5000;
     bool pointerAway = false;
+    double scale = 1.0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--pointer-away") == 0)
             pointerAway = true;
+        else if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc)
+            scale = std::max(1.0, std::atof(argv[++i]));
         else
             frames = std::max(100, std::atoi(argv[i]));
     }
@@ -69,6 +73,14 @@ int main(int argc, char** argv) {
     window.show();
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents();
+    if (scale != 1.0) {
+        // The console's area grows by the factor; menu and status bar keep their heights.
+        const QSize console(675, 450);
+        window.resize(window.size() + QSize(int(console.width() * (scale - 1.0) + 0.5),
+                                            int(console.height() * (scale - 1.0) + 0.5)));
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+    }
 
     // Two streams of changing images. The worst case: every flag random in each frame, so that about half
     // of all lamps, the pair pictures and the route monitor change from one frame to the next. And a
@@ -129,8 +141,10 @@ int main(int argc, char** argv) {
     const auto print = [](const char* what, const Figures& f) {
         std::printf("%-46s median %7.1f us  p99 %7.1f us  max %7.1f us\n", what, f.median, f.p99, f.max);
     };
-    std::printf("platform %s, %d frames a stream%s\n", qPrintable(QGuiApplication::platformName()), frames,
-                pointerAway ? ", pointer away from the window" : "");
+    std::printf("platform %s, %d frames a stream%s, console scale %.2f (window %dx%d)\n",
+                qPrintable(QGuiApplication::platformName()), frames,
+                pointerAway ? ", pointer away from the window" : "", window.ConsoleScale(), window.width(),
+                window.height());
     const Figures worst = Summarise(random48.total);
     const Figures typical = Summarise(keys.total);
     print("every flag random: RenderState alone", Summarise(random48.render));

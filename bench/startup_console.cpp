@@ -1,7 +1,7 @@
-// The console's start-up, as the program does it: the application object, the link and the four windows,
-// the first showing (settings read, connection worker started); it quits after the first paint and shuts
-// down as the program does. The settings name a port that does not exist, so no device is involved.
-// See bench/startup.sh.
+// The console's start-up, as the program does it: the application object, the link and the main window
+// (the dialogs are built when first opened), the first showing (settings read, connection worker
+// started); it quits after the first paint and shuts down as the program does. The settings name a
+// port that does not exist, so no device is involved. See bench/startup.sh.
 #include "FirstPaint.h"
 #include "FixedPortPairSource.h"
 #include "app/ConsoleApp.h"

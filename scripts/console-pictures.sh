@@ -13,5 +13,5 @@ cmake --build "$build" -j 2 --target console_pictures
 
 # A fresh server of its own, 24-bit colour, at 96 dpi as the console was laid out.
 unset QT_QPA_PLATFORM
-xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -dpi 96" \
+xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24 -dpi 96" \
     "$build/src/console/console_pictures" "$out"

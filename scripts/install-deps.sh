@@ -1,23 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Sorvan needs to build, test and show its window. Skips what is there.
 # Run as root, or as a user who may use sudo. --run-only: what scripts/run.sh needs; --package: what
-# scripts/package.sh needs.
+# scripts/package.sh needs (with lintian, to check the packages).
 set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     clang libclang-rt-14-dev
     xvfb xauth imagemagick
     fonts-comic-neue fonts-liberation2
     dpkg-dev file desktop-file-utils appstream
+    man-db groff-base
 )
 if [[ "${1:-}" == "--package" ]]; then
-    packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev
-              libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev file)
+    packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev libxcb1-dev
+              libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev file lintian)
 elif [[ "${1:-}" == "--run-only" ]]; then
-    packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev
+    packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev libxcb1-dev
               qt6-qpa-plugins libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
               xvfb xauth imagemagick fonts-comic-neue fonts-liberation2)
 fi

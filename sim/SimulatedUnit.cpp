@@ -184,6 +184,10 @@ void SimulatedUnit::Answer(int key) {
     // A silent unit is as good as switched off: the key does nothing either.
     if (misbehaviour_.silent)
         return;
+    if (key == misbehaviour_.loseKey && !keyLost_) {
+        keyLost_ = true;
+        return;
+    }
     state_.PressKey(key);
     for (int i = 0; i < std::max(1, misbehaviour_.floodFrames); ++i) {
         QByteArray bytes;
@@ -208,6 +212,9 @@ void SimulatedUnit::SendRaw(const QByteArray& bytes) {
 void SimulatedUnit::Schedule(const QByteArray& bytes, int delayMs) {
     const auto now = clock_.elapsed();
     qint64 due = std::max(now + delayMs, lastDue_);
+    if (misbehaviour_.answersTogether)
+        for (Piece& waiting : pending_)
+            waiting.due = due;
     const qsizetype piece = misbehaviour_.pieceSize > 0 ? misbehaviour_.pieceSize : bytes.size();
     for (qsizetype at = 0; at < bytes.size(); at += piece) {
         pending_.push_back({bytes.mid(at, piece), due});

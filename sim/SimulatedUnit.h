@@ -28,6 +28,8 @@ struct Misbehaviour {
     int pieceGapMs = 1;            // pause between two pieces
     int floodFrames = 1;           // frames sent for each key command
     int vanishAfter = 0;           // closes the line after answering this many commands (0: never)
+    int loseKey = 0;               // the next command of this key is lost on the way: not acted on, no answer
+    bool answersTogether = false;  // answers still waiting leave together with the next one (a USB read timer)
 };
 
 class SimulatedUnit : public QObject {
@@ -54,7 +56,10 @@ public:
 
     // Sends these bytes as they are (after any answers already queued).
     void SendRaw(const QByteArray& bytes);
-    void SetMisbehaviour(const Misbehaviour& misbehaviour) { misbehaviour_ = misbehaviour; }
+    void SetMisbehaviour(const Misbehaviour& misbehaviour) {
+        misbehaviour_ = misbehaviour;
+        keyLost_ = false;
+    }
     UnitState& State() { return state_; }
 
     int CommandsReceived() const { return commandsReceived_; }
@@ -96,6 +101,7 @@ private:
     std::atomic<int> commandsReceived_{0};
     int probes_ = 0;
     int answered_ = 0;
+    bool keyLost_ = false; // the key of loseKey has been lost once
     std::mt19937 random_{20261216};
 };
 

@@ -70,10 +70,16 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption vanish(QStringLiteral("vanish-after"),
                                     QStringLiteral("Close the line after answering N commands, then exit."),
                                     QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption lose(QStringLiteral("lose-key"),
+                                  QStringLiteral("Lose the first command of key N on the way: no effect, no answer."),
+                                  QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption together(QStringLiteral("answers-together"),
+                                      QStringLiteral("Answers still waiting leave together with the next one."));
     const QCommandLineOption press(QStringLiteral("press"),
                                    QStringLiteral("Start as if these keys had been pressed, e.g. 12,33,35,41,38."),
                                    QStringLiteral("KEYS"));
-    parser.addOptions({link, device, silent, everySecond, delay, noise, split, gap, flood, vanish, press});
+    parser.addOptions(
+        {link, device, silent, everySecond, delay, noise, split, gap, flood, vanish, lose, together, press});
     parser.process(app);
 
     sorvan::sim::Misbehaviour misbehaviour;
@@ -85,6 +91,8 @@ int main(int argc, char* argv[]) {
     misbehaviour.pieceGapMs = parser.value(gap).toInt();
     misbehaviour.floodFrames = parser.value(flood).toInt();
     misbehaviour.vanishAfter = parser.value(vanish).toInt();
+    misbehaviour.loseKey = parser.value(lose).toInt();
+    misbehaviour.answersTogether = parser.isSet(together);
 
     sorvan::sim::SimulatedUnit unit(misbehaviour);
     for (const QString& key : parser.value(press).split(QLatin1Char(','), Qt::SkipEmptyParts)) {

@@ -42,30 +42,54 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: sorvan [-d]
+        <source>Usage: sorvan [-d] [--port PORT]
 The teacher&apos;s console of a language laboratory. It finds the laboratory&apos;s control unit on a
 serial port by itself and shows the unit&apos;s keys and lamps.
 
-  -d, /d     debug option: the traffic in the status bar; Connect opens the port dialog
-  --help     show this text and exit
-  --version  show the version and exit
+  -d, /d         debug option: the traffic in the status bar; Connect opens the port dialog
+  --port PORT    try this port first in this run (a device such as ttyUSB0, or a path);
+                 it is remembered when the unit answers there
+  -h, --help     show this text and exit
+  -v, --version  show the version and exit
 
 The port in use is remembered in sorvan.ini beside the program when that file exists or its
 folder may be written; otherwise in $XDG_CONFIG_HOME/sorvan/sorvan.ini (~/.config), which
 starts from an administrator&apos;s $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) when present.
 </source>
-        <translation>Uso: sorvan [-d]
+        <translation>Uso: sorvan [-d] [--port PUERTO]
 La consola del profesor de un laboratorio de idiomas. Encuentra por sí misma la unidad de control
 del laboratorio en un puerto serie y muestra sus teclas y pilotos.
 
-  -d, /d     opción de depuración: el tráfico en la barra de estado; Conectar abre el diálogo de puertos
-  --help     mostrar este texto y salir
-  --version  mostrar la versión y salir
+  -d, /d          opción de depuración: el tráfico en la barra de estado; Conectar abre el diálogo de puertos
+  --port PUERTO   probar primero este puerto en esta sesión (un dispositivo como ttyUSB0, o una ruta);
+                  se guarda cuando la unidad responde en él
+  -h, --help      mostrar este texto y salir
+  -v, --version   mostrar la versión y salir
 
 El puerto en uso se guarda en sorvan.ini junto al programa si ese archivo existe o se puede
 escribir en su carpeta; si no, en $XDG_CONFIG_HOME/sorvan/sorvan.ini (~/.config), que parte
 del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
 </translation>
+    </message>
+    <message>
+        <source>Try &apos;sorvan --help&apos; for more information.</source>
+        <translation>Pruebe &apos;sorvan --help&apos; para saber más.</translation>
+    </message>
+    <message>
+        <source>The port to try first.</source>
+        <translation>El puerto que se prueba primero.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--port is given more than once.</source>
+        <translation>--port se da más de una vez.</translation>
+    </message>
+    <message>
+        <source>--port needs a port name.</source>
+        <translation>--port necesita un nombre de puerto.</translation>
     </message>
 </context>
 <context>
@@ -139,6 +163,10 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <source>No connection to the control unit</source>
         <translation>Sin conexión con la unidad de control</translation>
     </message>
+    <message>
+        <source>Switch the control unit on and check its cable. Sorvan reconnects by itself.</source>
+        <translation>Encienda la unidad de control y revise su cable. Sorvan se vuelve a conectar solo.</translation>
+    </message>
 </context>
 <context>
     <name>MainCaption</name>
@@ -150,16 +178,44 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
 <context>
     <name>PortRefusal</name>
     <message>
-        <source>You may not use %1: ask for your account to be added to the &apos;dialout&apos; group, then log in again.</source>
-        <translation>No puede usar %1: pida que añadan su cuenta al grupo &apos;dialout&apos; y vuelva a iniciar la sesión.</translation>
-    </message>
-    <message>
         <source>%1 is in use by another program or was left locked (%2): close that program; if none runs, ask for the lock file to be deleted.</source>
         <translation>%1 está en uso por otro programa o quedó bloqueado (%2): cierre ese programa; si no hay ninguno, pida que borren el archivo de bloqueo.</translation>
     </message>
     <message>
         <source>%1 is in use by another program: close it, then connect again.</source>
         <translation>%1 está en uso por otro programa: ciérrelo y vuelva a conectar.</translation>
+    </message>
+    <message>
+        <source>You may not use %1: ask for your account to be added to the group &apos;%2&apos;, then log in again.</source>
+        <translation>No puede usar %1: pida que añadan su cuenta al grupo &apos;%2&apos; y vuelva a iniciar la sesión.</translation>
+    </message>
+    <message>
+        <source>You may not use %1: ask for access to it, then log in again.</source>
+        <translation>No puede usar %1: pida acceso a él y vuelva a iniciar la sesión.</translation>
+    </message>
+    <message>
+        <source>You may not use %1 yet: your account joined the group &apos;%2&apos; after you logged in. Log out and in again.</source>
+        <translation>Aún no puede usar %1: su cuenta entró en el grupo &apos;%2&apos; después de iniciar la sesión. Cierre la sesión y vuelva a entrar.</translation>
+    </message>
+    <message>
+        <source>You may not use %1, although you are in its group &apos;%2&apos;: ask for the device&apos;s permissions to be checked.</source>
+        <translation>No puede usar %1, aunque está en su grupo &apos;%2&apos;: pida que revisen los permisos del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Sorvan is already running and uses %1: use that window, or close it and connect again.</source>
+        <translation>Sorvan ya está abierto y usa %1: use esa ventana, o ciérrela y vuelva a conectar.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2 (process %3): close that program, then connect again.</source>
+        <translation>%1 está en uso por %2 (proceso %3): cierre ese programa y vuelva a conectar.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by process %2: close that program, then connect again.</source>
+        <translation>%1 está en uso por el proceso %2: cierre ese programa y vuelva a conectar.</translation>
+    </message>
+    <message>
+        <source>%1 is not there (unplugged?).</source>
+        <translation>%1 no está (¿desenchufado?).</translation>
     </message>
 </context>
 <context>
@@ -200,16 +256,16 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <translation>No se puede leer el archivo de ajustes</translation>
     </message>
     <message>
-        <source>Write Error</source>
-        <translation>Error de escritura</translation>
-    </message>
-    <message>
         <source>Ini File Write Error</source>
         <translation>No se puede escribir el archivo de ajustes</translation>
     </message>
     <message>
-        <source>The port in use, %1, could not be saved in %2: %3.</source>
-        <translation>El puerto en uso, %1, no se pudo guardar en %2: %3.</translation>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1: the port in use, %2, could not be saved in %3.</source>
+        <translation>%1: el puerto en uso, %2, no se pudo guardar en %3.</translation>
     </message>
 </context>
 <context>
@@ -419,6 +475,232 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     <message>
         <source>&amp;About..</source>
         <translation>&amp;Acerca de..</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileSave</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::ClassEditor</name>
+    <message>
+        <source>Class list</source>
+        <translation>Lista de la clase</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Clase:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Import CSV…</source>
+        <translation>Importar CSV…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Import a class list</source>
+        <translation>Importar una lista de clase</translation>
+    </message>
+    <message>
+        <source>Class lists (*.csv *.txt);;All files (*)</source>
+        <translation>Listas de clase (*.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a class list.</source>
+        <translation>%1 es demasiado grande para una lista de clase.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) read. Nothing is kept until you save.</source>
+        <translation>
+            <numerusform>%n nombre leído. No se guarda nada hasta que pulse Guardar.</numerusform>
+            <numerusform>%n nombres leídos. No se guarda nada hasta que pulse Guardar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Give the class a name first.</source>
+        <translation>Primero dé un nombre a la clase.</translation>
+    </message>
+    <message>
+        <source>A class named %1 exists already.</source>
+        <translation>Ya existe una clase llamada %1.</translation>
+    </message>
+    <message>
+        <source>The class could not be saved: %1</source>
+        <translation>No se pudo guardar la clase: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::LessonMenus</name>
+    <message>
+        <source>C&amp;lass</source>
+        <translation>C&amp;lase</translation>
+    </message>
+    <message>
+        <source>&amp;Set-ups</source>
+        <translation>&amp;Ajustes</translation>
+    </message>
+    <message>
+        <source>No class</source>
+        <translation>Ninguna clase</translation>
+    </message>
+    <message>
+        <source>&amp;New class…</source>
+        <translation>&amp;Nueva clase…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit class…</source>
+        <translation>&amp;Editar clase…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete class…</source>
+        <translation>&amp;Borrar clase…</translation>
+    </message>
+    <message>
+        <source>Delete class</source>
+        <translation>Borrar clase</translation>
+    </message>
+    <message>
+        <source>Delete the class %1 and its list of names?</source>
+        <translation>¿Borrar la clase %1 y su lista de nombres?</translation>
+    </message>
+    <message>
+        <source>The class %1 could not be deleted: %2</source>
+        <translation>No se pudo borrar la clase %1: %2</translation>
+    </message>
+    <message>
+        <source>No set-ups saved yet</source>
+        <translation>Aún no hay ajustes guardados</translation>
+    </message>
+    <message>
+        <source>Apply for some &amp;minutes</source>
+        <translation>Aplicar unos &amp;minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Timed set-up</source>
+        <translation>Ajuste con tiempo</translation>
+    </message>
+    <message>
+        <source>Minutes of %1:</source>
+        <translation>Minutos de %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel set-up</source>
+        <translation>&amp;Cancelar ajuste</translation>
+    </message>
+    <message>
+        <source>&amp;Save the state as a set-up…</source>
+        <translation>&amp;Guardar el estado como ajuste…</translation>
+    </message>
+    <message>
+        <source>Save set-up</source>
+        <translation>Guardar ajuste</translation>
+    </message>
+    <message>
+        <source>Name of the set-up:</source>
+        <translation>Nombre del ajuste:</translation>
+    </message>
+    <message>
+        <source>Replace the set-up %1?</source>
+        <translation>¿Reemplazar el ajuste %1?</translation>
+    </message>
+    <message>
+        <source>The set-up %1 could not be saved: %2</source>
+        <translation>No se pudo guardar el ajuste %1: %2</translation>
+    </message>
+    <message>
+        <source>The set-up %1 was saved.</source>
+        <translation>El ajuste %1 se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The set-up %1 could not be read.</source>
+        <translation>No se pudo leer el ajuste %1.</translation>
+    </message>
+    <message>
+        <source>The set-up %1 has lines that were left out: %2</source>
+        <translation>El ajuste %1 tiene líneas que se omitieron: %2</translation>
+    </message>
+    <message>
+        <source>Delete set-up</source>
+        <translation>Borrar ajuste</translation>
+    </message>
+    <message>
+        <source>Delete the set-up %1?</source>
+        <translation>¿Borrar el ajuste %1?</translation>
+    </message>
+    <message>
+        <source>The set-up %1 could not be deleted: %2</source>
+        <translation>No se pudo borrar el ajuste %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::SetupController</name>
+    <message>
+        <source>the state before %1</source>
+        <translation>el estado antes de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Set-up %1: %n change(s) to go</source>
+        <translation>
+            <numerusform>Ajuste %1: falta %n cambio</numerusform>
+            <numerusform>Ajuste %1: faltan %n cambios</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 for %2:%3 more</source>
+        <translation>%1 durante %2:%3 más</translation>
+    </message>
+    <message>
+        <source>Set-up %1 was already in place.</source>
+        <translation>El ajuste %1 ya estaba puesto.</translation>
+    </message>
+    <message>
+        <source>Set-up %1 is in place.</source>
+        <translation>El ajuste %1 está puesto.</translation>
+    </message>
+    <message>
+        <source>Set-up %1 was cancelled.</source>
+        <translation>El ajuste %1 se canceló.</translation>
+    </message>
+    <message>
+        <source>Set-up %1 stopped: the key %2 had no effect, also when pressed again.</source>
+        <translation>Ajuste %1 detenido: la tecla %2 no tuvo efecto, tampoco al pulsarla otra vez.</translation>
+    </message>
+    <message>
+        <source>Set-up %1 stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
+        <translation>Ajuste %1 detenido: la unidad de control cambió de un modo que ninguna tecla explica (¿alguien en la unidad?).</translation>
+    </message>
+    <message>
+        <source>Set-up %1 stopped: no connection to the control unit.</source>
+        <translation>Ajuste %1 detenido: sin conexión con la unidad de control.</translation>
+    </message>
+    <message>
+        <source>Set-up %1 stopped: the control unit did not answer a key.</source>
+        <translation>Ajuste %1 detenido: la unidad de control no respondió a una tecla.</translation>
     </message>
 </context>
 <context>

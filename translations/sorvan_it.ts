@@ -42,30 +42,54 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: sorvan [-d]
+        <source>Usage: sorvan [-d] [--port PORT]
 The teacher&apos;s console of a language laboratory. It finds the laboratory&apos;s control unit on a
 serial port by itself and shows the unit&apos;s keys and lamps.
 
-  -d, /d     debug option: the traffic in the status bar; Connect opens the port dialog
-  --help     show this text and exit
-  --version  show the version and exit
+  -d, /d         debug option: the traffic in the status bar; Connect opens the port dialog
+  --port PORT    try this port first in this run (a device such as ttyUSB0, or a path);
+                 it is remembered when the unit answers there
+  -h, --help     show this text and exit
+  -v, --version  show the version and exit
 
 The port in use is remembered in sorvan.ini beside the program when that file exists or its
 folder may be written; otherwise in $XDG_CONFIG_HOME/sorvan/sorvan.ini (~/.config), which
 starts from an administrator&apos;s $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) when present.
 </source>
-        <translation>Uso: sorvan [-d]
+        <translation>Uso: sorvan [-d] [--port PORTA]
 La console del docente di un laboratorio linguistico. Trova da sola l&apos;unità di controllo del
 laboratorio su una porta seriale e ne mostra tasti e spie.
 
-  -d, /d     opzione di debug: il traffico nella barra di stato; Connetti apre la finestra delle porte
-  --help     mostra questo testo ed esce
-  --version  mostra la versione ed esce
+  -d, /d         opzione di debug: il traffico nella barra di stato; Connetti apre la finestra delle porte
+  --port PORTA   prova prima questa porta in questa sessione (un dispositivo come ttyUSB0, o un percorso);
+                 viene ricordata se l&apos;unità risponde lì
+  -h, --help     mostra questo testo ed esce
+  -v, --version  mostra la versione ed esce
 
 La porta in uso è ricordata in sorvan.ini accanto al programma se quel file esiste o se la sua
 cartella è scrivibile; altrimenti in $XDG_CONFIG_HOME/sorvan/sorvan.ini (~/.config), che parte
 dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apos;è.
 </translation>
+    </message>
+    <message>
+        <source>Try &apos;sorvan --help&apos; for more information.</source>
+        <translation>Provi &apos;sorvan --help&apos; per saperne di più.</translation>
+    </message>
+    <message>
+        <source>The port to try first.</source>
+        <translation>La porta da provare per prima.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--port is given more than once.</source>
+        <translation>--port è dato più di una volta.</translation>
+    </message>
+    <message>
+        <source>--port needs a port name.</source>
+        <translation>--port richiede il nome di una porta.</translation>
     </message>
 </context>
 <context>
@@ -139,6 +163,10 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <source>No connection to the control unit</source>
         <translation>Nessun collegamento con l&apos;unità di controllo</translation>
     </message>
+    <message>
+        <source>Switch the control unit on and check its cable. Sorvan reconnects by itself.</source>
+        <translation>Accenda l&apos;unità di controllo e controlli il cavo. Sorvan si ricollega da solo.</translation>
+    </message>
 </context>
 <context>
     <name>MainCaption</name>
@@ -150,16 +178,44 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
 <context>
     <name>PortRefusal</name>
     <message>
-        <source>You may not use %1: ask for your account to be added to the &apos;dialout&apos; group, then log in again.</source>
-        <translation>Non può usare %1: chieda che il suo account sia aggiunto al gruppo &apos;dialout&apos;, poi rientri nella sessione.</translation>
-    </message>
-    <message>
         <source>%1 is in use by another program or was left locked (%2): close that program; if none runs, ask for the lock file to be deleted.</source>
         <translation>%1 è usata da un altro programma o è rimasta bloccata (%2): chiuda quel programma; se non ce n&apos;è nessuno, chieda di cancellare il file di blocco.</translation>
     </message>
     <message>
         <source>%1 is in use by another program: close it, then connect again.</source>
         <translation>%1 è usata da un altro programma: lo chiuda, poi si colleghi di nuovo.</translation>
+    </message>
+    <message>
+        <source>You may not use %1: ask for your account to be added to the group &apos;%2&apos;, then log in again.</source>
+        <translation>Non può usare %1: chieda che il suo account sia aggiunto al gruppo &apos;%2&apos;, poi rientri nella sessione.</translation>
+    </message>
+    <message>
+        <source>You may not use %1: ask for access to it, then log in again.</source>
+        <translation>Non può usare %1: ne chieda l&apos;accesso, poi rientri nella sessione.</translation>
+    </message>
+    <message>
+        <source>You may not use %1 yet: your account joined the group &apos;%2&apos; after you logged in. Log out and in again.</source>
+        <translation>Non può ancora usare %1: il suo account è entrato nel gruppo &apos;%2&apos; dopo l&apos;accesso. Esca dalla sessione e rientri.</translation>
+    </message>
+    <message>
+        <source>You may not use %1, although you are in its group &apos;%2&apos;: ask for the device&apos;s permissions to be checked.</source>
+        <translation>Non può usare %1, anche se è nel suo gruppo &apos;%2&apos;: chieda che vengano controllati i permessi del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Sorvan is already running and uses %1: use that window, or close it and connect again.</source>
+        <translation>Sorvan è già aperto e usa %1: usi quella finestra, oppure la chiuda e si colleghi di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2 (process %3): close that program, then connect again.</source>
+        <translation>%1 è in uso da %2 (processo %3): chiuda quel programma, poi si colleghi di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by process %2: close that program, then connect again.</source>
+        <translation>%1 è in uso dal processo %2: chiuda quel programma, poi si colleghi di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 is not there (unplugged?).</source>
+        <translation>%1 non c&apos;è (scollegato?).</translation>
     </message>
 </context>
 <context>
@@ -200,16 +256,16 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <translation>Il file delle impostazioni non si può leggere</translation>
     </message>
     <message>
-        <source>Write Error</source>
-        <translation>Errore di scrittura</translation>
-    </message>
-    <message>
         <source>Ini File Write Error</source>
         <translation>Il file delle impostazioni non si può scrivere</translation>
     </message>
     <message>
-        <source>The port in use, %1, could not be saved in %2: %3.</source>
-        <translation>La porta in uso, %1, non si è potuta salvare in %2: %3.</translation>
+        <source>%1 is not a folder</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>%1: the port in use, %2, could not be saved in %3.</source>
+        <translation>%1: non è stato possibile salvare la porta in uso, %2, in %3.</translation>
     </message>
 </context>
 <context>
@@ -419,6 +475,232 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     <message>
         <source>&amp;About..</source>
         <translation>&amp;Informazioni..</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileSave</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::ClassEditor</name>
+    <message>
+        <source>Class list</source>
+        <translation>Elenco della classe</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Classe:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Import CSV…</source>
+        <translation>Importa CSV…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Import a class list</source>
+        <translation>Importa un elenco della classe</translation>
+    </message>
+    <message>
+        <source>Class lists (*.csv *.txt);;All files (*)</source>
+        <translation>Elenchi della classe (*.csv *.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 non si può leggere: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a class list.</source>
+        <translation>%1 è troppo grande per un elenco della classe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) read. Nothing is kept until you save.</source>
+        <translation>
+            <numerusform>%n nome letto. Niente è tenuto finché non salva.</numerusform>
+            <numerusform>%n nomi letti. Niente è tenuto finché non salva.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>Give the class a name first.</source>
+        <translation>Prima dia un nome alla classe.</translation>
+    </message>
+    <message>
+        <source>A class named %1 exists already.</source>
+        <translation>Esiste già una classe di nome %1.</translation>
+    </message>
+    <message>
+        <source>The class could not be saved: %1</source>
+        <translation>Non è stato possibile salvare la classe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::LessonMenus</name>
+    <message>
+        <source>C&amp;lass</source>
+        <translation>C&amp;lasse</translation>
+    </message>
+    <message>
+        <source>&amp;Set-ups</source>
+        <translation>&amp;Impostazioni</translation>
+    </message>
+    <message>
+        <source>No class</source>
+        <translation>Nessuna classe</translation>
+    </message>
+    <message>
+        <source>&amp;New class…</source>
+        <translation>&amp;Nuova classe…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit class…</source>
+        <translation>&amp;Modifica classe…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete class…</source>
+        <translation>&amp;Elimina classe…</translation>
+    </message>
+    <message>
+        <source>Delete class</source>
+        <translation>Elimina classe</translation>
+    </message>
+    <message>
+        <source>Delete the class %1 and its list of names?</source>
+        <translation>Eliminare la classe %1 e il suo elenco di nomi?</translation>
+    </message>
+    <message>
+        <source>The class %1 could not be deleted: %2</source>
+        <translation>Non è stato possibile eliminare la classe %1: %2</translation>
+    </message>
+    <message>
+        <source>No set-ups saved yet</source>
+        <translation>Nessuna impostazione salvata</translation>
+    </message>
+    <message>
+        <source>Apply for some &amp;minutes</source>
+        <translation>Applica per qualche &amp;minuto</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Timed set-up</source>
+        <translation>Impostazione a tempo</translation>
+    </message>
+    <message>
+        <source>Minutes of %1:</source>
+        <translation>Minuti di %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel set-up</source>
+        <translation>&amp;Annulla impostazione</translation>
+    </message>
+    <message>
+        <source>&amp;Save the state as a set-up…</source>
+        <translation>&amp;Salva lo stato come impostazione…</translation>
+    </message>
+    <message>
+        <source>Save set-up</source>
+        <translation>Salva impostazione</translation>
+    </message>
+    <message>
+        <source>Name of the set-up:</source>
+        <translation>Nome dell&apos;impostazione:</translation>
+    </message>
+    <message>
+        <source>Replace the set-up %1?</source>
+        <translation>Sostituire l&apos;impostazione %1?</translation>
+    </message>
+    <message>
+        <source>The set-up %1 could not be saved: %2</source>
+        <translation>Non è stato possibile salvare l&apos;impostazione %1: %2</translation>
+    </message>
+    <message>
+        <source>The set-up %1 was saved.</source>
+        <translation>L&apos;impostazione %1 è salvata.</translation>
+    </message>
+    <message>
+        <source>The set-up %1 could not be read.</source>
+        <translation>Non è stato possibile leggere l&apos;impostazione %1.</translation>
+    </message>
+    <message>
+        <source>The set-up %1 has lines that were left out: %2</source>
+        <translation>L&apos;impostazione %1 ha righe tralasciate: %2</translation>
+    </message>
+    <message>
+        <source>Delete set-up</source>
+        <translation>Elimina impostazione</translation>
+    </message>
+    <message>
+        <source>Delete the set-up %1?</source>
+        <translation>Eliminare l&apos;impostazione %1?</translation>
+    </message>
+    <message>
+        <source>The set-up %1 could not be deleted: %2</source>
+        <translation>Non è stato possibile eliminare l&apos;impostazione %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::SetupController</name>
+    <message>
+        <source>the state before %1</source>
+        <translation>lo stato prima di %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Set-up %1: %n change(s) to go</source>
+        <translation>
+            <numerusform>Impostazione %1: manca %n modifica</numerusform>
+            <numerusform>Impostazione %1: mancano %n modifiche</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 for %2:%3 more</source>
+        <translation>%1 ancora per %2:%3</translation>
+    </message>
+    <message>
+        <source>Set-up %1 was already in place.</source>
+        <translation>L&apos;impostazione %1 era già attiva.</translation>
+    </message>
+    <message>
+        <source>Set-up %1 is in place.</source>
+        <translation>L&apos;impostazione %1 è attiva.</translation>
+    </message>
+    <message>
+        <source>Set-up %1 was cancelled.</source>
+        <translation>L&apos;impostazione %1 è stata annullata.</translation>
+    </message>
+    <message>
+        <source>Set-up %1 stopped: the key %2 had no effect, also when pressed again.</source>
+        <translation>Impostazione %1 fermata: il tasto %2 non ha avuto effetto, neanche premuto di nuovo.</translation>
+    </message>
+    <message>
+        <source>Set-up %1 stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
+        <translation>Impostazione %1 fermata: l&apos;unità di controllo è cambiata in un modo che nessun tasto spiega (qualcuno all&apos;unità?).</translation>
+    </message>
+    <message>
+        <source>Set-up %1 stopped: no connection to the control unit.</source>
+        <translation>Impostazione %1 fermata: nessun collegamento con l&apos;unità di controllo.</translation>
+    </message>
+    <message>
+        <source>Set-up %1 stopped: the control unit did not answer a key.</source>
+        <translation>Impostazione %1 fermata: l&apos;unità di controllo non ha risposto a un tasto.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,12 @@
 
 #include "ComSettingsDialog.h"
 #include "ErrorDialog.h"
+#include "Settings.h"
+#include "link/PortName.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 namespace sorvan {
 
@@ -40,6 +46,8 @@ bool AppLinkView::IsErrorDialogShowing() const {
 }
 
 void AppLinkView::ShowErrorDialogModal() {
+    if (!errorDialog_ && makeErrorDialog_)
+        errorDialog_ = makeErrorDialog_();
     if (errorDialog_)
         errorDialog_->exec();
 }
@@ -48,12 +56,32 @@ void AppLinkView::ShowErrorDialogModal() {
 
 namespace sorvan {
 
-void AppLinkView::ShowPortProblems(const QStringList& problems) {
+// The veil tells only the remembered port's reason: a refusal met by a search on some other port of the
+// machine says nothing about the unit, so it goes to the port dialog's log.
+void AppLinkView::ShowPortProblems(const QString& rememberedPort, const std::vector<RefusedPort>& refused) {
+    const QString ourProgram = QCoreApplication::applicationName();
+    const QString rememberedPath = QFile::decodeName(DevicePathBytes(rememberedPort));
+    QString reason;
+    if (!rememberedPort.isEmpty()) {
+        // The default "COM1" was never a port of this machine: its absence is no news to a teacher.
+        const bool there = rememberedPort == DefaultPort || QFileInfo::exists(rememberedPath);
+        if (std::optional<RefusedPort> own = RememberedPortRefusal(rememberedPath, refused, there)) {
+            ExamineRefusal(*own, ourProgram);
+            reason = DescribeRefusal(*own);
+        }
+    }
     if (showProblems_)
-        showProblems_(problems);
-    if (IsPortDialogShowing())
-        for (const QString& problem : problems)
-            AddLogLine(problem);
+        showProblems_(reason);
+    if (!IsPortDialogShowing())
+        return;
+    std::vector<RefusedPort> others;
+    for (RefusedPort port : refused)
+        if (port.devicePath != rememberedPath) {
+            ExamineRefusal(port, ourProgram);
+            others.push_back(std::move(port));
+        }
+    for (const QString& problem : DescribeRefusals(others))
+        AddLogLine(problem);
 }
 
 } // namespace sorvan

@@ -15,16 +15,18 @@ class TError;
 class AppLinkView : public LinkView {
 public:
     using StatusSink = std::function<void(int panel, const QString& text)>;
-    using ProblemSink = std::function<void(const QStringList& problems)>;
+    using ProblemSink = std::function<void(const QString& reason)>;
 
     AppLinkView() = default;
     AppLinkView(StatusSink setStatusText, T_ComSettings* portDialog, TError* errorDialog);
 
     void SetStatusSink(StatusSink setStatusText) { setStatusText_ = std::move(setStatusText); }
-    // Where the main window shows why ports refused.
+    // Where the main window shows why the remembered port failed (empty: no reason known).
     void SetProblemSink(ProblemSink showProblems) { showProblems_ = std::move(showProblems); }
     void AttachPortDialog(T_ComSettings* dialog);
     void AttachErrorDialog(TError* dialog);
+    // Builds the error dialog the first time it is to be shown, when none is attached.
+    void SetErrorDialogMaker(std::function<TError*()> make) { makeErrorDialog_ = std::move(make); }
 
     void SetStatusText(int panel, const QString& text) override;
     bool IsPortDialogShowing() const override;
@@ -32,13 +34,14 @@ public:
     void ClearLog() override;
     bool IsErrorDialogShowing() const override;
     void ShowErrorDialogModal() override;
-    void ShowPortProblems(const QStringList& problems) override;
+    void ShowPortProblems(const QString& rememberedPort, const std::vector<RefusedPort>& refused) override;
 
 private:
     StatusSink setStatusText_;
     ProblemSink showProblems_;
     QPointer<T_ComSettings> portDialog_;
     QPointer<TError> errorDialog_;
+    std::function<TError*()> makeErrorDialog_;
 };
 
 } // namespace sorvan

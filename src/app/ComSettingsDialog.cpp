@@ -1,6 +1,7 @@
 #include "ComSettingsDialog.h"
 
 #include "DialogFont.h"
+#include "ElidedLineEdit.h"
 #include "link/PortList.h"
 #include "linkcontrol/LinkControl.h"
 
@@ -52,6 +53,8 @@ T_ComSettings::T_ComSettings(LinkControl& link, QWidget* parent) : QDialog(paren
     GroupBox2 = Make<QGroupBox>(this, "GroupBox2", {304, 8, 217, 122}, QString());
     ComboBoxCom = Make<QComboBox>(GroupBox2, "ComboBoxCom", {16, 29, 185, 21});
     ComboBoxCom->setEditable(true);
+    // A long device path is shown with its middle left out, and whole in a tooltip.
+    ComboBoxCom->setLineEdit(new ElidedLineEdit(ComboBoxCom));
     ComboBoxCom->setInsertPolicy(QComboBox::NoInsert); // typing a name never adds it to the list
     Open_Com = Make<QPushButton>(GroupBox2, "Open_Com", {16, 73, 185, 25}, QString());
 

@@ -1,20 +1,27 @@
 #include "app/ConsoleApp.h"
 
 #include "app/AboutDialog.h"
+#include "app/CloseRequestWatch.h"
 #include "app/ComSettingsDialog.h"
 #include "app/ErrorDialog.h"
 #include "app/MainCaption.h"
 #include "app/Settings.h"
 #include "console/TProgram.h"
+#include "app/LinkExitGuard.h"
 #include "link/LinkController.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QThread>
+#include <QTimer>
 
 namespace sorvan {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSettings, "sorvan.settings")
 
 void BringToFront(QWidget& window) {
     window.show();
@@ -25,29 +32,35 @@ void BringToFront(QWidget& window) {
 } // namespace
 
 ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSource& ports)
-    : debugMode_(debugMode), settings_(std::move(settings)) {
+    : debugMode_(debugMode), remembered_(std::move(settings)) {
     // The link is made first, closed, so that the main window's keys have it to talk to; it only reaches
     // the windows through the view, which is attached as each window comes to exist.
     link_ = std::make_unique<LinkController>(view_, ports, debugMode_);
+    exitGuard_ = std::make_unique<LinkExitGuard>(*link_);
 
     program_ = std::make_unique<TProgram>(*link_);
     // Each frame comes from the port thread as one queued call, in the order received.
-    connect(link_.get(), &LinkController::FrameReceived, program_.get(), [this](const QByteArray& frame) {
-        program_->ApplyStatusFrame(std::string_view(frame.constData(), std::size_t(frame.size())));
-    });
+    // The link has decoded it already.
+    connect(link_.get(), &LinkController::FrameReceived, program_.get(),
+            [this](const QByteArray&, const TStateImage& image) { program_->ApplyStateImage(image); });
     connect(link_.get(), &LinkController::LinkDownChanged, program_.get(), &TProgram::ShowLinkDown);
     program_->setWindowTitle(DesignedMainCaption());
-    view_.SetStatusSink([this](int panel, const QString& text) { program_->SetStatusText(panel, text); });
-    view_.SetProblemSink([this](const QStringList& problems) { program_->SetLinkDownDetails(problems); });
+    view_.SetStatusSink([this](int panel, const QString& text) {
+        program_->SetStatusText(panel, text);
+        // A link report may follow a port found and tested: the moment to remember it, once the link's
+        // burst of reports is over (a search ends "connected and tested", then "connected"), so that a
+        // failure stays on the line where the teacher reads it.
+        if (panel == 2)
+            saveAfterReports_.start();
+    });
+    saveAfterReports_.setSingleShot(true);
+    saveAfterReports_.setInterval(100);
+    connect(&saveAfterReports_, &QTimer::timeout, this, &ConsoleApp::RememberTestedPort);
+    view_.SetProblemSink([this](const QString& reason) { program_->SetLinkDownReason(reason); });
 
-    comSettings_ = std::make_unique<T_ComSettings>(*link_);
-    view_.AttachPortDialog(comSettings_.get());
-
-    error_ = std::make_unique<TError>(
-        debugMode_, [this] { BringToFront(*comSettings_); }, *link_);
-    view_.AttachErrorDialog(error_.get());
-
-    about_ = std::make_unique<TAbout>();
+    // The dialogs follow when first opened: building them costs start-up time, and until then the link
+    // sees them as not on screen.
+    view_.SetErrorDialogMaker([this] { return &Error(); });
 
     connect(program_->ConnectAction(), &QAction::triggered, this, &ConsoleApp::N1Click);
     connect(program_->ExitAction(), &QAction::triggered, this, &ConsoleApp::Zamknij1Click);
@@ -55,10 +68,38 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
     connect(program_.get(), &TProgram::FirstShown, this, &ConsoleApp::FormShow);
     // Closing the main window, however it is done, ends the run, even while a dialog is still open.
     program_->installEventFilter(this);
+    closeWatch_ = std::make_unique<CloseRequestWatch>(*program_, [this] { EndRun(); });
 }
 
 ConsoleApp::~ConsoleApp() {
     Shutdown();
+}
+
+T_ComSettings& ConsoleApp::ComSettings() {
+    if (!comSettings_) {
+        comSettings_ = std::make_unique<T_ComSettings>(*link_);
+        view_.AttachPortDialog(comSettings_.get());
+        emit DialogBuilt(comSettings_.get());
+    }
+    return *comSettings_;
+}
+
+TError& ConsoleApp::Error() {
+    if (!error_) {
+        error_ = std::make_unique<TError>(
+            debugMode_, [this] { BringToFront(ComSettings()); }, *link_);
+        view_.AttachErrorDialog(error_.get());
+        emit DialogBuilt(error_.get());
+    }
+    return *error_;
+}
+
+TAbout& ConsoleApp::About() {
+    if (!about_) {
+        about_ = std::make_unique<TAbout>();
+        emit DialogBuilt(about_.get());
+    }
+    return *about_;
 }
 
 void ConsoleApp::Show() {
@@ -68,12 +109,38 @@ void ConsoleApp::Show() {
 void ConsoleApp::FormShow() {
     if (debugMode_)
         program_->setWindowTitle(WithDebugMark(program_->windowTitle()));
-    ReadSettings(settings_, *link_);
+    // A port named on the command line is tried in place of the file's; the file is still read, so that
+    // it is written only when the port that answers differs from what it holds.
+    remembered_.Read(*link_, [this] {
+        failed_ = true;
+        // Shown once the event loop runs, never before it: a box outside the loop would keep a way out
+        // (a signal, a close) from ending the program.
+        QTimer::singleShot(0, this, [this] {
+            if (!ending_)
+                ShowIniReadErrorBox();
+        });
+    }, portForThisRun_);
+}
+
+void ConsoleApp::RememberTestedPort() {
+    if (shutDown_ || ending_)
+        return;
+    if (const auto port = link_->PortTestedThisRun())
+        remembered_.Save(*port, [this](const QString& line) { ReportWriteFailure(line); });
+}
+
+void ConsoleApp::ReportWriteFailure(const QString& line) {
+    failed_ = true;
+    qCWarning(lcSettings).noquote() << line;
+    // A line where the teacher looks, never a box: the console stays usable and every way out open.
+    view_.SetStatusText(2, line);
+    if (view_.IsPortDialogShowing())
+        view_.AddLogLine(line);
 }
 
 void ConsoleApp::N1Click() {
     if (debugMode_)
-        BringToFront(*comSettings_);
+        BringToFront(ComSettings());
     else
         link_->StartConnect();
 }
@@ -83,17 +150,23 @@ void ConsoleApp::Zamknij1Click() {
     link_->StopJobs();
     link_->SendLinkKey();
     program_->close();
-    QCoreApplication::quit();
+    EndRun();
 }
 
 void ConsoleApp::EndRun() {
     // A job still running would otherwise go on probing ports until the shutdown joins it.
     link_->StopJobs();
-    QCoreApplication::quit();
+    ending_ = true;
+    // exit(), not quit(): quit() does nothing before the loop runs, and is refused while a modal box
+    // keeps a window from closing. exit() ends every running loop, a modal box's too. A loop not yet
+    // started is skipped by the caller (Ending()); exit() then would linger and end the first modal box
+    // of whoever runs loops next.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 void ConsoleApp::Pomoc1Click() {
-    BringToFront(*about_);
+    BringToFront(About());
 }
 
 bool ConsoleApp::eventFilter(QObject* watched, QEvent* event) {
@@ -107,7 +180,10 @@ void ConsoleApp::Shutdown() {
         return;
     shutDown_ = true;
     program_->removeEventFilter(this);
+    closeWatch_.reset();
+    saveAfterReports_.stop();
     about_.reset();
+    view_.SetErrorDialogMaker({});
     view_.AttachErrorDialog(nullptr);
     error_.reset();
     // The workers stop and end first and the port closes without a link key; only then is the port
@@ -116,10 +192,15 @@ void ConsoleApp::Shutdown() {
     view_.AttachPortDialog(nullptr);
     comSettings_.reset();
     // The port worth remembering is the last one that answered; a run that never found the unit leaves
-    // the file as it was, so a unit switched off at start-up is not forgotten.
-    if (const auto port = link_->PortTestedThisRun())
-        WriteSettings(settings_, *port, ShowIniWriteErrorBox);
+    // the file as it was, so a unit switched off at start-up is not forgotten. What a failed save during
+    // the run left unsaved is tried once more; its failure goes to the log only.
+    if (const auto port = link_->PortTestedThisRun()) {
+        remembered_.Save(*port, [](const QString& line) { qCWarning(lcSettings).noquote() << line; });
+        if (remembered_.WriteFailed())
+            failed_ = true;
+    }
     program_.reset();
+    exitGuard_.reset();
     link_.reset();
 }
 

@@ -3,15 +3,20 @@
 #pragma once
 
 #include "app/AppLinkView.h"
+#include "app/Settings.h"
 #include "app/SettingsFiles.h"
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <memory>
+#include <optional>
 
 namespace sorvan {
 
+class CloseRequestWatch;
 class LinkController;
+class LinkExitGuard;
 class PortPairSource;
 class TAbout;
 class TError;
@@ -25,42 +30,68 @@ public:
     ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSource& ports);
     ~ConsoleApp() override;
 
+    // The port named on the command line: tried first in this run in place of the settings file's, and
+    // written to the file at exit when the unit answered there. Call before Show.
+    void SetPortForThisRun(const QString& port) { portForThisRun_ = port; }
     // Shows the main window; its first showing reads the settings and starts the connection worker.
     void Show();
-    // Stops the workers, closes the port, writes the settings and destroys the windows, in that order.
-    // Runs once; the destructor calls it too.
+    // Stops the workers, closes the port, writes what is still unsaved of the settings (a failure only
+    // to the log: nothing is shown during shutdown) and destroys the windows, in that order. Runs once;
+    // the destructor calls it too.
     void Shutdown();
 
+    // The run has been asked to end (its event loop, once running, has been told to end).
+    bool Ending() const { return ending_; }
+    // A failure was met in this run (the settings could not be read or written).
+    bool Failed() const { return failed_; }
+
     TProgram& Program() const { return *program_; }
-    T_ComSettings& ComSettings() const { return *comSettings_; }
-    TError& Error() const { return *error_; }
-    TAbout& About() const { return *about_; }
+    // The dialogs are built when first opened (or asked for here), not at start.
+    T_ComSettings& ComSettings();
+    bool ComSettingsBuilt() const { return comSettings_ != nullptr; }
+    TError& Error();
+    TAbout& About();
+    bool AboutBuilt() const { return about_ != nullptr; }
     LinkController& Link() const { return *link_; }
-    const QString& IniPath() const { return settings_.write; }
+    const QString& IniPath() const { return remembered_.Files().write; }
 
     // Menu handlers.
     void N1Click();
     void Zamknij1Click();
     void Pomoc1Click();
 
-    // Ends the run as closing the main window does: no link key; the shutdown follows the event loop.
+    // Ends the run as closing the main window does: no link key; the shutdown follows the event loop. Any
+    // event loop running ends, a modal box's too; one that has not started yet will not run.
     void EndRun();
+
+signals:
+    // A dialog built on first use, for whoever places windows on the screen.
+    void DialogBuilt(QWidget* dialog);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormShow();
+    // Saves the port that was last connected and tested when it differs from the file's.
+    void RememberTestedPort();
+    void ReportWriteFailure(const QString& line);
 
     const bool debugMode_;
-    const SettingsFiles settings_;
+    RememberedPort remembered_;
     AppLinkView view_;
     std::unique_ptr<LinkController> link_;
+    std::unique_ptr<LinkExitGuard> exitGuard_; // the port is closed even when the display goes away
     std::unique_ptr<TProgram> program_;
     std::unique_ptr<T_ComSettings> comSettings_;
     std::unique_ptr<TError> error_;
     std::unique_ptr<TAbout> about_;
+    std::unique_ptr<CloseRequestWatch> closeWatch_;
+    QTimer saveAfterReports_;
     bool shutDown_ = false;
+    std::optional<QString> portForThisRun_;
+    bool ending_ = false;
+    bool failed_ = false;
 };
 
 } // namespace sorvan

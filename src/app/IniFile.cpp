@@ -1,90 +1,112 @@
 #include "IniFile.h"
 
 #include "RegularFile.h"
+#include "WholeFileSave.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
-#include <vector>
 
 namespace sorvan {
 namespace {
 
-// One line of the file: its bytes without the line end, and the line end as it stood.
+// A UTF-8 byte-order mark, as some editors put before the first line: not part of the first line, and
+// kept where it stands when the file is written back.
+constexpr char Bom[] = "\xEF\xBB\xBF";
+
+qsizetype TextStart(QByteArrayView text) {
+    return text.startsWith(QByteArrayView(Bom, 3)) ? 3 : 0;
+}
+
+// One line of the text, as offsets into it: the body without its line end, then the end of the line
+// end. Nothing is copied, so reading costs no memory per line.
 struct Line {
-    QByteArray body;
-    QByteArray end;
+    qsizetype start = 0;
+    qsizetype bodyEnd = 0;
+    qsizetype end = 0;
+    QByteArrayView Body(QByteArrayView text) const { return text.sliced(start, bodyEnd - start); }
+    bool HasEnd() const { return end > bodyEnd; }
 };
 
-std::vector<Line> SplitLines(const QByteArray& text) {
-    std::vector<Line> lines;
-    qsizetype start = 0;
+// Calls visit(line) for each line from the first behind any byte-order mark; stops when visit says so.
+template <typename Visit> void ForEachLine(QByteArrayView text, Visit visit) {
+    qsizetype start = TextStart(text);
     while (start < text.size()) {
-        qsizetype lf = text.indexOf('\n', start);
+        const qsizetype lf = text.indexOf('\n', start);
+        Line line;
+        line.start = start;
         if (lf < 0) {
-            lines.push_back({text.mid(start), {}});
-            break;
+            line.bodyEnd = line.end = text.size();
+        } else {
+            line.bodyEnd = (lf > start && text[lf - 1] == '\r') ? lf - 1 : lf;
+            line.end = lf + 1;
         }
-        qsizetype bodyEnd = (lf > start && text[lf - 1] == '\r') ? lf - 1 : lf;
-        lines.push_back({text.mid(start, bodyEnd - start), text.mid(bodyEnd, lf + 1 - bodyEnd)});
-        start = lf + 1;
+        if (!visit(line))
+            return;
+        start = line.end;
     }
-    return lines;
 }
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-QByteArray TrimBlanks(QByteArray s) {
+QByteArrayView TrimBlanks(QByteArrayView s) {
     qsizetype b = 0;
     qsizetype e = s.size();
     while (b < e && IsBlank(s[b]))
         ++b;
     while (e > b && IsBlank(s[e - 1]))
         --e;
-    return s.mid(b, e - b);
+    return s.sliced(b, e - b);
 }
 
 // Settings files come from us (UTF-8) or from older tools (a single-byte code page): take UTF-8 when
 // the bytes are valid UTF-8, else Latin-1, so no byte is lost either way.
-QString Decode(const QByteArray& bytes) {
+QString Decode(QByteArrayView bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString s = utf8(bytes);
     return utf8.hasError() ? QString::fromLatin1(bytes) : s;
 }
 
 // The section name of a "[name]" line, or nothing for any other line.
-std::optional<QString> SectionName(const QByteArray& body) {
-    QByteArray t = TrimBlanks(body);
+std::optional<QByteArrayView> SectionName(QByteArrayView body) {
+    const QByteArrayView t = TrimBlanks(body);
     if (!t.startsWith('['))
         return std::nullopt;
-    qsizetype close = t.indexOf(']');
-    QByteArray name = close < 0 ? t.mid(1) : t.mid(1, close - 1);
-    return Decode(TrimBlanks(name));
+    const qsizetype close = t.indexOf(']');
+    return TrimBlanks(close < 0 ? t.sliced(1) : t.sliced(1, close - 1));
 }
 
 // The key name of a "name=value" line; comment lines and lines without "=" have none.
-std::optional<QString> KeyName(const QByteArray& body) {
-    QByteArray t = TrimBlanks(body);
+std::optional<QByteArrayView> KeyName(QByteArrayView body) {
+    const QByteArrayView t = TrimBlanks(body);
     if (t.startsWith(';'))
         return std::nullopt;
-    qsizetype eq = t.indexOf('=');
+    const qsizetype eq = t.indexOf('=');
     if (eq < 0)
         return std::nullopt;
-    return Decode(TrimBlanks(t.left(eq)));
+    return TrimBlanks(t.first(eq));
 }
 
-bool SameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+// Names match without regard to case. Plain ASCII names (ours always are) are compared as they stand;
+// anything else is decoded first.
+bool SameName(QByteArrayView bytes, const QString& name) {
+    if (bytes.size() == name.size()) {
+        bool ascii = true;
+        for (qsizetype i = 0; i < bytes.size() && ascii; ++i)
+            ascii = uchar(bytes[i]) < 0x80;
+        if (ascii)
+            return QLatin1StringView(bytes).compare(name, Qt::CaseInsensitive) == 0;
+    }
+    return Decode(bytes).compare(name, Qt::CaseInsensitive) == 0;
 }
 
-QByteArray ValueOf(const QByteArray& body) {
-    QByteArray v = TrimBlanks(body.mid(body.indexOf('=') + 1));
+QByteArrayView ValueOf(QByteArrayView body) {
+    QByteArrayView v = TrimBlanks(body.sliced(body.indexOf('=') + 1));
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-        v = v.mid(1, v.size() - 2);
+        v = v.sliced(1, v.size() - 2);
     return v;
 }
 
@@ -97,20 +119,25 @@ bool BreaksLines(const QByteArray& s) {
 }
 
 // The value's bytes of the first key of the first matching section, whole.
-std::optional<QByteArray> FindValue(const QByteArray& text, const QString& section, const QString& key) {
+std::optional<QByteArray> FindValue(QByteArrayView text, const QString& section, const QString& key) {
     bool inSection = false;
-    for (const Line& line : SplitLines(text)) {
-        if (auto name = SectionName(line.body)) {
+    std::optional<QByteArray> found;
+    ForEachLine(text, [&](const Line& line) {
+        const QByteArrayView body = line.Body(text);
+        if (auto name = SectionName(body)) {
             inSection = SameName(*name, section);
-            continue;
+            return true;
         }
         if (!inSection)
-            continue;
-        auto name = KeyName(line.body);
-        if (name && SameName(*name, key))
-            return ValueOf(line.body);
-    }
-    return std::nullopt;
+            return true;
+        auto name = KeyName(body);
+        if (name && SameName(*name, key)) {
+            found = ValueOf(body).toByteArray();
+            return false;
+        }
+        return true;
+    });
+    return found;
 }
 
 } // namespace
@@ -130,45 +157,52 @@ std::optional<QByteArray> WriteIniBytes(const QByteArray& text, const QString& s
     const QByteArray entry = key.toUtf8() + '=' + value;
     const QByteArray newline = "\r\n";
 
-    auto join = [](const std::vector<Line>& ls) {
-        QByteArray out;
-        for (const Line& l : ls)
-            out += l.body + l.end;
-        return out;
-    };
-    std::vector<Line> lines = SplitLines(text);
+    // One pass finds the key's line, or else the last non-empty line of the matching section.
     bool inSection = false;
-    std::optional<size_t> lastInSection; // last non-empty line of the matching section
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (auto name = SectionName(lines[i].body)) {
+    std::optional<Line> keyLine;
+    std::optional<Line> lastInSection;
+    ForEachLine(text, [&](const Line& line) {
+        const QByteArrayView body = line.Body(text);
+        if (auto name = SectionName(body)) {
             if (inSection)
-                break; // the key is missing from our section; add it below
+                return false; // the key is missing from our section; add it below
             inSection = SameName(*name, section);
             if (inSection)
-                lastInSection = i;
-            continue;
+                lastInSection = line;
+            return true;
         }
         if (!inSection)
-            continue;
-        if (!TrimBlanks(lines[i].body).isEmpty())
-            lastInSection = i;
-        auto name = KeyName(lines[i].body);
+            return true;
+        if (!TrimBlanks(body).isEmpty())
+            lastInSection = line;
+        auto name = KeyName(body);
         if (name && SameName(*name, key)) {
-            lines[i].body = entry;
-            return join(lines);
+            keyLine = line;
+            return false;
         }
-    }
+        return true;
+    });
 
+    if (keyLine) {
+        QByteArray out = text;
+        out.replace(keyLine->start, keyLine->bodyEnd - keyLine->start, entry);
+        return out;
+    }
     if (lastInSection) {
-        Line& anchor = lines[*lastInSection];
-        if (anchor.end.isEmpty())
-            anchor.end = newline;
-        const QByteArray end = anchor.end; // follow the neighbouring line's ending
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*lastInSection + 1), Line{entry, end});
-        return join(lines);
+        // Follow the neighbouring line's ending; a last line without one gets CR LF first.
+        QByteArray out = text;
+        qsizetype at = lastInSection->end;
+        QByteArray end = text.mid(lastInSection->bodyEnd, lastInSection->end - lastInSection->bodyEnd);
+        if (end.isEmpty()) {
+            out.insert(at, newline);
+            at += newline.size();
+            end = newline;
+        }
+        out.insert(at, entry + end);
+        return out;
     }
     QByteArray out = text;
-    if (!out.isEmpty() && !out.endsWith('\n'))
+    if (out.size() > TextStart(out) && !out.endsWith('\n'))
         out += newline;
     out += '[' + section.toUtf8() + ']' + newline + entry + newline;
     return out;
@@ -204,9 +238,10 @@ bool IniFile::WriteString(const QString& section, const QString& key, const QStr
 std::optional<QString> IniFile::WriteBytes(const QString& section, const QString& key,
                                            const QByteArray& value) const {
     QByteArray before;
-    QFileInfo info(path_);
-    if (info.exists()) {
-        // The rename below would replace a read-only file; respect its protection instead.
+    const QFileInfo info(path_);
+    const bool existed = info.exists();
+    if (existed) {
+        // A save would replace a read-only file; respect its protection instead.
         if (info.isFile() && !info.isWritable())
             return QCoreApplication::translate("IniFile", "the file is read-only");
         const RegularFileRead file = ReadRegularFile(path_);
@@ -214,20 +249,13 @@ std::optional<QString> IniFile::WriteBytes(const QString& section, const QString
             return file.failure;
         before = file.bytes;
     }
-    std::optional<QByteArray> after = WriteIniBytes(before, section, key, value);
+    // A file that already says so is left untouched, whatever the case of its names or the blanks.
+    if (existed && FindValue(before, section, key) == value && !BreaksLines(value))
+        return std::nullopt;
+    const std::optional<QByteArray> after = WriteIniBytes(before, section, key, value);
     if (!after)
         return QCoreApplication::translate("IniFile", "the value cannot stand on one line of the file");
-    QSaveFile out(path_);
-    if (!out.open(QIODevice::WriteOnly))
-        return out.errorString();
-    if (out.write(*after) != after->size()) {
-        const QString why = out.errorString();
-        out.cancelWriting();
-        return why;
-    }
-    if (!out.commit())
-        return out.errorString();
-    return std::nullopt;
+    return SaveWholeFile(path_, *after);
 }
 
 } // namespace sorvan

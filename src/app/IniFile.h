@@ -45,8 +45,8 @@ public:
                                       const QString& fallback) const;
     IniValueRead ReadBytes(const QString& section, const QString& key) const;
 
-    // Writes through a temporary file beside the target and a rename, so a crash never leaves half a
-    // file. False when the file cannot be read or written.
+    // Saves the file whole (SaveWholeFile); a file that already holds the value is not written at all.
+    // False when the file cannot be read or written.
     bool WriteString(const QString& section, const QString& key, const QString& value) const;
     // The same with the value's bytes; says why it failed, or nothing when the value was written.
     std::optional<QString> WriteBytes(const QString& section, const QString& key,

@@ -4,15 +4,16 @@
 #include "ComSettingsDialog.h"
 #include "CommandLine.h"
 #include "ConsoleApp.h"
-#include "DebugMode.h"
 #include "ErrorDialog.h"
 #include "Language.h"
 #include "LanguageMenu.h"
-#include "app/MakerInfo.h"
 #include "ScreenPlacement.h"
 #include "SorvanApplication.h"
 #include "TerminationSignals.h"
+#include "WindowSize.h"
+#include "app/MakerInfo.h"
 #include "console/TProgram.h"
+#include "link/PortLockFile.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -33,6 +34,21 @@ void AddLanguageMenu(TProgram& program, Translations& translations) {
     bar->insertMenu(menus.size() > 1 ? menus.at(1) : nullptr, menu);
 }
 
+// Prints the help or the version, or what is wrong with the command line, in the language the windows
+// would speak; the value is the program's exit code.
+int PrintChoice(int argc, char** argv, const QStringList& arguments) {
+    QCoreApplication core(argc, argv);
+    Translations translations;
+    translations.UseChosenOrSystem();
+    const CommandLineChoice choice = ParseCommandLine(arguments);
+    if (choice.action == CommandLineChoice::Action::Fail) {
+        std::fputs(choice.error.toLocal8Bit().constData(), stderr);
+        return choice.exitCode;
+    }
+    std::fputs(choice.output.toLocal8Bit().constData(), stdout);
+    return std::fflush(stdout) == 0 ? choice.exitCode : 1;
+}
+
 } // namespace
 
 int RunConsole(int argc, char** argv, const ConsoleRun& run) {
@@ -40,44 +56,68 @@ int RunConsole(int argc, char** argv, const ConsoleRun& run) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (InformationRequested(arguments)) {
-        // The help is printed in the language the windows would speak.
-        QCoreApplication core(argc, argv);
-        Translations translations;
-        translations.UseChosenOrSystem();
-        std::fputs(InformationRequested(arguments)->toLocal8Bit().constData(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
-    const bool debugMode = DecideDebugMode(arguments);
+    const CommandLineChoice choice = ParseCommandLine(arguments);
+    if (choice.action != CommandLineChoice::Action::Run)
+        return PrintChoice(argc, argv, arguments);
+    const bool debugMode = choice.debugMode;
 
+    // Not 0 when the run ended after a failure (shown, or logged during the shutdown).
+    int exitCode = 0;
     try {
         SorvanApplication app(argc, argv);
         app.setWindowIcon(QIcon(QStringLiteral(":/icons/sorvan.svg")));
         app.setDesktopFileName(QString::fromLatin1(DesktopId));
+        // The window's class (X11's WM_CLASS) is the application's name: the desktop entry's own name, so
+        // that docks and task bars tie the window to its menu entry (StartupWMClass says the same).
+        app.setApplicationName(QString::fromLatin1(DesktopId));
         Translations translations;
         translations.UseChosenOrSystem();
         try {
             ConsoleApp console(debugMode, run.settings(), run.ports);
             AddLanguageMenu(console.Program(), translations);
-            const KeepOnScreen placement{&console.Program(), &console.ComSettings(), &console.Error(),
-                                         &console.About()};
+            if (choice.port)
+                console.SetPortForThisRun(*choice.port);
+            const KeepOnScreen placement{&console.Program()};
+            // The dialogs open where they were designed to stand beside the console, never over the
+            // veil's texts; each is built when first opened.
+            DialogPlacement dialogs(console.Program(),
+                                    [&console] { return console.Program().LinkDownTextArea(); });
+            QObject::connect(&console, &ConsoleApp::DialogBuilt, &dialogs, &DialogPlacement::Add);
             // A logout, Ctrl+C or a closed terminal ends the run as closing the window does.
-            TerminationSignals terminationSignals;
-            QObject::connect(&terminationSignals, &TerminationSignals::Received, &console, &ConsoleApp::EndRun);
+            TerminationSignals terminationSignals(PortLockFolders());
+            QObject::connect(&terminationSignals, &TerminationSignals::Received, &console,
+                             &ConsoleApp::EndRun);
+            // The size this user gave the console last time; the designed size on a first start.
+            const QSize designedSize = console.Program().size();
+            RestoreWindowSize(console.Program());
             console.Show();
             if (run.started)
                 run.started(console);
-            app.exec();
-            console.Shutdown();
+            // A way out taken before the loop runs (a close while the window came up) ends the run here.
+            if (!console.Ending())
+                app.exec();
+            RememberWindowSize(console.Program(), designedSize);
+            try {
+                console.Shutdown();
+            } catch (const std::exception& failure) {
+                // Nothing is shown during the shutdown.
+                qWarning("Shutdown: %s", failure.what());
+                exitCode = 1;
+            }
+            if (console.Failed() || app.FailureShown())
+                exitCode = 1;
         } catch (const std::exception& failure) {
+            exitCode = 1;
             ShowStandardErrorBox(QString::fromLocal8Bit(failure.what()));
         } catch (...) {
+            exitCode = 1;
             ShowStandardErrorBox(QCoreApplication::translate("SorvanApplication", "Unknown error"));
         }
     } catch (...) {
         // Without an application object there is no box to show it in.
+        exitCode = 1;
     }
-    return 0;
+    return exitCode;
 }
 
 } // namespace sorvan

@@ -39,6 +39,61 @@ void MoveOntoScreen(QWidget& window) {
         window.move(place);
 }
 
+QPoint PlaceDialog(QSize frame, QPoint wanted, const QRect& avoid, const QRect& available) {
+    const auto onArea = [&](QPoint topLeft) {
+        const QRect place(topLeft, frame);
+        return QRect(PlaceOnScreen(place, available), frame);
+    };
+    const QRect first = onArea(wanted);
+    if (avoid.isEmpty() || !first.intersects(avoid))
+        return first.topLeft();
+    const QPoint tries[] = {
+        {first.x(), avoid.top() - frame.height()},
+        {first.x(), avoid.bottom() + 1},
+        {avoid.left() - frame.width(), first.y()},
+        {avoid.right() + 1, first.y()},
+    };
+    for (QPoint topLeft : tries) {
+        const QRect place = onArea(topLeft);
+        if (!place.intersects(avoid))
+            return place.topLeft();
+    }
+    return first.topLeft();
+}
+
+DialogPlacement::DialogPlacement(QWidget& console, std::function<QRect()> keepClear,
+                                 std::initializer_list<QWidget*> dialogs)
+    : console_(console), keepClear_(std::move(keepClear)), consoleDesigned_(console.pos()) {
+    for (QWidget* dialog : dialogs)
+        Add(dialog);
+}
+
+void DialogPlacement::Add(QWidget* dialog) {
+    offsets_.insert(dialog, dialog->pos() - consoleDesigned_);
+    dialog->installEventFilter(this);
+    connect(dialog, &QObject::destroyed, this, [this](QObject* gone) { offsets_.remove(gone); });
+}
+
+bool DialogPlacement::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && offsets_.contains(watched)) {
+        auto* dialog = static_cast<QWidget*>(watched);
+        const QPoint wanted = console_.pos() + offsets_.value(watched);
+        QScreen* screen = QGuiApplication::screenAt(console_.frameGeometry().center());
+        if (!screen)
+            screen = console_.screen();
+        const QRect available = screen ? screen->availableGeometry() : QRect();
+        // The veil's texts, and the frame of the dialog as it will stand (its margins as the console's).
+        const QRect texts = keepClear_ ? keepClear_() : QRect();
+        QSize frame = dialog->frameGeometry().size();
+        if (frame == dialog->size()) // not shown yet: no frame known
+            frame += console_.frameGeometry().size() - console_.size();
+        const QPoint place = PlaceDialog(frame, wanted, texts, available);
+        if (place != dialog->pos())
+            dialog->move(place);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 KeepOnScreen::KeepOnScreen(std::initializer_list<QWidget*> windows) {
     for (QWidget* window : windows)
         window->installEventFilter(this);

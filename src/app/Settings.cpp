@@ -6,20 +6,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace sorvan {
 
 namespace {
-
-// The details go below the text in the same plain-text label: a port name is never read as markup.
-void ShowErrorBox(const QString& caption, const QString& text, const QString& details) {
-    QMessageBox box(QMessageBox::Critical, caption, details.isEmpty() ? text : text + "\n\n" + details,
-                    QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
 
 // Why the port could not be written, or nothing when it was.
 std::optional<QString> WriteFailure(const QString& iniPath, const QString& port) {
@@ -32,30 +28,65 @@ std::optional<QString> WriteFailure(const QString& iniPath, const QString& port)
     }
 }
 
+// Makes folder and the folders above it that are missing; says why it could not, in the system's words
+// (a read-only file system is "Read-only file system", not the missing file the write would meet).
+std::optional<QString> MakeFolder(const QString& folder) {
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat info {};
+    if (::stat(name.constData(), &info) == 0)
+        return S_ISDIR(info.st_mode)
+                   ? std::nullopt
+                   : std::optional<QString>(
+                         QCoreApplication::translate("Settings", "%1 is not a folder").arg(folder));
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent != folder) {
+        if (auto failure = MakeFolder(parent))
+            return failure;
+    }
+    if (::mkdir(name.constData(), 0700) == 0 || errno == EEXIST)
+        return std::nullopt;
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
 } // namespace
 
 void ShowIniReadErrorBox() {
-    ShowErrorBox(QCoreApplication::translate("Settings", "Read Error"),
-                 QCoreApplication::translate("Settings", "Ini File Read Error"), {});
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("Settings", "Read Error"),
+                    QCoreApplication::translate("Settings", "Ini File Read Error"), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
-void ShowIniWriteErrorBox(const QString& details) {
-    ShowErrorBox(QCoreApplication::translate("Settings", "Write Error"),
-                 QCoreApplication::translate("Settings", "Ini File Write Error"), details);
+QString IniWriteErrorLine(const QString& details) {
+    return QCoreApplication::translate("Settings", "Ini File Write Error") + QStringLiteral(": ") + details;
 }
 
-void ReadSettings(const SettingsFiles& files, LinkControl& link, const std::function<void()>& reportFailure) {
+SettingsRead ReadSettings(const SettingsFiles& files, LinkControl& link,
+                          const std::function<void()>& reportFailure,
+                          const std::optional<QString>& portForThisRun) {
+    SettingsRead result;
     try {
         const IniValueRead read = IniFile(files.read).ReadBytes(SettingsSection, PortKey);
         if (!read.ok || (read.value && read.value->contains('\0'))) {
-            reportFailure();
-            return;
+            result.ok = false;
+        } else {
+            if (read.value)
+                result.stored = PortNameFromBytes(*read.value);
+            link.SetCurrentPort(portForThisRun.value_or(result.stored.value_or(DefaultPort)));
+            link.StartConnect();
         }
-        link.SetCurrentPort(read.value ? PortNameFromBytes(*read.value) : DefaultPort);
-        link.StartConnect();
     } catch (...) {
-        reportFailure();
+        result = {false, {}};
     }
+    if (!result.ok) {
+        reportFailure();
+        // A port named for this run is tried whatever the file says.
+        if (portForThisRun) {
+            link.SetCurrentPort(*portForThisRun);
+            link.StartConnect();
+        }
+    }
+    return result;
 }
 
 bool WriteSettings(const QString& iniPath, const QString& port) {
@@ -68,13 +99,39 @@ bool WriteSettings(const QString& iniPath, const LinkControl& link) {
 
 bool WriteSettings(const SettingsFiles& files, const QString& port,
                    const std::function<void(const QString& details)>& reportFailure) {
+    std::optional<QString> failure;
     if (files.makeWriteFolder)
-        QDir().mkpath(QFileInfo(files.write).absolutePath()); // a failure shows in the write below
-    const std::optional<QString> failure = WriteFailure(files.write, port);
+        failure = MakeFolder(QFileInfo(files.write).absolutePath());
+    if (!failure)
+        failure = WriteFailure(files.write, port);
     if (failure)
-        reportFailure(QCoreApplication::translate("Settings", "The port in use, %1, could not be saved in %2: %3.")
-                          .arg(port, QDir::toNativeSeparators(files.write), *failure));
+        // The reason first: a status line too narrow for the whole text still shows it.
+        reportFailure(
+            QCoreApplication::translate("Settings", "%1: the port in use, %2, could not be saved in %3.")
+                .arg(*failure, port, QDir::toNativeSeparators(files.write)));
     return !failure;
+}
+
+SettingsRead RememberedPort::Read(LinkControl& link, const std::function<void()>& reportFailure,
+                                  const std::optional<QString>& portForThisRun) {
+    const SettingsRead read = ReadSettings(files_, link, reportFailure, portForThisRun);
+    // What was read is what the file to be written holds when both are one file; an administrator's
+    // default is not copied into the user's file unless the port changes.
+    stored_ = read.stored;
+    return read;
+}
+
+bool RememberedPort::Save(const QString& port,
+                          const std::function<void(const QString& line)>& reportFailure) {
+    if (stored_ == port)
+        return true;
+    const bool saved = WriteSettings(files_, port, [&](const QString& details) {
+        if (!std::exchange(writeFailed_, true))
+            reportFailure(IniWriteErrorLine(details));
+    });
+    if (saved)
+        stored_ = port;
+    return saved;
 }
 
 } // namespace sorvan

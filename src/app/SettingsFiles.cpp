@@ -1,7 +1,9 @@
 #include "SettingsFiles.h"
 
 #include "IniPath.h"
+#include "app/MakerInfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -18,9 +20,24 @@ bool Exists(const QString& path) {
 
 } // namespace
 
-SettingsFiles ChooseSettingsFiles(const QString& besidePath, const QString& userConfigHome,
+bool RunsFromInstalledPrefix(const QString& executableFolder) {
+    const QString folder = QFileInfo(executableFolder).canonicalFilePath();
+    if (folder.isEmpty())
+        return false;
+    const QString installBin = QFileInfo(QStringLiteral(SORVAN_INSTALL_FULL_BINDIR)).canonicalFilePath();
+    if (!installBin.isEmpty() && folder == installBin)
+        return true;
+    const QString binName = QFileInfo(QStringLiteral(SORVAN_INSTALL_BINDIR)).fileName();
+    if (QFileInfo(folder).fileName() != binName)
+        return false;
+    const QString entry = QStringLiteral("%1/../%2/applications/%3.desktop")
+                              .arg(folder, QStringLiteral(SORVAN_INSTALL_DATADIR), QLatin1String(DesktopId));
+    return QFileInfo(entry).isFile();
+}
+
+SettingsFiles ChooseSettingsFiles(const QString& besidePath, bool installed, const QString& userConfigHome,
                                   const QStringList& systemConfigDirs) {
-    if (Exists(besidePath) || QFileInfo(QFileInfo(besidePath).absolutePath()).isWritable())
+    if (Exists(besidePath) || !installed)
         return SettingsFiles(besidePath);
 
     const QString user = QDir(userConfigHome).filePath(SettingsFileInConfig);
@@ -39,7 +56,9 @@ SettingsFiles ApplicationSettingsFiles() {
     // The standard list starts with the user's own folder; the system folders follow it.
     QStringList systemDirs = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
     systemDirs.removeAll(userHome);
-    return ChooseSettingsFiles(ApplicationIniPath(), userHome, systemDirs);
+    return ChooseSettingsFiles(ApplicationIniPath(),
+                               RunsFromInstalledPrefix(QCoreApplication::applicationDirPath()), userHome,
+                               systemDirs);
 }
 
 } // namespace sorvan

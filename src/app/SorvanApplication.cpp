@@ -6,6 +6,7 @@
 namespace sorvan {
 
 void ShowStandardErrorBox(const QString& message) {
+    qWarning("%s", qPrintable(message));
     QMessageBox box(QMessageBox::Critical, ApplicationTitle, message, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -20,8 +21,10 @@ bool SorvanApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
+        failureShown_ = true;
         ShowStandardErrorBox(QString::fromLocal8Bit(e.what()));
     } catch (...) {
+        failureShown_ = true;
         ShowStandardErrorBox(QCoreApplication::translate("SorvanApplication", "Unknown error"));
     }
     return false;

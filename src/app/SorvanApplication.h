@@ -19,6 +19,12 @@ public:
     SorvanApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // A failure was shown in the standard error box during this run.
+    bool FailureShown() const { return failureShown_; }
+
+private:
+    bool failureShown_ = false;
 };
 
 } // namespace sorvan

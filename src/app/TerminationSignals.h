@@ -1,12 +1,14 @@
 // SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C, a closed terminal) turned into an ordinary event of the
 // event loop: the handler only writes the signal's number into a pipe, which the loop reads.
 //
-// The first such signal restores the default action, so a second one ends a program that no longer
-// responds the hard way.
+// A second such signal while the first is being handled ends the program the hard way, but first removes
+// the lock files of the ports this process holds (files whose first line is our process id in the lock
+// folders), so another user of the PC is not locked out. Only async-signal-safe calls are made there.
 #pragma once
 
 #include <QObject>
 #include <QSocketNotifier>
+#include <QStringList>
 #include <array>
 #include <csignal>
 #include <memory>
@@ -16,7 +18,8 @@ namespace sorvan {
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:
-    explicit TerminationSignals(QObject* parent = nullptr);
+    // lockFolders: where the port layer keeps its lock files.
+    explicit TerminationSignals(const QStringList& lockFolders, QObject* parent = nullptr);
     // Puts the earlier actions back.
     ~TerminationSignals() override;
 

@@ -1,7 +1,9 @@
 #include "console/ConsoleAccessible.h"
 
+#include "console/ConsoleKeyButton.h"
 #include "console/ConsolePanel.h"
 #include "console/ConsolePicture.h"
+#include "console/LinkDownVeil.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -34,7 +36,7 @@ public:
     QRect rect() const override {
         if (!panel_)
             return {};
-        const QRect& r = picture_->Rect();
+        const QRect r = panel_->ToWidget(picture_->Rect());
         return {panel_->mapToGlobal(r.topLeft()), r.size()};
     }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
@@ -102,12 +104,18 @@ QAccessibleInterface* PanelFactory(const QString& className, QObject* object) {
     if (className == QLatin1String(ConsolePanel::staticMetaObject.className()))
         if (auto* panel = qobject_cast<ConsolePanel*>(object))
             return new PanelAccessible(panel);
+    // The veil is an alert: a screen reader reads it out when it appears, and its name (the message) and
+    // description (what to do, and why) when they change.
+    if (className == QLatin1String(LinkDownVeil::staticMetaObject.className()))
+        if (auto* veil = qobject_cast<LinkDownVeil*>(object))
+            return new QAccessibleWidget(veil, QAccessible::AlertMessage);
     return nullptr;
 }
 
 } // namespace
 
 void InstallConsoleAccessibility() {
+    InstallKeyAccessibility();
     static const bool installed = [] {
         QAccessible::installFactory(PanelFactory);
         return true;

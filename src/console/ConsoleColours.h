@@ -24,5 +24,10 @@ inline const QColor WindowFrame{0x00, 0x00, 0x00};
 inline const QColor Teal{0x00, 0x80, 0x80};
 inline const QColor Navy{0x00, 0x00, 0x80};
 inline const QColor Blue{0x00, 0x00, 0xFF};
+inline const QColor Maroon{0x80, 0x00, 0x00};
+
+// The keyboard focus mark on a key: two contrasting colours, so it shows on any part of the artwork.
+inline const QColor FocusDark{0x00, 0x00, 0x00};
+inline const QColor FocusLight{0xFF, 0xFF, 0x00};
 
 } // namespace sorvan::ConsoleColours

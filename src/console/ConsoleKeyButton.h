@@ -1,5 +1,9 @@
 // A console key: a flat, transparent button without caption, laid over its picture. It shows a raised
-// edge while the mouse rests on it and a sunken edge while pressed, and never takes the keyboard focus.
+// edge while the mouse rests on it and a sunken edge while pressed. Tab and the arrow keys reach it, Space
+// and Enter press it; a mark around it shows where the keyboard is once the keyboard is in use. Assistive
+// tools see a checkable button whose checked state is its lamp, which only the unit's frames set: pressing
+// it never changes that state by itself. The lamp is kept apart from QAbstractButton's own checked state,
+// whose every change would repaint the key: a frame changes dozens of lamps.
 #pragma once
 
 #include <QAbstractButton>
@@ -19,15 +23,27 @@ public:
     const QString& Hint() const { return hint_; }
     // A new hint (another language): accessible name and tooltip follow.
     void SetHint(const QString& hint);
+    // Whether the focus mark is drawn now.
+    bool FocusMarkShown() const;
+    // The key's lamp, as the last frame showed it; a change is told to assistive tools.
+    void SetLampOn(bool on);
+    bool LampOn() const { return lampOn_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     const ConsoleKey& key_;
     QString hint_;
     bool hintShown_;
+    bool lampOn_ = false;
 };
+
+// Lets the keys answer assistive tools as checkable buttons. Safe to call more than once.
+void InstallKeyAccessibility();
 
 } // namespace sorvan

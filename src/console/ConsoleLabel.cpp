@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace sorvan {
 
@@ -31,7 +33,69 @@ void ConsoleLabel::SetTextColour(const QColor& colour) {
     if (colour == colour_)
         return;
     colour_ = colour;
-    update();
+    if (paintedWithPanel_)
+        MarkPlace();
+    else
+        update();
+}
+
+void ConsoleLabel::PaintWithPanel(bool shown) {
+    paintedWithPanel_ = true;
+    shown_ = shown;
+    QLabel::setVisible(false);
+}
+
+void ConsoleLabel::setVisible(bool visible) {
+    if (!paintedWithPanel_) {
+        QLabel::setVisible(visible);
+        return;
+    }
+    if (visible == shown_)
+        return;
+    shown_ = visible;
+    if (QWidget* panel = parentWidget())
+        panel->update(geometry());
+}
+
+void ConsoleLabel::MarkPlace(const QRect& also) {
+    if (!shown_)
+        return;
+    if (QWidget* panel = parentWidget())
+        panel->update(also.isNull() ? geometry() : geometry().united(also));
+}
+
+void ConsoleLabel::SetCaption(const QString& caption) {
+    const QRect was = geometry();
+    setText(caption);
+    adjustSize();
+    if (paintedWithPanel_)
+        MarkPlace(was);
+}
+
+void ConsoleLabel::MoveTo(QPoint topLeft) {
+    const QRect was = geometry();
+    move(topLeft);
+    if (paintedWithPanel_)
+        MarkPlace(was);
+}
+
+void ConsoleLabel::PaintAt(QPainter& painter, QPoint topLeft) const {
+    const Layout& layout = LayoutOf(text());
+    painter.setFont(font());
+    painter.setPen(colour_);
+    painter.drawStaticText(QPointF(topLeft.x(), topLeft.y() + (height() - layout.text.size().height()) / 2),
+                           layout.text);
+}
+
+void ConsoleLabel::SetScale(qreal scale) {
+    if (designedPixelSize_ == 0)
+        designedPixelSize_ = font().pixelSize();
+    const int pixelSize = std::max(1, int(std::lround(designedPixelSize_ * scale)));
+    if (font().pixelSize() == pixelSize)
+        return;
+    QFont scaled = font();
+    scaled.setPixelSize(pixelSize);
+    setFont(scaled);
 }
 
 QSize ConsoleLabel::sizeHint() const {

@@ -19,6 +19,24 @@ public:
     void SetTextColour(const QColor& colour);
     const QColor& TextColour() const { return colour_; }
 
+    // Draws the caption in its designed font size times scale.
+    void SetScale(qreal scale);
+
+    // A label its panel paints, as it paints its pictures: the widget itself stays hidden and keeps the
+    // caption, colour, place and size, so showing, hiding, moving or recaptioning it per frame costs no
+    // widget work, only a mark for painting on the panel. Set once, before the window is shown.
+    void PaintWithPanel(bool shown);
+    bool PaintedWithPanel() const { return paintedWithPanel_; }
+    // Whether it is to be seen (for a label painted with its panel; otherwise its widget's visibility).
+    bool IsShown() const { return paintedWithPanel_ ? shown_ : !isHidden(); }
+    void setVisible(bool visible) override;
+    // Sets the caption and takes its size; the place it leaves and takes is marked for painting.
+    void SetCaption(const QString& caption);
+    // Moves it; the place it leaves and takes is marked for painting.
+    void MoveTo(QPoint topLeft);
+    // Draws it with its top-left corner at topLeft (for the panel that paints it).
+    void PaintAt(QPainter& painter, QPoint topLeft) const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -35,6 +53,10 @@ private:
 
     mutable QHash<QString, Layout> layouts_;
     QColor colour_{Qt::black};
+    int designedPixelSize_ = 0; // taken from the font when the scale is first set
+    bool paintedWithPanel_ = false;
+    bool shown_ = true;
+    void MarkPlace(const QRect& also = {});
 };
 
 } // namespace sorvan

@@ -334,4 +334,18 @@ QString ShownText(const ControlRow& row) {
     return row.textNumber != 0 ? text.arg(row.textNumber) : text;
 }
 
+std::vector<std::string> KeyReadingOrder() {
+    std::vector<std::string> order;
+    for (int s = 1; s <= 12; ++s)
+        order.push_back("Key_S" + std::to_string(s));
+    order.push_back("Key_G1");
+    for (int s = 13; s <= 24; ++s)
+        order.push_back("Key_S" + std::to_string(s));
+    order.insert(order.end(),
+                 {"Key_G2", "Key_Gr_All", "Key_Rec_Tape1", "Key_Rec_Tape2", "Key_Rec_PC", "Key_ON_OFF_REC",
+                  "Key_Play_Tape1", "Key_Play_Tape2", "Key_Play_CD", "Key_Play_TV", "Key_Play_PC",
+                  "Key_ON_OFF_Play", "Key_Pair", "Key_Beep", "Key_Podsl", "Key_Mic"});
+    return order;
+}
+
 } // namespace sorvan

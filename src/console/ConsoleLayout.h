@@ -47,4 +47,9 @@ std::vector<ControlRow> ConsoleControlRows();
 // A row's text in the language in use: a caption or hint, its number put in; digits stay as they are.
 QString ShownText(const ControlRow& row);
 
+// Every key, in the order Tab and the arrow keys visit them: the student block row by row (each group's
+// students, then its group key, then All), the recorders and the players as they are read in their
+// panels, then the pair key and the teacher's keys from left to right.
+std::vector<std::string> KeyReadingOrder();
+
 } // namespace sorvan

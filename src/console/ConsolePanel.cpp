@@ -2,11 +2,14 @@
 
 #include "console/Bevel.h"
 #include "console/ConsoleColours.h"
+#include "console/ConsoleLabel.h"
 #include "console/ConsolePicture.h"
+#include "console/ConsoleScale.h"
 #include "console/PictureLayer.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 
 namespace sorvan {
@@ -34,6 +37,26 @@ QPoint ConsolePanel::ChildOrigin() const {
     return {b, b};
 }
 
+void ConsolePanel::AddPaintedLabel(ConsoleLabel* label) {
+    labels_.push_back(label);
+}
+
+void ConsolePanel::SetScale(qreal scale, QPoint designedTopLeft) {
+    scale_ = scale;
+    designedTopLeft_ = designedTopLeft;
+    for (QObject* kid : children())
+        if (auto* layer = qobject_cast<PictureLayer*>(kid))
+            layer->Relayout();
+    update();
+}
+
+QRect ConsolePanel::ToWidget(const QRect& designed) const {
+    if (scale_ == 1.0)
+        return designed;
+    const QRect panel = ScaleRect(QRect(designedTopLeft_, QSize(1, 1)), scale_);
+    return ScaleRect(designed.translated(designedTopLeft_), scale_).translated(-panel.topLeft());
+}
+
 void ConsolePanel::AddPicture(ConsolePicture& picture) {
     picture.panel = this;
     pictures_.push_back(&picture);
@@ -52,7 +75,7 @@ void ConsolePanel::AddPicture(ConsolePicture& picture) {
     for (qsizetype i = above; i < kids.size() && !covers; ++i) {
         const QObject* kid = kids[i];
         covers = kid->isWidgetType() && !qobject_cast<const ConsolePanel*>(kid) &&
-                 static_cast<const QWidget*>(kid)->geometry().intersects(picture.Rect());
+                 static_cast<const QWidget*>(kid)->geometry().intersects(ToWidget(picture.Rect()));
     }
     if (covers)
         host = new PictureLayer(catalogue_, this);
@@ -66,7 +89,7 @@ void ConsolePanel::AddPicture(ConsolePicture& picture) {
 
 const ConsolePicture* ConsolePanel::PictureAt(QPoint point) const {
     for (auto it = pictures_.rbegin(); it != pictures_.rend(); ++it)
-        if ((*it)->Rect().contains(point) && (*it)->Drawn())
+        if (ToWidget((*it)->Rect()).contains(point) && (*it)->Drawn())
             return *it;
     return nullptr;
 }
@@ -102,26 +125,31 @@ void ConsolePanel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), look_.background);
     QRect r = rect().adjusted(0, 0, -1, -1);
+    // Every line of the frame grows with the console: a line of width 1 is drawn this many pixels wide.
+    const int line = std::max(1, ScaleCoordinate(1, scale_));
+    const auto edges = [&](const QColor& topLeft, const QColor& bottomRight) {
+        for (int i = 0; i < line; ++i) {
+            DrawBevelEdge(painter, r, topLeft, bottomRight);
+            r.adjust(1, 1, -1, -1);
+        }
+    };
     switch (look_.border) {
     case PanelBorder::None:
         break;
     case PanelBorder::Flat:
-        painter.setPen(ConsoleColours::WindowFrame);
-        painter.drawRect(r);
-        r.adjust(1, 1, -1, -1);
+        edges(ConsoleColours::WindowFrame, ConsoleColours::WindowFrame);
         break;
     case PanelBorder::Sunken:
-        DrawBevelEdge(painter, r, ConsoleColours::BtnShadow, ConsoleColours::BtnHighlight);
-        r.adjust(1, 1, -1, -1);
-        DrawBevelEdge(painter, r, ConsoleColours::WindowFrame, ConsoleColours::BtnFace);
-        r.adjust(1, 1, -1, -1);
+        edges(ConsoleColours::BtnShadow, ConsoleColours::BtnHighlight);
+        edges(ConsoleColours::WindowFrame, ConsoleColours::BtnFace);
         break;
     }
-    for (int i = 0; i < look_.outerBevel; ++i) {
-        DrawBevelEdge(painter, r, ConsoleColours::BtnHighlight, ConsoleColours::BtnShadow);
-        r.adjust(1, 1, -1, -1);
-    }
+    for (int i = 0; i < look_.outerBevel; ++i)
+        edges(ConsoleColours::BtnHighlight, ConsoleColours::BtnShadow);
     PaintPictures(painter, painted_, catalogue_, devicePixelRatioF(), {}, event->rect());
+    for (const ConsoleLabel* label : labels_)
+        if (label->IsShown() && label->geometry().intersects(event->rect()))
+            label->PaintAt(painter, label->pos());
 }
 
 } // namespace sorvan

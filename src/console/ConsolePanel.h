@@ -8,6 +8,7 @@
 
 namespace sorvan {
 
+class ConsoleLabel;
 struct ConsolePicture;
 class PictureCatalogue;
 
@@ -24,13 +25,21 @@ class ConsolePanel : public QWidget {
 public:
     ConsolePanel(const PanelLook& look, PictureCatalogue& catalogue, QWidget* parent);
 
-    // Where a child's designed left/top lands: inside the border line.
+    // Where a child's designed left/top lands: inside the border line (designed coordinates).
     QPoint ChildOrigin() const;
+
+    // The console's scale, and where the panel's top-left corner lies in the designed console.
+    void SetScale(qreal scale, QPoint designedTopLeft);
+    qreal Scale() const { return scale_; }
+    // A rectangle in the panel's designed coordinates, as it lies on the panel now.
+    QRect ToWidget(const QRect& designed) const;
 
     // Adds a picture above the pictures, labels and keys added before it (its place is already set). The
     // panel paints it below its child widgets unless it overlaps one of them; then a layer above that
     // widget paints it.
     void AddPicture(ConsolePicture& picture);
+    // A label of the panel that the panel paints, above its own pictures and below its child widgets.
+    void AddPaintedLabel(ConsoleLabel* label);
     // Every picture of the panel, from the lowest to the topmost.
     const std::vector<ConsolePicture*>& Pictures() const { return pictures_; }
     // The topmost drawn picture at this point of the panel, or nullptr.
@@ -52,7 +61,10 @@ private:
     PictureCatalogue& catalogue_;
     std::vector<ConsolePicture*> pictures_; // all of them
     std::vector<ConsolePicture*> painted_;  // those the panel paints itself
+    std::vector<ConsoleLabel*> labels_;     // labels the panel paints
     int pressedKey_ = 0;
+    qreal scale_ = 1.0;
+    QPoint designedTopLeft_;
 };
 
 int BorderWidth(PanelBorder border);

@@ -1,5 +1,6 @@
 #include "console/ConsolePicture.h"
 
+#include "console/ConsolePanel.h"
 #include "console/PictureCatalogue.h"
 
 #include <QPainter>
@@ -25,9 +26,10 @@ void PaintPictures(QPainter& painter, const std::vector<ConsolePicture*>& pictur
                    PictureCatalogue& catalogue, qreal devicePixelRatio, QPoint panelOrigin,
                    const QRect& exposed) {
     for (const ConsolePicture* picture : pictures) {
-        const QRect rect = picture->Rect().translated(panelOrigin);
+        const QRect rect = picture->panel->ToWidget(picture->Rect()).translated(panelOrigin);
         if (rect.intersects(exposed) && picture->Drawn())
-            painter.drawPixmap(rect.topLeft(), catalogue.Pixmap(picture->role, devicePixelRatio));
+            painter.drawPixmap(rect.topLeft(),
+                               catalogue.Pixmap(picture->role, rect.size(), devicePixelRatio));
     }
 }
 

@@ -46,8 +46,9 @@ struct PicturePlace {
     const ConsolePicture* Top() const;
 };
 
-// Paints those of the pictures that are drawn, in their order. panelOrigin: where the panel's top-left
-// corner lies in the painter's coordinates; exposed: the area to paint, in the same coordinates.
+// Paints those of the pictures that are drawn, in their order, at the panel's scale. panelOrigin: where
+// the panel's top-left corner lies in the painter's coordinates; exposed: the area to paint, in the same
+// coordinates.
 void PaintPictures(QPainter& painter, const std::vector<ConsolePicture*>& pictures,
                    PictureCatalogue& catalogue, qreal devicePixelRatio, QPoint panelOrigin,
                    const QRect& exposed);

@@ -1,6 +1,6 @@
 #include "console/ConsoleStatusBar.h"
 
-#include <QLabel>
+#include <QPainter>
 
 namespace sorvan {
 
@@ -14,15 +14,52 @@ constexpr int Bottom = 2;
 
 } // namespace
 
+StatusPanel::StatusPanel(QWidget* parent) : QLabel(parent) {
+    // Status texts carry port names and device descriptions from outside: never rich text.
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+}
+
+void StatusPanel::SetText(const QString& text) {
+    if (text == this->text())
+        return;
+    setText(text);
+    UpdateToolTip();
+    update();
+}
+
+QRect StatusPanel::TextRect() const {
+    const int margin =
+        this->margin() + (indent() > 0 ? indent() : fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
+    return contentsRect().adjusted(margin, 0, -margin, 0);
+}
+
+QString StatusPanel::ShownText() const {
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, TextRect().width());
+}
+
+void StatusPanel::UpdateToolTip() {
+    setToolTip(ShownText() == text() ? QString() : text());
+}
+
+void StatusPanel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    UpdateToolTip();
+}
+
+void StatusPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(TextRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ShownText());
+}
+
 ConsoleStatusBar::ConsoleStatusBar(QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(false);
     setFixedHeight(Height);
     for (int i = 0; i < PanelCount; ++i) {
-        auto* panel = new QLabel(this);
+        auto* panel = new StatusPanel(this);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        // Status texts carry port names and device descriptions from outside: never rich text.
-        panel->setTextFormat(Qt::PlainText);
-        panel->setWordWrap(false);
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         // A long text is cut at the panel's edge; it never widens the bar or the window.

@@ -3,12 +3,31 @@
 // them apart.
 #pragma once
 
+#include <QLabel>
 #include <QStatusBar>
 #include <array>
 
-class QLabel;
-
 namespace sorvan {
+
+// One panel of the bar: a line of plain text that, where it does not fit, loses its middle to an
+// ellipsis (a port's path keeps its start and the event at its end) and is shown whole in a tooltip.
+class StatusPanel : public QLabel {
+    Q_OBJECT
+public:
+    explicit StatusPanel(QWidget* parent);
+    // The whole text; text() returns it too.
+    void SetText(const QString& text);
+    // What the panel shows now.
+    QString ShownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QRect TextRect() const;
+    void UpdateToolTip();
+};
 
 class ConsoleStatusBar : public QStatusBar {
     Q_OBJECT
@@ -19,7 +38,7 @@ public:
     explicit ConsoleStatusBar(QWidget* parent);
 
     // Panel 0, 1 or 2.
-    QLabel* Panel(int index) const { return panels_[std::size_t(index)]; }
+    StatusPanel* Panel(int index) const { return panels_[std::size_t(index)]; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -27,7 +46,7 @@ protected:
 private:
     void PlacePanels();
 
-    std::array<QLabel*, PanelCount> panels_{};
+    std::array<StatusPanel*, PanelCount> panels_{};
 };
 
 } // namespace sorvan

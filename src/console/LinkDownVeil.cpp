@@ -3,25 +3,125 @@
 #include "console/ConsoleColours.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace sorvan {
+
+namespace {
+
+// The texts stand over the route monitor: the dialogs open over the upper part of the console.
+constexpr int DesignedMonitorTop = 296;
+constexpr int DesignedMonitorHeight = 145;
+constexpr int Padding = 12;
+constexpr int Gap = 6;
+
+} // namespace
 
 LinkDownVeil::LinkDownVeil(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LinkDownVeil"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(parent->rect());
+    parent->installEventFilter(this);
     hide();
+    UpdateAccessibleText();
 }
 
 QString LinkDownVeil::Message() {
     return QCoreApplication::translate("LinkDownVeil", "No connection to the control unit");
 }
 
-void LinkDownVeil::SetDetails(const QStringList& details) {
-    details_ = details;
+QString LinkDownVeil::Advice() {
+    return QCoreApplication::translate(
+        "LinkDownVeil", "Switch the control unit on and check its cable. Sorvan reconnects by itself.");
+}
+
+void LinkDownVeil::SetReason(const QString& reason) {
+    if (reason == reason_)
+        return;
+    reason_ = reason;
+    UpdateAccessibleText();
     update();
+}
+
+void LinkDownVeil::SetScale(qreal scale) {
+    if (qFuzzyCompare(scale, scale_))
+        return;
+    scale_ = scale;
+    update();
+}
+
+// The name is the message; the description what to do and why. Setting them tells assistive tools.
+void LinkDownVeil::UpdateAccessibleText() {
+    setAccessibleName(Message());
+    setAccessibleDescription(reason_.isEmpty() ? Advice() : Advice() + QLatin1Char(' ') + reason_);
+}
+
+void LinkDownVeil::changeEvent(QEvent* event) {
+    // The message and the advice are read afresh when painted; the accessible texts are kept.
+    if (event->type() == QEvent::LanguageChange) {
+        UpdateAccessibleText();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+bool LinkDownVeil::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+QFont LinkDownVeil::TitleFont() const {
+    QFont font = this->font();
+    font.setPixelSize(std::max(1, int(std::lround(15 * scale_))));
+    font.setBold(true);
+    return font;
+}
+
+QFont LinkDownVeil::TextFont(bool bold) const {
+    QFont font = this->font();
+    font.setPixelSize(std::max(1, int(std::lround(12 * scale_))));
+    font.setBold(bold);
+    return font;
+}
+
+LinkDownVeil::Layout LinkDownVeil::Arrange() const {
+    const int pad = int(std::lround(Padding * scale_));
+    const int gap = int(std::lround(Gap * scale_));
+    const int maxText = std::max(10, width() - 4 * pad);
+    const QFontMetrics titleMetrics(TitleFont());
+    const QFontMetrics adviceMetrics(TextFont(false));
+    const QFontMetrics reasonMetrics(TextFont(true));
+    const QRect title = titleMetrics.boundingRect(Message());
+    const QRect advice =
+        adviceMetrics.boundingRect(QRect(0, 0, maxText, height()), Qt::TextWordWrap, Advice());
+    const QRect reason = reason_.isEmpty() ? QRect()
+                                           : reasonMetrics.boundingRect(QRect(0, 0, maxText, height()),
+                                                                        Qt::TextWordWrap, reason_);
+    const int textWidth = std::min(maxText, std::max({title.width(), advice.width(), reason.width()}));
+    const int textHeight =
+        title.height() + gap + advice.height() + (reason_.isEmpty() ? 0 : gap + reason.height());
+    Layout layout;
+    layout.box = QRect(0, 0, textWidth + 2 * pad, textHeight + 2 * pad);
+    const QRect monitor(0, int(std::lround(DesignedMonitorTop * scale_)), width(),
+                        int(std::lround(DesignedMonitorHeight * scale_)));
+    layout.box.moveCenter(monitor.center());
+    if (layout.box.bottom() >= height())
+        layout.box.moveBottom(height() - 1);
+    if (layout.box.top() < 0)
+        layout.box.moveTop(0);
+    const QRect inner = layout.box.adjusted(pad, pad, -pad, -pad);
+    layout.title = QRect(inner.left(), inner.top(), inner.width(), title.height());
+    layout.advice = QRect(inner.left(), layout.title.bottom() + 1 + gap, inner.width(), advice.height());
+    layout.reason = QRect(inner.left(), layout.advice.bottom() + 1 + gap, inner.width(), reason.height());
+    return layout;
+}
+
+QRect LinkDownVeil::TextBox() const {
+    return Arrange().box;
 }
 
 void LinkDownVeil::paintEvent(QPaintEvent*) {
@@ -31,38 +131,19 @@ void LinkDownVeil::paintEvent(QPaintEvent*) {
     wash.setAlpha(200);
     painter.fillRect(rect(), wash);
 
-    QFont font = this->font();
-    font.setPixelSize(15);
-    font.setBold(true);
-    painter.setFont(font);
-    const QString message = Message();
-    const QRect title = painter.fontMetrics().boundingRect(message);
-
-    // The details wrap within most of the window's width, in the console's ordinary face.
-    QFont detailFont = this->font();
-    detailFont.setPixelSize(12);
-    const QFontMetrics detailMetrics(detailFont);
-    const int detailWidth = width() - 80;
-    const QString details = details_.join(QLatin1Char('\n'));
-    const QRect detail = details.isEmpty() ? QRect()
-                                           : detailMetrics.boundingRect(QRect(0, 0, detailWidth, height()),
-                                                                        Qt::TextWordWrap, details);
-    const int gap = details.isEmpty() ? 0 : 8;
-    QRect box(0, 0, std::max(title.width(), detail.width()) + 40,
-              title.height() + gap + detail.height() + 24);
-    box.moveCenter(rect().center());
+    const Layout layout = Arrange();
     painter.setPen(ConsoleColours::BtnShadow);
     painter.setBrush(ConsoleColours::BtnFace);
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.drawRect(layout.box.adjusted(0, 0, -1, -1));
     painter.setPen(ConsoleColours::WindowText);
-    const QRect inner = box.adjusted(20, 12, -20, -12);
-    painter.drawText(QRect(inner.left(), inner.top(), inner.width(), title.height()), Qt::AlignCenter,
-                     message);
-    if (!details.isEmpty()) {
-        painter.setFont(detailFont);
-        painter.drawText(
-            QRect(inner.left(), inner.top() + title.height() + gap, inner.width(), detail.height()),
-            Qt::AlignHCenter | Qt::TextWordWrap, details);
+    painter.setFont(TitleFont());
+    painter.drawText(layout.title, Qt::AlignCenter, Message());
+    painter.setFont(TextFont(false));
+    painter.drawText(layout.advice, Qt::AlignHCenter | Qt::TextWordWrap, Advice());
+    if (!reason_.isEmpty()) {
+        painter.setFont(TextFont(true));
+        painter.setPen(ConsoleColours::Maroon);
+        painter.drawText(layout.reason, Qt::AlignHCenter | Qt::TextWordWrap, reason_);
     }
 }
 

@@ -42,12 +42,15 @@ QString PictureResource(PictureRole role) {
 }
 
 const QPixmap& PictureCatalogue::Pixmap(PictureRole role, qreal devicePixelRatio) {
-    const auto key = std::make_pair(int(role), devicePixelRatio);
+    return Pixmap(role, PictureSize(role), devicePixelRatio);
+}
+
+const QPixmap& PictureCatalogue::Pixmap(PictureRole role, QSize size, qreal devicePixelRatio) {
+    const auto key = std::make_tuple(int(role), size.width(), size.height(), devicePixelRatio);
     auto found = cache_.find(key);
     if (found != cache_.end())
         return found->second;
 
-    const QSize size = PictureSize(role);
     QPixmap pixmap(size * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);

@@ -7,6 +7,7 @@
 
 #include <QPixmap>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace sorvan {
@@ -15,9 +16,11 @@ class PictureCatalogue {
 public:
     // The drawing of a role at its catalogue size, for a screen of this device pixel ratio.
     const QPixmap& Pixmap(PictureRole role, qreal devicePixelRatio);
+    // The same drawing rendered at size (logical pixels): the console drawn larger stays sharp.
+    const QPixmap& Pixmap(PictureRole role, QSize size, qreal devicePixelRatio);
 
 private:
-    std::map<std::pair<int, qreal>, QPixmap> cache_;
+    std::map<std::tuple<int, int, int, qreal>, QPixmap> cache_;
 };
 
 } // namespace sorvan

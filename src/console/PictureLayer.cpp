@@ -1,5 +1,6 @@
 #include "console/PictureLayer.h"
 
+#include "console/ConsolePanel.h"
 #include "console/ConsolePicture.h"
 
 #include <QPaintEvent>
@@ -18,7 +19,14 @@ PictureLayer::PictureLayer(PictureCatalogue& catalogue, QWidget* panel)
 void PictureLayer::AddPicture(ConsolePicture& picture) {
     picture.host = this;
     pictures_.push_back(&picture);
-    setGeometry(pictures_.size() == 1 ? picture.Rect() : geometry().united(picture.Rect()));
+    Relayout();
+}
+
+void PictureLayer::Relayout() {
+    QRect area;
+    for (const ConsolePicture* picture : pictures_)
+        area = area.united(picture->panel->ToWidget(picture->Rect()));
+    setGeometry(area);
 }
 
 void PictureLayer::paintEvent(QPaintEvent* event) {

@@ -19,6 +19,8 @@ public:
 
     // Adds a picture above those already here; the layer grows to cover it.
     void AddPicture(ConsolePicture& picture);
+    // Covers its pictures again, after the panel's scale changed.
+    void Relayout();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,8 +1,11 @@
 // Drawing a state image: every lamp picture and label colour of the console, then the route monitor.
+#include "console/ConsoleKeyButton.h"
 #include "console/RenderTargets.h"
 #include "console/TProgram.h"
 #include "protocol/KeyTable.h"
 #include "protocol/StateFlags.h"
+
+#include <utility>
 
 namespace sorvan {
 
@@ -73,6 +76,9 @@ void TProgram::ResolveRenderTargets() {
         step.label = lamp.label ? NeedLabel(lamp.label) : nullptr;
     }
     ResolveRouteMonitor();
+    for (QWidget* control : std::as_const(controls_))
+        if (auto* key = qobject_cast<ConsoleKeyButton*>(control))
+            keyLamps_.emplace_back(key, key->Key().lampFlag);
 }
 
 void TProgram::RenderState(const TStateImage& image) {
@@ -102,6 +108,9 @@ void TProgram::RenderState(const TStateImage& image) {
     collecting_ = false;
     CommitVisibility();
     CommitPictures();
+    // Each key's lamp, for assistive tools.
+    for (const auto& [key, flag] : keyLamps_)
+        key->SetLampOn(FlagOn(image, flag) == 1);
 }
 
 void TProgram::RenderEvenStudent(int student, int active, const TStateImage& image) {

@@ -7,6 +7,7 @@
 #include "console/ConsoleLayout.h"
 #include "console/ConsolePanel.h"
 #include "console/ConsolePicture.h"
+#include "console/ConsoleScale.h"
 #include "console/ConsoleStatusBar.h"
 #include "console/LinkDownVeil.h"
 #include "console/RenderTargets.h"
@@ -72,7 +73,7 @@ QPoint Origin(const QWidget* parent) {
 
 TProgram::TProgram(LinkControl& link, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                              Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       link_(link) {
     InstallConsoleAccessibility();
     setObjectName(QStringLiteral("Program"));
@@ -84,19 +85,70 @@ TProgram::TProgram(LinkControl& link, QWidget* parent)
     setPalette(palette);
 
     BuildMenu();
-    auto* clientArea = new QWidget(this);
+    // The console is drawn in the middle of the central widget, as large as fits with its aspect kept.
+    consoleFrame_ = new QWidget(this);
+    consoleFrame_->setObjectName(QStringLiteral("ConsoleFrame"));
+    consoleFrame_->setMinimumSize(ClientWidth, ClientHeight - ConsoleStatusBar::Height);
+    consoleFrame_->installEventFilter(this);
+    setCentralWidget(consoleFrame_);
+    auto* clientArea = new QWidget(consoleFrame_);
     clientArea->setObjectName(QStringLiteral("ClientArea"));
-    clientArea->setFixedSize(ClientWidth, ClientHeight - ConsoleStatusBar::Height);
-    setCentralWidget(clientArea);
+    clientArea->resize(ClientWidth, ClientHeight - ConsoleStatusBar::Height);
+    clientArea_ = clientArea;
     BuildStatusBar();
     BuildControls(clientArea);
+    OrderKeysForReading();
     ResolveRenderTargets();
     veil_ = new LinkDownVeil(clientArea);
     RetranslateUi();
 
-    // Fixed size: the client area and status bar decide it, the user cannot resize it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The designed size first; the window may be made larger (or maximised), never smaller.
+    resize(sizeHint());
     move(234, 179);
+}
+
+bool TProgram::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == consoleFrame_ && event->type() == QEvent::Resize)
+        ApplyScale();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The whole console at one scale: places and sizes from the designed ones, the labels' fonts, the
+// pictures (drawn afresh at their new size) and the panels' lines. Nothing of this runs per frame.
+void TProgram::ApplyScale() {
+    const qreal scale = std::max<qreal>(1.0, ScaleToFit(consoleFrame_->width(), consoleFrame_->height()));
+    const QSize size(ScaleCoordinate(DesignedConsoleWidth, scale),
+                     ScaleCoordinate(DesignedConsoleHeight, scale));
+    clientArea_->setGeometry(QRect(
+        QPoint((consoleFrame_->width() - size.width()) / 2, (consoleFrame_->height() - size.height()) / 2),
+        size));
+    if (qFuzzyCompare(scale, scale_))
+        return;
+    scale_ = scale;
+    for (const auto& [control, place] : designed_)
+        PlaceScaled(control);
+    veil_->SetScale(scale_);
+}
+
+void TProgram::PlaceScaled(QWidget* control) {
+    const QRect& place = designed_[designedIndex_.at(control)].second;
+    QRect scaled = ScaleRect(place, scale_);
+    if (auto* label = qobject_cast<ConsoleLabel*>(control)) {
+        label->SetScale(scale_);
+        scaled.setSize(label->sizeHint());
+    }
+    QWidget* parent = control->parentWidget();
+    const auto parentPlace = designedIndex_.find(parent);
+    const QPoint parentTopLeft = parentPlace == designedIndex_.end()
+                                     ? QPoint()
+                                     : ScaleRect(designed_[parentPlace->second].second, scale_).topLeft();
+    const QRect was = control->geometry();
+    control->setGeometry(scaled.translated(-parentTopLeft));
+    if (auto* label = qobject_cast<ConsoleLabel*>(control);
+        label && label->PaintedWithPanel() && label->IsShown())
+        parent->update(was.united(label->geometry()));
+    if (auto* panel = qobject_cast<ConsolePanel*>(control))
+        panel->SetScale(scale_, place.topLeft());
 }
 
 // The panels point into the pictures: they go first.
@@ -133,8 +185,7 @@ void TProgram::RetranslateUi() {
         } else if (row.kind == ControlKind::Key) {
             static_cast<ConsoleKeyButton*>(Need(row.name.c_str()))->SetHint(text);
         } else if (ConsoleLabel* label = NeedLabel(row.name.c_str()); label->text() != text) {
-            label->setText(text);
-            label->adjustSize();
+            label->SetCaption(text);
         }
     }
 }
@@ -156,7 +207,7 @@ void TProgram::BuildStatusBar() {
 void TProgram::SetStatusText(int panel, const QString& text) {
     if (panel < 0 || panel >= int(statusPanels_.size()))
         return;
-    statusPanels_[std::size_t(panel)]->setText(text);
+    statusPanels_[std::size_t(panel)]->SetText(text);
 }
 
 QString TProgram::StatusText(int panel) const {
@@ -185,8 +236,14 @@ void TProgram::BuildControls(QWidget* clientArea) {
         QWidget* control = CreateControl(row, parent);
         control->setObjectName(QString::fromStdString(row.name));
         control->move(Origin(parent) + row.at);
-        if (!row.shown)
+        auto* label = qobject_cast<ConsoleLabel*>(control);
+        if (label && InRouteMonitor(parent)) {
+            // The route monitor's labels change with nearly every frame: its panels paint them.
+            label->PaintWithPanel(row.shown);
+            qobject_cast<ConsolePanel*>(parent)->AddPaintedLabel(label);
+        } else if (!row.shown) {
             control->hide();
+        }
         controls_.insert(control->objectName(), control);
         if (row.kind == ControlKind::Panel)
             panels.push_back(control);
@@ -194,8 +251,35 @@ void TProgram::BuildControls(QWidget* clientArea) {
     // Later rows lie above earlier ones, and panels above the other controls of their parent.
     for (QWidget* panel : panels)
         panel->raise();
+    // Each control's designed place in the console, parents first, for drawing the console larger.
+    for (const ControlRow& row : rows) {
+        if (row.kind == ControlKind::Picture)
+            continue;
+        QWidget* control = controls_.value(QString::fromStdString(row.name));
+        designedIndex_.emplace(control, designed_.size());
+        designed_.emplace_back(control, QRect(control->mapTo(clientArea, QPoint()), control->size()));
+    }
     for (PicturePlace& place : places_)
         place.painted = place.Top();
+}
+
+// Tab and the arrow keys go through the keys in reading order, not in the order they were made.
+void TProgram::OrderKeysForReading() {
+    const std::vector<std::string> order = KeyReadingOrder();
+    int keys = 0;
+    for (QWidget* control : std::as_const(controls_))
+        keys += qobject_cast<ConsoleKeyButton*>(control) ? 1 : 0;
+    if (keys != int(order.size()))
+        qFatal("TProgram: the reading order names %zu keys, the window has %d", order.size(), keys);
+    QWidget* previous = nullptr;
+    for (const std::string& name : order) {
+        auto* key = qobject_cast<ConsoleKeyButton*>(Need(name.c_str()));
+        if (!key)
+            qFatal("TProgram: %s in the reading order is no key", name.c_str());
+        if (previous)
+            setTabOrder(previous, key);
+        previous = key;
+    }
 }
 
 // A picture is no widget: its panel paints it. Pictures of one panel with the same place share it.
@@ -270,8 +354,14 @@ void TProgram::showEvent(QShowEvent* event) {
 }
 
 void TProgram::ApplyStatusFrame(std::string_view text) {
+    TStateImage image = image_;
+    DecodeStatusFrame(text, image);
+    ApplyStateImage(image);
+}
+
+void TProgram::ApplyStateImage(const TStateImage& image) {
     // Every frame is drawn, also one that named no line: the picture always shows the image.
-    DecodeStatusFrame(text, image_);
+    image_ = image;
     RenderState(image_);
     ShowLinkDown(false);
 }
@@ -288,12 +378,24 @@ bool TProgram::IsLinkDownShown() const {
     return veil_->isVisible();
 }
 
-void TProgram::SetLinkDownDetails(const QStringList& details) {
-    veil_->SetDetails(details);
+void TProgram::SetLinkDownReason(const QString& reason) {
+    veil_->SetReason(reason);
 }
 
-QStringList TProgram::LinkDownDetails() const {
-    return veil_->Details();
+QString TProgram::LinkDownReason() const {
+    return veil_->Reason();
+}
+
+QRect TProgram::LinkDownTextArea() const {
+    if (!veil_->isVisible())
+        return {};
+    const QRect box = veil_->TextBox();
+    return {veil_->mapToGlobal(box.topLeft()), box.size()};
+}
+
+bool TProgram::InRouteMonitor(const QWidget* control) const {
+    const QWidget* monitor = controls_.value(QStringLiteral("Panel7"));
+    return monitor && (control == monitor || monitor->isAncestorOf(control));
 }
 
 QWidget* TProgram::Need(const char* name) const {
@@ -336,7 +438,9 @@ void TProgram::SetVisibility(QWidget* control, bool shown) {
 void TProgram::CommitVisibility() {
     for (QWidget* control : wantedOrder_) {
         const bool shown = wanted_[control];
-        if (control->isHidden() == shown)
+        if (auto* label = qobject_cast<ConsoleLabel*>(control); label && label->PaintedWithPanel())
+            label->setVisible(shown); // only marks its place when it changes
+        else if (control->isHidden() == shown)
             control->setVisible(shown);
     }
     wanted_.clear();
@@ -364,7 +468,7 @@ void TProgram::CommitPictures() {
             continue;
         place->painted = top;
         ConsolePanel& panel = *place->pictures.front()->panel;
-        panel.update(place->rect);
+        panel.update(panel.ToWidget(place->rect));
         NotifyPlaceChanged(panel, *place);
     }
     changedPlaces_.clear();
@@ -400,17 +504,23 @@ void TProgram::ShowNumberLabel(ConsoleLabel* label, int number, int shown) {
     SetVisibility(label, true);
     if (number != 0) {
         const QString caption = QString::number(number);
-        if (label->text() != caption) {
-            label->setText(caption);
-            label->adjustSize();
-        }
+        if (label->text() != caption)
+            label->SetCaption(caption);
     }
 }
 
 void TProgram::SetLabelLeft(ConsoleLabel* label, int left) {
-    const int x = Origin(label->parentWidget()).x() + left;
-    if (label->x() != x)
-        label->move(x, label->y());
+    QRect& place = designed_[designedIndex_.at(label)].second;
+    const QWidget* parent = label->parentWidget();
+    const int designedLeft =
+        designed_[designedIndex_.at(const_cast<QWidget*>(parent))].second.left() + Origin(parent).x() + left;
+    if (place.left() == designedLeft)
+        return;
+    place.moveLeft(designedLeft);
+    if (scale_ == 1.0)
+        label->MoveTo({Origin(parent).x() + left, label->y()});
+    else
+        PlaceScaled(label);
 }
 
 } // namespace sorvan

@@ -22,9 +22,11 @@ class QMenu;
 
 namespace sorvan {
 
+class ConsoleKeyButton;
 class ConsoleLabel;
 class LinkDownVeil;
 class LinkControl;
+class StatusPanel;
 struct ControlRow;
 struct FlagStep;
 struct RouteMonitorControls;
@@ -37,6 +39,8 @@ public:
 
     // One status frame from the unit: decode it into the state image, then draw the image.
     void ApplyStatusFrame(std::string_view text);
+    // The state image the link has already decoded from a frame: draw it (the frame is decoded once).
+    void ApplyStateImage(const TStateImage& image);
     const TStateImage& StateImage() const { return image_; }
 
     // Draws a whole state image; what changed is then painted once, together.
@@ -57,9 +61,13 @@ public:
     // lifts the veil.
     void ShowLinkDown(bool down);
     bool IsLinkDownShown() const;
-    // Why the link is down, in lines the teacher can act on (shown on the veil); empty for no reason.
-    void SetLinkDownDetails(const QStringList& details);
-    QStringList LinkDownDetails() const;
+    // Why the remembered port failed, in a sentence the teacher can act on (shown on the veil, under
+    // the advice); empty for no reason known.
+    void SetLinkDownReason(const QString& reason);
+    QString LinkDownReason() const;
+    // Where the veil's texts stand on screen (global coordinates), or an empty rectangle while it is not
+    // shown: dialogs keep clear of it.
+    QRect LinkDownTextArea() const;
 
     // Status bar panel 0, 1 or 2; the text replaces the panel's text. Other panel numbers are ignored.
     void SetStatusText(int panel, const QString& text);
@@ -77,6 +85,9 @@ public:
     QAction* ExitAction() const { return exitAction_; }
     QAction* AboutAction() const { return aboutAction_; }
 
+    // The console's scale now: 1 at the designed size.
+    qreal ConsoleScale() const { return scale_; }
+
 signals:
     // The window was shown for the first time.
     void FirstShown();
@@ -84,6 +95,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenu();
@@ -93,12 +105,17 @@ private:
     QWidget* CreateControl(const ControlRow& row, QWidget* parent);
     void AddPicture(const ControlRow& row, QWidget* parent);
     void ResolveRenderTargets();
+    void OrderKeysForReading();
     void ResolveRouteMonitor();
     void ClearRouteMonitor();
     QWidget* Need(const char* name) const;
+    bool InRouteMonitor(const QWidget* control) const;
     ConsoleLabel* NeedLabel(const char* name) const;
     ConsolePicture* NeedPicture(const char* name) const;
     void SetLabelLeft(ConsoleLabel* label, int left);
+    // Places every control of the console at the scale that fits the window.
+    void ApplyScale();
+    void PlaceScaled(QWidget* control);
     void SendKey(std::string_view command);
     // While a frame is being set, visibility changes are collected and the end state applied once.
     void SetVisibility(QWidget* control, bool shown);
@@ -115,7 +132,7 @@ private:
     std::deque<PicturePlace> places_;
     QHash<QString, ConsolePicture*> pictures_;
     std::vector<PicturePlace*> changedPlaces_;
-    std::array<QLabel*, 3> statusPanels_{};
+    std::array<StatusPanel*, 3> statusPanels_{};
     QMenu* mainMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     std::vector<ControlRow> translatedRows_;
@@ -123,6 +140,12 @@ private:
     QAction* exitAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     bool shownOnce_ = false;
+    QWidget* consoleFrame_ = nullptr; // the central widget; the console keeps its aspect in its middle
+    QWidget* clientArea_ = nullptr;   // the console itself, scaled
+    qreal scale_ = 1.0;
+    // Every panel, label and key in creation order (parents first) with its designed place in the console.
+    std::vector<std::pair<QWidget*, QRect>> designed_;
+    std::unordered_map<QWidget*, std::size_t> designedIndex_;
     LinkDownVeil* veil_ = nullptr;
 
     // Resolved once, so that a frame never looks a control up by name.
@@ -132,6 +155,7 @@ private:
     std::array<ConsolePicture*, 12> evenActive_{};
     std::array<ConsolePicture*, 12> evenIdle_{};
     std::unique_ptr<RouteMonitorControls> monitor_;
+    std::vector<std::pair<ConsoleKeyButton*, int>> keyLamps_; // each key and the flag of its lamp
     bool collecting_ = false;
     std::unordered_map<QWidget*, bool> wanted_;
     std::vector<QWidget*> wantedOrder_;

@@ -1,16 +1,15 @@
 #include "link/LinkController.h"
 
+#include "link/OnThread.h"
 #include "link/PortName.h"
-#include "link/SerialPort.h"
+#include "link/ResendDecision.h"
 #include "link/Tick.h"
 #include "protocol/KeyTable.h"
 
 #include <QCoreApplication>
 #include <QSemaphore>
 #include <algorithm>
-#include <cstdlib>
 #include <sys/stat.h>
-#include <vector>
 
 Q_LOGGING_CATEGORY(lcLink, "sorvan.link")
 
@@ -24,61 +23,130 @@ constexpr auto ProbeWait = 500ms;
 constexpr auto ReplyWait = 1000ms;
 constexpr auto PortWatchInterval = 1000ms;
 
-// Thrown through a job once the link is stopping; the job ends where it stands.
+// Thrown through a job that was asked to stop; the job ends where it stands.
 struct JobStopped {};
 
 QString Text(std::string_view text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-// The links alive in this process, for the atexit handler.
-std::mutex liveLinksMutex;
-std::vector<LinkController*> liveLinks;
-
-void CloseLiveLinksAtExit() {
-    std::lock_guard lock(liveLinksMutex);
-    for (LinkController* link : liveLinks)
-        link->ClosePortNow(1000ms);
+void Warn(const char* where, const std::string& failure) {
+    qCWarning(lcLink).noquote() << where << QString::fromLocal8Bit(failure.c_str());
 }
 
-void AddLiveLink(LinkController* link) {
-    static const bool registered = std::atexit(CloseLiveLinksAtExit) == 0;
-    (void)registered;
-    std::lock_guard lock(liveLinksMutex);
-    liveLinks.push_back(link);
+} // namespace
+
+// The records a running reply watch has yet to look at. Once the watch has found it empty it is closed:
+// a later key starts a new watch.
+struct LinkController::WatchInbox {
+    std::mutex mutex;
+    std::deque<WatchRecord> records;
+    bool closed = false;
+
+    bool Push(const WatchRecord& record) {
+        std::lock_guard lock(mutex);
+        if (closed)
+            return false;
+        records.push_back(record);
+        return true;
+    }
+    std::optional<WatchRecord> Take() {
+        std::lock_guard lock(mutex);
+        if (records.empty()) {
+            closed = true;
+            return std::nullopt;
+        }
+        WatchRecord record = std::move(records.front());
+        records.pop_front();
+        return record;
+    }
+};
+
+void LinkController::JobGate::Acquire(std::stop_token token) {
+    std::unique_lock lock(mutex_);
+    if (!free_.wait(lock, token, [this] { return !busy_; }))
+        throw JobStopped{};
+    busy_ = true;
 }
 
-void RemoveLiveLink(LinkController* link) {
-    std::lock_guard lock(liveLinksMutex);
-    liveLinks.erase(std::remove(liveLinks.begin(), liveLinks.end(), link), liveLinks.end());
+void LinkController::JobGate::Release() {
+    {
+        std::lock_guard lock(mutex_);
+        busy_ = false;
+    }
+    free_.notify_all();
 }
+
+namespace {
+
+// Holds the gate for one job's port work.
+template <typename Gate> struct GateHeld {
+    Gate& gate;
+    GateHeld(Gate& g, std::stop_token token) : gate(g) { gate.Acquire(token); }
+    ~GateHeld() { gate.Release(); }
+    GateHeld(const GateHeld&) = delete;
+    GateHeld& operator=(const GateHeld&) = delete;
+};
 
 } // namespace
 
 LinkController::LinkController(LinkView& view, const PortPairSource& ports, bool debugMode, QObject* parent)
     : QObject(parent), view_(view), ports_(ports), DebugMode(debugMode) {
     portThread_.setObjectName(QStringLiteral("SerialPort"));
-    ComPort_ = new SerialPort;
-    ComPort_->moveToThread(&portThread_);
-    // Direct: both run on the port thread, where the port raises them.
-    connect(ComPort_, &SerialPort::RxChar, this, &LinkController::ComPortRxChar, Qt::DirectConnection);
-    connect(ComPort_, &SerialPort::LineLost, this, &LinkController::OnLineLost, Qt::DirectConnection);
+    qRegisterMetaType<TStateImage>("sorvan::TStateImage");
+    // What the session publishes on the port thread reaches this object's thread as queued calls, in
+    // the order published; frames go out as FrameReceived, which its receivers get queued likewise.
+    PortSession::Publish publish;
+    publish.status = [this](LinkStatus status) {
+        QMetaObject::invokeMethod(
+            this, [this, status] { OnStatus(status); }, Qt::QueuedConnection);
+    };
+    publish.frame = [this](const QByteArray& frame, const TStateImage& image) {
+        emit FrameReceived(frame, image);
+    };
+    publish.received = [this](std::uint32_t sentTick, const std::string& rxBuffer) {
+        SetPanel(1, QStringLiteral("(%1ms)").arg(ElapsedTicks(TickCount(), sentTick)) + Text(rxBuffer));
+    };
+    publish.lineLost = [this](const QString& port) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, port] {
+                // A lost line's port counts as gone, so that it is tried when it is there again, however
+                // soon.
+                seenPorts_.remove(port);
+                LogStatus(Report(port, LinkReport::Error));
+            },
+            Qt::QueuedConnection);
+    };
+    publish.deferredWritten = [this](const WatchRecord& record) {
+        QMetaObject::invokeMethod(
+            this, [this, record] { Watch(record); }, Qt::QueuedConnection);
+    };
+    publish.deferredFailed = [this](const QString& port) {
+        QMetaObject::invokeMethod(
+            this, [this, port] { OnDeferredFailed(port); }, Qt::QueuedConnection);
+    };
+    session_ = new PortSession(DebugMode, std::move(publish));
+    session_->moveToThread(&portThread_);
     portThread_.start();
-    AddLiveLink(this);
     connect(this, &LinkController::LinkDownChanged, this, &LinkController::OnLinkDownChanged);
     connect(&portWatch_, &QTimer::timeout, this, &LinkController::WatchForPorts);
 }
 
 LinkController::~LinkController() {
-    RemoveLiveLink(this);
     FormDestroy();
-    QMetaObject::invokeMethod(
-        ComPort_, [this] { delete ComPort_; }, Qt::BlockingQueuedConnection);
+    RunOnThreadOf(*session_, [this] { delete session_; });
     portThread_.quit();
     portThread_.wait();
 }
 
 // ---- texts ----------------------------------------------------------------------------------------------
+
+QString LinkController::Report(const QString& port, LinkReport report) {
+    // Only the state is translated; the port name and the arrow keep their form. The suffixes are the
+    // table's literals, so each view ends where its text does.
+    return port + QCoreApplication::translate("LinkController", ReportSuffix(report).data());
+}
 
 void LinkController::ToView(std::function<void(LinkView&)> call) {
     if (QThread::currentThread() == thread())
@@ -92,30 +160,19 @@ void LinkController::SetPanel(int panel, const QString& text) {
     ToView([panel, text](LinkView& view) { view.SetStatusText(panel, text); });
 }
 
+void LinkController::Tx(std::string_view command) {
+    if (!DebugMode)
+        return;
+    SetPanel(0, QStringLiteral("Tx:") + Text(command));
+    SetPanel(1, QString());
+}
+
 void LinkController::LogStatus(const QString& text) {
     ToView([text](LinkView& view) {
         view.SetStatusText(2, text);
         if (view.IsPortDialogShowing())
             view.AddLogLine(text);
     });
-}
-
-QString LinkController::PortText(const char* suffix) const {
-    return CurrentPort() + QCoreApplication::translate("LinkController", suffix);
-}
-
-void LinkController::Failure(const char* where, const std::exception& failure) {
-    qCWarning(lcLink).noquote() << where << QString::fromLocal8Bit(failure.what());
-}
-
-void LinkController::SetLinkState(TLinkState state) {
-    if (LinkState_.exchange(state) != state)
-        emit LinkStateChanged(state);
-}
-
-void LinkController::SetDown(bool down) {
-    if (down_.exchange(down) != down)
-        emit LinkDownChanged(down);
 }
 
 // ---- shared values ----------------------------------------------------------------------------------------
@@ -147,224 +204,283 @@ QString LinkController::RememberedPort() const {
 }
 
 std::string LinkController::LastCommand() const {
-    std::lock_guard lock(textMutex_);
-    return LastCommand_;
+    return RunOnThreadOf(*session_, [this] { return session_->LastCommand(); });
 }
 
 std::string LinkController::RxBuffer() const {
-    return ComPort_->OnOwnThread([this] { return Assembler_.RxBuffer(); });
+    return RunOnThreadOf(*session_, [this] { return session_->RxBuffer(); });
 }
 
 bool LinkController::PortOpen() const {
-    return ComPort_->Connected();
+    return RunOnThreadOf(*session_, [this] { return session_->Connected(); });
 }
 
-// ---- the port thread --------------------------------------------------------------------------------------
-
-template <typename Call> auto LinkController::OnPort(Call call) {
-    const bool fromWorker = QThread::currentThread() != thread();
-    return ComPort_->OnOwnThread([&] {
-        if (fromWorker && stopping_)
-            throw JobStopped{};
-        return call();
-    });
+bool LinkController::ConnectJobActive() const {
+    return ConnectThread_.running || ConnectThread_.next;
 }
 
-void LinkController::Wake() {
-    { std::lock_guard lock(wakeMutex_); }
-    wake_.notify_all();
+bool LinkController::ReplyWatchActive() const {
+    return ReplyWatchThread_.running || ReplyWatchThread_.next;
 }
 
-bool LinkController::WaitFor(std::chrono::milliseconds timeout, const std::function<bool()>& done) {
-    std::unique_lock lock(wakeMutex_);
-    wake_.wait_for(lock, timeout, [&] { return stopping_ || done(); });
-    if (stopping_)
-        throw JobStopped{};
-    return done();
+// ---- what the session publishes (UI thread) ---------------------------------------------------------------
+
+void LinkController::OnStatus(LinkStatus status) {
+    const bool downChanged = status.down != status_.down;
+    status_ = status;
+    emit StatusChanged(status.state, status.down);
+    if (downChanged)
+        emit LinkDownChanged(status.down);
 }
 
-void LinkController::StopJobs() {
-    // Set on the port thread, so that every port call a worker made before has been carried out and
-    // every later one is refused.
-    ComPort_->OnOwnThread([this] { stopping_ = true; });
-    Wake();
-}
-
-void LinkController::ComPortRxChar(int count) {
-    const QByteArray received = ComPort_->Read(count);
-    Assembler_.Append(std::string_view(received.constData(), std::size_t(received.size())));
-    if (DebugMode) {
-        const auto elapsed = ElapsedTicks(TickCount(), SentTick_);
-        SetPanel(1, QStringLiteral("(%1ms)").arg(elapsed) + Text(Assembler_.RxBuffer()));
-    }
-    const auto cut = Assembler_.Cut();
-    if (cut.frameStartFound) {
-        SetLinkState(TLinkState::lsTested);
-        ReplySeen_ = true;
-        SetDown(false);
-    }
-    for (const auto& frame : cut.frames) {
-        DecodeStatusFrame(frame, image_);
-        ++framesSinceOpen_;
-        emit FrameReceived(QByteArray(frame.data(), qsizetype(frame.size())));
-    }
-    if (cut.frameStartFound)
-        Wake();
-}
-
-void LinkController::OnLineLost(const QString& message) {
-    qCWarning(lcLink).noquote() << message;
-    SetLinkState(TLinkState::lsError);
-    {
-        std::lock_guard lock(textMutex_);
-        lostPort_ = CurrentPort_;
-    }
-    SetDown(true);
-    LogStatus(PortText(QT_TRANSLATE_NOOP("LinkController", " -> error")));
-}
-
-// ---- sending ----------------------------------------------------------------------------------------------
-
-void LinkController::SendCommand(std::string_view command, bool watch) {
-    // Only the UI thread may start a watch or show the error dialog.
-    const bool onUiThread = QThread::currentThread() == thread();
-    watch = watch && onUiThread;
-    // A watch whose job has begun covers this key too. Otherwise a new watch waits for an answer to this
-    // key, so whatever came before it is no answer.
-    MyThread* running = ReplyWatchThread_.worker.get();
-    const bool startsWatch = watch && (!running || running->CancelIfNotBegun() || !running->Busy);
-    if (DebugMode) {
-        SetPanel(0, QStringLiteral("Tx:") + Text(command));
-        SetPanel(1, QString());
-    }
-    {
-        std::lock_guard lock(textMutex_);
-        LastCommand_ = command;
-        if (watch)
-            LastUserCommand_ = command;
-    }
-    try {
-        const bool written = OnPort([&] {
-            if (!ComPort_->Connected())
-                return false;
-            if (startsWatch)
-                ReplySeen_ = false;
-            if (watch)
-                imageBeforeCommand_ = image_;
-            SentTick_ = TickCount();
-            ComPort_->Write(command);
-            return true;
-        });
-        if (written) {
-            if (startsWatch)
-                StartReplyWatch();
-            return;
-        }
-        SetLinkState(TLinkState::lsError);
-        LogStatus(PortText(QT_TRANSLATE_NOOP("LinkController", " -> error")));
-    } catch (const LineLostError& failure) {
-        Failure("SendCommand:", failure); // the loss itself has been reported once, as it happened
-        SetLinkState(TLinkState::lsError);
-    } catch (const std::exception& failure) {
-        Failure("SendCommand:", failure);
-        SetLinkState(TLinkState::lsError);
-        LogStatus(PortText(QT_TRANSLATE_NOOP("LinkController", " -> error")));
-    }
-    // A worker's failed probe is judged when its job ends.
-    if (onUiThread)
-        SetDown(true);
-    if (watch && !view_.IsErrorDialogShowing() && !view_.IsPortDialogShowing())
+void LinkController::ShowErrorUnlessShowing() {
+    if (destroying_ || stopping_)
+        return;
+    if (!view_.IsErrorDialogShowing() && !view_.IsPortDialogShowing())
         view_.ShowErrorDialogModal();
 }
 
+void LinkController::OnDeferredFailed(const QString& port) {
+    LogStatus(Report(port, LinkReport::Error));
+    ShowErrorUnlessShowing();
+}
+
+// ---- sending (UI thread) ----------------------------------------------------------------------------------
+
+void LinkController::SendCommand(std::string_view command, bool watch) {
+    Tx(command);
+    using Kind = PortSession::KeyKind;
+    const auto result = RunOnThreadOf(
+        *session_, [&] { return session_->WriteKey(command, watch ? Kind::User : Kind::Plain); });
+    using Outcome = PortSession::WriteOutcome;
+    switch (result.outcome) {
+    case Outcome::Written:
+        if (watch)
+            Watch(result.record);
+        return;
+    case Outcome::Deferred:
+        return; // it goes out when the link's port test ends, or takes the error path then
+    case Outcome::LineLost:
+        Warn("SendCommand:", result.failure); // the loss itself has been reported once, as it happened
+        break;
+    case Outcome::Failed:
+        Warn("SendCommand:", result.failure);
+        [[fallthrough]];
+    case Outcome::PortClosed:
+        LogStatus(Report(CurrentPort(), LinkReport::Error));
+        break;
+    }
+    if (watch)
+        ShowErrorUnlessShowing();
+}
+
 void LinkController::SendLinkKey() {
-    try {
-        if (OnPort([this] { return ComPort_->Connected(); }))
-            SendCommand(LinkKey, false);
-    } catch (const std::exception& failure) {
-        Failure("SendLinkKey:", failure);
-        SetLinkState(TLinkState::lsError);
-        SetDown(true);
-        LogStatus(PortText(QT_TRANSLATE_NOOP("LinkController", " -> closed error")));
-    }
-}
-
-// ---- opening, closing, testing ----------------------------------------------------------------------------
-
-void LinkController::ClosePort() {
-    try {
-        if (OnPort([this] { return ComPort_->Connected(); })) {
-            SendCommand(LinkKey, false);
-            OnPort([this] { ComPort_->Close(); });
-        }
-        SetLinkState(TLinkState::lsClosed);
-    } catch (const std::exception& failure) {
-        Failure("ClosePort:", failure);
-        SetLinkState(TLinkState::lsError);
-        LogStatus(PortText(QT_TRANSLATE_NOOP("LinkController", " -> closed error")));
-    }
-}
-
-bool LinkController::OpenPort() {
-    LogStatus(PortText(QT_TRANSLATE_NOOP("LinkController", " -> opening")));
-    SetLinkState(TLinkState::lsOpening);
-    ClosePort();
-    try {
-        const QString port = CurrentPort();
-        OnPort([&] {
-            ComPort_->SetPortName(port);
-            ComPort_->Open();
-            // Only what arrives from now on can answer this port's test.
-            Assembler_.Clear();
-            framesSinceOpen_ = 0;
-            // A frame may come in at once and mark the link tested; the port thread orders the two.
-            if (LinkState_ != TLinkState::lsTested)
-                SetLinkState(TLinkState::lsOpen);
-        });
-    } catch (const std::exception& failure) {
-        Failure("OpenPort:", failure);
-        if (const auto* refused = dynamic_cast<const PortRefusedError*>(&failure)) {
-            std::lock_guard lock(textMutex_);
-            refusedPorts_.push_back(refused->Port);
-        }
-        SetLinkState(TLinkState::lsError);
-        LogStatus(PortText(QT_TRANSLATE_NOOP("LinkController", " -> open error")));
-    }
-    const auto state = LinkState_.load();
-    return state == TLinkState::lsOpen || state == TLinkState::lsTested;
-}
-
-bool LinkController::TestPort(const QString& port) {
-    const auto tested = [this] { return LinkState_ == TLinkState::lsTested; };
-    SetPort(port);
-    if (OpenPort()) {
+    if (PortOpen())
         SendCommand(LinkKey, false);
-        if (!WaitFor(ProbeWait, tested)) {
-            SendCommand(LinkKey, false);
-            WaitFor(ProbeWait, tested);
+}
+
+// ---- port operations of the jobs --------------------------------------------------------------------------
+
+template <typename Call> auto LinkController::OnPort(std::stop_token token, Call call) const {
+    PortSession& session = *session_;
+    // Checked on the port thread: a job's call that comes after the stop (and after the exit's own link
+    // key) is refused there.
+    return RunOnThreadOf(session, [&] {
+        if (token.stop_requested() || session.JobsStopped())
+            throw JobStopped{};
+        return call(session);
+    });
+}
+
+bool LinkController::WaitFor(std::stop_token token, std::chrono::milliseconds timeout,
+                             const std::function<bool(const SessionEvidence&)>& done) {
+    const auto result = session_->WaitUntil(token, timeout, done);
+    if (!result)
+        throw JobStopped{};
+    return *result;
+}
+
+void LinkController::Probe(std::stop_token token, const QString& port) {
+    Tx(LinkKey);
+    const auto result =
+        OnPort(token, [](PortSession& s) { return s.WriteKey(LinkKey, PortSession::KeyKind::Probe); });
+    using Outcome = PortSession::WriteOutcome;
+    if (result.outcome == Outcome::Written || result.outcome == Outcome::LineLost)
+        return;
+    if (!result.failure.empty())
+        Warn("SendCommand:", result.failure);
+    LogStatus(Report(port, LinkReport::Error));
+}
+
+void LinkController::ClosePort(std::stop_token token, const QString& port) {
+    const auto result = OnPort(token, [](PortSession& s) { return s.Close(); });
+    if (result.linkKeyWritten)
+        Tx(LinkKey);
+    if (result.failure) {
+        Warn("ClosePort:", *result.failure);
+        LogStatus(Report(port, LinkReport::ClosedError));
+    }
+}
+
+bool LinkController::OpenPort(std::stop_token token, const QString& port, std::vector<RefusedPort>& refused) {
+    LogStatus(Report(port, LinkReport::Opening));
+    const auto result = OnPort(token, [&](PortSession& s) { return s.Open(port); });
+    if (result.close.linkKeyWritten)
+        Tx(LinkKey);
+    if (result.close.failure) {
+        Warn("ClosePort:", *result.close.failure);
+        LogStatus(Report(port, LinkReport::ClosedError));
+    }
+    if (!result.opened) {
+        Warn("OpenPort:", result.failure.value_or(std::string()));
+        if (result.refused)
+            refused.push_back(*result.refused);
+        LogStatus(Report(port, LinkReport::OpenError));
+    }
+    return result.opened;
+}
+
+namespace {
+
+// From BeginTest to EndTest the user's keys wait for the test; EndTest also runs when the job stops.
+class TestScope {
+public:
+    TestScope(PortSession& session, PortSession::TestStart start) : session_(session), start_(start) {}
+    ~TestScope() {
+        try {
+            RunOnThreadOf(session_, [this] { session_.EndTest(); });
+        } catch (...) {
         }
     }
-    const bool ok = tested();
+    TestScope(const TestScope&) = delete;
+    TestScope& operator=(const TestScope&) = delete;
+    const PortSession::TestStart& Start() const { return start_; }
+
+private:
+    PortSession& session_;
+    PortSession::TestStart start_;
+};
+
+} // namespace
+
+// The port test. For a watch (watched and evidence given) it first asks whether a frame came after the
+// watched key; if none did, it tests and gathers what the resend decision needs.
+bool LinkController::TestPort(std::stop_token token, const QString& port, std::vector<RefusedPort>& refused,
+                              const WatchRecord* watched, WatchEvidence* evidence) {
+    const auto tested = [](const SessionEvidence& e) { return e.state == TLinkState::lsTested; };
+    TestScope scope(*session_, OnPort(token, [&](PortSession& s) { return s.BeginTest(watched); }));
+    if (evidence) {
+        evidence->replySeen = scope.Start().answered;
+        evidence->onlyKeySinceFrame = scope.Start().onlyKeySinceFrame;
+        if (evidence->replySeen)
+            return true;
+    }
+    if (OpenPort(token, port, refused)) {
+        Probe(token, port);
+        if (!WaitFor(token, ProbeWait, tested)) {
+            Probe(token, port);
+            WaitFor(token, ProbeWait, tested);
+        }
+    }
+    const bool ok = WaitFor(token, 0ms, tested);
     if (ok) {
         std::lock_guard lock(textMutex_);
+        CurrentPort_ = port;
         testedPort_ = port;
     } else {
-        ClosePort();
+        ClosePort(token, port);
     }
-    LogStatus(PortText(ok ? QT_TRANSLATE_NOOP("LinkController", " -> connected and tested")
-                          : QT_TRANSLATE_NOOP("LinkController", " -> failed")));
+    LogStatus(Report(port, ok ? LinkReport::ConnectedAndTested : LinkReport::Failed));
+    // A watch's re-test: decided, and the key resent, before the scope ends, so that keys clicked during
+    // the test go out after the resend and the test's frame shows only what came before them.
+    if (evidence) {
+        evidence->testPassed = ok;
+        if (ok && watched) {
+            evidence->frameAfterTest =
+                WaitFor(token, ProbeWait, [](const SessionEvidence& e) { return e.framesSinceOpen > 0; });
+            evidence->imageUnchanged =
+                OnPort(token, [](PortSession& s) { return s.Image(); }) == watched->imageBefore;
+            if (DecideResend(*evidence) == WatchOutcome::Resend)
+                OnPort(token, [&](PortSession& s) { return s.Resend(*watched); });
+        }
+    }
     return ok;
 }
 
-void LinkController::TestCurrentPort() {
-    TestPort(CurrentPort());
+// ---- the jobs
+// -----------------------------------------------------------------------------------------------
+
+void LinkController::ConnectJob(std::stop_token token, QString port, bool search) {
+    GateHeld held(jobGate_, token);
+    ToView([](LinkView& view) { view.ShowPortProblems({}, {}); });
+    std::vector<RefusedPort> refused;
+    const bool found = TestPort(token, port, refused) || (search && SearchPorts(token, refused));
+    if (found)
+        return;
+    ToView([remembered = RememberedPort(), refused](LinkView& view) {
+        view.ShowPortProblems(remembered, refused);
+    });
+    OnPort(token, [](PortSession& s) { s.MarkDown(); });
 }
+
+bool LinkController::SearchPorts(std::stop_token token, std::vector<RefusedPort>& refused) {
+    const auto entries = ListSerialPorts();
+    if (!entries) {
+        LogStatus(QCoreApplication::translate("LinkController", "Error:No active ports!!!"));
+        SetPort(RememberedPort());
+        return false;
+    }
+    ToView([](LinkView& view) {
+        if (view.IsPortDialogShowing())
+            view.ClearLog();
+    });
+    for (const auto& entry : *entries) {
+        if (token.stop_requested())
+            throw JobStopped{};
+        if (entry.contains(QLatin1String("BthModem"))) {
+            LogStatus(Report(entry, LinkReport::NotSupported));
+            continue;
+        }
+        LogStatus(Report(entry, LinkReport::Testing));
+        const QString port = PortNameOfEntry(entry);
+        if (TestPort(token, port, refused)) {
+            LogStatus(Report(port, LinkReport::Connected));
+            return true;
+        }
+    }
+    // The next connect tries the remembered port first, also one that no list names (a typed path, a
+    // link under /dev/serial/by-id, a pseudo-terminal), rather than the last entry tried.
+    SetPort(RememberedPort());
+    return false;
+}
+
+void LinkController::ReplyWatchJob(std::stop_token token, std::shared_ptr<WatchInbox> inbox) {
+    while (const auto record = inbox->Take())
+        if (!WatchOne(token, *record))
+            return;
+}
+
+bool LinkController::WatchOne(std::stop_token token, const WatchRecord& record) {
+    // A second after the key was written.
+    const auto elapsed = std::chrono::milliseconds(std::max(0, ElapsedTicks(TickCount(), record.tick)));
+    if (elapsed < ReplyWait)
+        WaitFor(token, ReplyWait - elapsed, [](const SessionEvidence&) { return false; });
+    GateHeld held(jobGate_, token);
+    WatchEvidence evidence;
+    std::vector<RefusedPort> refused;
+    TestPort(token, CurrentPort(), refused, &record, &evidence);
+    if (DecideResend(evidence) != WatchOutcome::Reconnect)
+        return true;
+    QMetaObject::invokeMethod(
+        this, [this] { StartConnect(); }, Qt::QueuedConnection);
+    return false;
+}
+
+// ---- workers (UI thread) ----------------------------------------------------------------------------------
 
 std::optional<QStringList> LinkController::ListSerialPorts() {
     return BuildPortList(ports_.Pairs());
 }
-
-// ---- workers ----------------------------------------------------------------------------------------------
 
 void LinkController::StartConnect() {
     StartWorker(ConnectThread_, TWorkerMode::wmConnect);
@@ -374,18 +490,27 @@ void LinkController::StartTestSelected() {
     StartWorker(ConnectThread_, TWorkerMode::wmTestSelected);
 }
 
-void LinkController::StartReplyWatch() {
-    StartWorker(ReplyWatchThread_, TWorkerMode::wmReplyWatch);
+void LinkController::Watch(const WatchRecord& record) {
+    if (destroying_ || stopping_)
+        return;
+    WorkerSlot& slot = ReplyWatchThread_;
+    // A running watch takes the key on; one that has looked at its last key has closed its inbox.
+    if (slot.running && !slot.next && slot.inbox && slot.inbox->Push(record))
+        return;
+    slot.waitingRecords.push_back(record);
+    if (slot.running)
+        slot.next = TWorkerMode::wmReplyWatch; // a watch that is ending is not stopped: it may be resending
+    else
+        Launch(slot, TWorkerMode::wmReplyWatch);
 }
 
 void LinkController::StartWorker(WorkerSlot& slot, TWorkerMode mode) {
     if (destroying_ || stopping_)
         return;
-    if (slot.worker && !slot.worker->isFinished()) {
-        // A job that has begun runs to its end; one that has not is kept from beginning. Either way the
-        // new job starts when the old worker has ended (OnWorkerFinished), and a later request before
-        // then only changes which job that is.
-        slot.worker->CancelIfNotBegun();
+    if (slot.running) {
+        // The old job stops at its next wait; the new one starts when it has ended (OnWorkerFinished), so
+        // the old job's texts come first. A later request before then only changes which job that is.
+        slot.worker->RequestStop();
         slot.next = mode;
         return;
     }
@@ -394,53 +519,104 @@ void LinkController::StartWorker(WorkerSlot& slot, TWorkerMode mode) {
 
 void LinkController::Launch(WorkerSlot& slot, TWorkerMode mode) {
     JoinWorker(slot); // it has ended: this returns at once
-    // The ports a connect or port test may try: one that is there later and not now has appeared since.
-    if (&slot == &ConnectThread_)
+    MyThread::Job job;
+    if (mode == TWorkerMode::wmReplyWatch) {
+        slot.inbox = std::make_shared<WatchInbox>();
+        for (const WatchRecord& record : slot.waitingRecords)
+            slot.inbox->records.push_back(record);
+        slot.waitingRecords.clear();
+        job = [this, inbox = slot.inbox](std::stop_token token) { ReplyWatchJob(token, inbox); };
+    } else {
+        // The ports a connect or port test may try: one that is there later and not now has appeared since.
         seenPorts_ = PresentPorts();
+        const bool search = mode == TWorkerMode::wmConnect;
+        job = [this, port = CurrentPort(), search](std::stop_token token) {
+            ConnectJob(token, port, search);
+        };
+    }
     const unsigned generation = ++slot.generation;
-    slot.worker = std::make_unique<MyThread>(*this, mode);
-    // Queued: its texts were queued before it, so they still come first.
-    connect(
-        slot.worker.get(), &QThread::finished, this,
-        [this, &slot, generation] { OnWorkerFinished(slot, generation); }, Qt::QueuedConnection);
-    slot.worker->start();
+    auto guarded = [job = std::move(job)](std::stop_token token) {
+        try {
+            job(token);
+        } catch (const JobStopped&) {
+            // Replaced, or the program is ending: the job ends where it stands.
+        } catch (const std::exception& failure) {
+            Warn("Job:", failure.what());
+        }
+    };
+    // Queued from the worker's thread after its last text, so its texts still come first.
+    auto ended = [this, &slot, generation] {
+        QMetaObject::invokeMethod(
+            this, [this, &slot, generation] { OnWorkerFinished(slot, generation); }, Qt::QueuedConnection);
+    };
+    slot.running = true;
+    slot.worker = std::make_unique<MyThread>(mode, std::move(guarded), std::move(ended));
 }
 
 void LinkController::OnWorkerFinished(WorkerSlot& slot, unsigned generation) {
-    if (generation != slot.generation || !slot.next || destroying_ || stopping_)
+    if (generation != slot.generation || !slot.running)
+        return;
+    slot.running = false;
+    const TWorkerMode mode = slot.worker->Mode;
+    emit JobEnded(mode);
+    if (!slot.next || destroying_ || stopping_)
         return;
     Launch(slot, *slot.next);
 }
 
-void LinkController::ClosePortNow(std::chrono::milliseconds timeout) {
+void LinkController::JoinWorker(WorkerSlot& slot) {
+    slot.next.reset();
+    if (!slot.worker)
+        return;
+    slot.worker->RequestStop();
+    slot.worker->Join();
+    slot.worker.reset();
+    slot.running = false;
+}
+
+void LinkController::StopJobs() {
+    stopping_ = true;
+    portWatch_.stop();
+    for (WorkerSlot* slot : {&ConnectThread_, &ReplyWatchThread_}) {
+        slot->next.reset();
+        if (slot->worker)
+            slot->worker->RequestStop();
+    }
+    // On the port thread: every port call a job made before has been carried out, every later one is
+    // refused.
+    RunOnThreadOf(*session_, [this] { session_->StopJobs(false); });
+}
+
+void LinkController::FormDestroy() {
+    if (destroying_)
+        return;
+    destroying_ = true;
+    StopJobs();
+    // The jobs need nothing from this thread and stop at their next wait or port call.
+    JoinWorker(ConnectThread_);
+    JoinWorker(ReplyWatchThread_);
+    RunOnThreadOf(*session_, [this] { session_->StopJobs(true); });
+}
+
+void LinkController::StopAndClosePortNow(std::chrono::milliseconds timeout) {
     auto closed = std::make_shared<QSemaphore>();
     QMetaObject::invokeMethod(
-        ComPort_,
-        [port = ComPort_, closed] {
-            port->Close();
+        session_,
+        [session = session_, closed] {
+            session->StopJobs(true);
             closed->release();
         },
         Qt::QueuedConnection);
     closed->tryAcquire(1, int(timeout.count()));
 }
 
-bool LinkController::ConnectJobActive() const {
-    return ConnectThread_.next || (ConnectThread_.worker && !ConnectThread_.worker->isFinished());
-}
+// ---- the port watch (UI thread) ---------------------------------------------------------------------------
 
 void LinkController::OnLinkDownChanged(bool down) {
-    if (!down || destroying_) {
+    if (!down || destroying_ || stopping_) {
         portWatch_.stop();
         return;
     }
-    // A lost line's port counts as gone, so that it is tried when it is there again, however soon.
-    std::optional<QString> lost;
-    {
-        std::lock_guard lock(textMutex_);
-        lost.swap(lostPort_);
-    }
-    if (lost)
-        seenPorts_.remove(*lost);
     portWatch_.start(PortWatchInterval);
 }
 
@@ -458,7 +634,7 @@ QSet<QString> LinkController::PresentPorts() {
 }
 
 void LinkController::WatchForPorts() {
-    if (!down_ || destroying_ || stopping_) {
+    if (!status_.down || destroying_ || stopping_) {
         portWatch_.stop();
         return;
     }
@@ -476,141 +652,6 @@ void LinkController::WatchForPorts() {
     const QString remembered = RememberedPort();
     SetPort(appeared.contains(remembered) ? remembered : appeared.first());
     StartConnect();
-}
-
-void LinkController::JoinWorker(WorkerSlot& slot) {
-    slot.next.reset();
-    if (!slot.worker)
-        return;
-    slot.worker->CancelIfNotBegun();
-    slot.worker->wait();
-    slot.worker.reset();
-}
-
-void LinkController::FormDestroy() {
-    if (destroying_)
-        return;
-    destroying_ = true;
-    portWatch_.stop();
-    StopJobs();
-    // The jobs need nothing from this thread and stop at their next wait or port call.
-    JoinWorker(ConnectThread_);
-    JoinWorker(ReplyWatchThread_);
-    ComPort_->Close();
-}
-
-void LinkController::RunJob(TWorkerMode mode) {
-    try {
-        switch (mode) {
-        case TWorkerMode::wmTestSelected: {
-            std::lock_guard job(jobMutex_);
-            BeginConnectJob();
-            TestCurrentPort();
-            EndConnectJob(LinkState_ == TLinkState::lsTested);
-            break;
-        }
-        case TWorkerMode::wmConnect: {
-            std::lock_guard job(jobMutex_);
-            BeginConnectJob();
-            EndConnectJob(ConnectOrSearch());
-            break;
-        }
-        case TWorkerMode::wmReplyWatch:
-            ReplyWatch();
-            break;
-        }
-    } catch (const JobStopped&) {
-        // The program is ending; nobody waits for this job's texts any more.
-    }
-}
-
-void LinkController::BeginConnectJob() {
-    {
-        std::lock_guard lock(textMutex_);
-        refusedPorts_.clear();
-    }
-    ToView([](LinkView& view) { view.ShowPortProblems({}); });
-}
-
-void LinkController::EndConnectJob(bool found) {
-    if (found)
-        return;
-    std::vector<RefusedPort> refused;
-    {
-        std::lock_guard lock(textMutex_);
-        refused.swap(refusedPorts_);
-    }
-    if (const QStringList problems = DescribeRefusals(refused); !problems.isEmpty())
-        ToView([problems](LinkView& view) { view.ShowPortProblems(problems); });
-    SetDown(true);
-}
-
-bool LinkController::ConnectOrSearch() {
-    return TestPort(CurrentPort()) || SearchPorts();
-}
-
-bool LinkController::SearchPorts() {
-    const auto entries = ListSerialPorts();
-    if (!entries) {
-        LogStatus(QCoreApplication::translate("LinkController", "Error:No active ports!!!"));
-        SetPort(RememberedPort());
-        return false;
-    }
-    ToView([](LinkView& view) {
-        if (view.IsPortDialogShowing())
-            view.ClearLog();
-    });
-    for (const auto& entry : *entries) {
-        if (entry.contains(QLatin1String("BthModem"))) {
-            LogStatus(entry + QCoreApplication::translate("LinkController", " -> not supported"));
-            continue;
-        }
-        LogStatus(entry + QCoreApplication::translate("LinkController", " -> testing"));
-        const QString port = PortNameOfEntry(entry);
-        if (TestPort(port)) {
-            LogStatus(port + QCoreApplication::translate("LinkController", " -> connected"));
-            return true;
-        }
-    }
-    // The next connect tries the remembered port first, also one that no list names (a typed path, a
-    // link under /dev/serial/by-id, a pseudo-terminal), rather than the last entry tried.
-    SetPort(RememberedPort());
-    return false;
-}
-
-void LinkController::ReplyWatch() {
-    WaitFor(ReplyWait, [] { return false; });
-    std::lock_guard job(jobMutex_);
-    if (!ReplySeen_) {
-        if (TestPort(CurrentPort())) {
-            // Every key of the unit toggles, so the user's key is sent again only when the unit's answer
-            // to the test shows the state from before it was sent: proof that the unit never acted on
-            // it. A key that was acted on but answered late is not applied twice. No whole frame, no proof.
-            const bool lost = WaitFor(ProbeWait, [this] { return framesSinceOpen_ > 0; }) &&
-                              OnPort([this] { return image_ == imageBeforeCommand_; });
-            if (lost) {
-                std::string command;
-                {
-                    std::lock_guard lock(textMutex_);
-                    command = LastUserCommand_.empty() ? LastCommand_ : LastUserCommand_;
-                }
-                try {
-                    OnPort([&] {
-                        SentTick_ = TickCount();
-                        ComPort_->Write(command);
-                    });
-                    ReplySeen_ = false;
-                } catch (const std::exception& failure) {
-                    Failure("ReplyWatch:", failure);
-                    return;
-                }
-            }
-        } else {
-            QMetaObject::invokeMethod(
-                this, [this] { StartConnect(); }, Qt::QueuedConnection);
-        }
-    }
-    ReplySeen_ = false;
 }
 
 } // namespace sorvan

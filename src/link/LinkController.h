@@ -1,26 +1,21 @@
-// The state of the serial link to the control unit: opening and closing the port, probing the unit,
-// writing key commands, cutting received frames, the connection workers, and one status text per event.
-//
-// Three kinds of thread, and waits that run one way only (UI -> worker -> port thread):
-//  - the port thread owns the serial port and the receive assembler and waits for nobody. Received
-//    frames leave it as FrameReceived, a queued signal to whoever draws them;
-//  - a worker (MyThread) runs one job; it calls the port through the port thread and sleeps or waits for
-//    the unit's answer, never for the UI thread;
-//  - the UI thread starts workers and never waits for one while the program runs: a worker that replaces
-//    a running one starts when the old one has ended. Only shutdown joins them, after telling their jobs
-//    to stop, so a way out never waits for a whole search.
+// The link as the windows see it: the operations they may ask for (LinkControl), the status texts, and
+// the connection workers. It owns the port thread, where the port session (the one writer of the link's
+// state) lives, and keeps on the UI thread a copy of the status the session publishes.
+// The thread rules are in docs/threads.md.
 // The link reaches the windows only through LinkView, always on the UI thread: texts made on other
 // threads are handed over as queued calls, in the order made.
 #pragma once
 
+#include "link/LinkTransitions.h"
 #include "link/LinkTypes.h"
 #include "link/LinkView.h"
 #include "link/MyThread.h"
 #include "link/PortList.h"
 #include "link/PortRefusal.h"
+#include "link/PortSession.h"
+#include "link/ResendDecision.h"
+#include "link/WatchRecord.h"
 #include "linkcontrol/LinkControl.h"
-#include "protocol/ReceiveAssembler.h"
-#include "protocol/StatusFrame.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>
@@ -28,14 +23,14 @@
 #include <QSet>
 #include <QThread>
 #include <QTimer>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -43,15 +38,13 @@ Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
 namespace sorvan {
 
-class SerialPort;
-
 class LinkController final : public QObject, public LinkControl {
     Q_OBJECT
 public:
     LinkController(LinkView& view, const PortPairSource& ports, bool debugMode, QObject* parent = nullptr);
     ~LinkController() override;
 
-    // What the windows may ask (LinkControl).
+    // What the windows may ask (LinkControl). UI thread.
     void SendCommand(std::string_view command, bool watch) override;
     void SendLinkKey() override;
     void StartConnect() override;
@@ -60,73 +53,91 @@ public:
     QString CurrentPort() const override;
     void SetCurrentPort(const QString& port) override;
 
-    // The link's status line: status panel 2, and the port dialog's log while it is showing.
+    // The link's status line: status panel 2, and the port dialog's log while it is showing. Any thread.
     void LogStatus(const QString& text);
-    // Starts the watch that checks that a user's key was answered (SendCommand does, for console keys).
-    void StartReplyWatch();
 
     // The program is ending: running jobs stop at their next wait or port call, without another word to
     // the port or the windows, and no job starts any more. The port stays as it is. UI thread.
     void StopJobs();
     // Stops and joins both workers, then closes the port. Later start requests are ignored. UI thread.
     void FormDestroy();
-    // Closes the port from any thread, waiting at most timeout for the port thread. For a process that
-    // ends without unwinding (exit() from deep inside a library when the display went away), so that the
-    // port's lock file does not outlive it. Every live link is closed so from an atexit handler.
-    void ClosePortNow(std::chrono::milliseconds timeout);
+    // Any thread, for a process that ends without unwinding (the display went away): stops every job and
+    // closes the port in one call on the port thread, waiting at most timeout for it, so that no job
+    // opens another port and the port's lock file does not outlive the process.
+    void StopAndClosePortNow(std::chrono::milliseconds timeout);
 
-    // What the link is doing, for the windows and tests to read.
-    TLinkState LinkState() const { return LinkState_; }
-    // No unit is connected: the line was lost, a key could not be written, or a connect or port test
-    // ended without finding the unit. A frame ends it.
-    bool LinkDown() const { return down_; }
+    // The status the port session published last, as the UI thread has received it.
+    TLinkState LinkState() const { return status_.state; }
+    bool LinkDown() const { return status_.down; }
+    // A connect or port test job (or one asked for) has not ended yet; the reply watch likewise.
+    bool ConnectJobActive() const;
+    bool ReplyWatchActive() const;
     // The last port that was connected and tested in this run, if any: the one worth remembering.
     std::optional<QString> PortTestedThisRun() const;
-    bool ReplySeen() const { return ReplySeen_; }
-    std::uint32_t SentTick() const { return SentTick_; }
+    // Asked of the port session (blocking): for tests and diagnostics.
     std::string LastCommand() const;
     std::string RxBuffer() const;
     bool PortOpen() const;
-    const MyThread* ConnectThread() const { return ConnectThread_.worker.get(); }
-    const MyThread* ReplyWatchThread() const { return ReplyWatchThread_.worker.get(); }
 
 signals:
-    // One whole status frame, in the order received. Raised on the port thread.
-    void FrameReceived(const QByteArray& frame);
-    // Raised on whichever thread changed it.
-    void LinkStateChanged(sorvan::TLinkState state);
+    // One whole status frame, in the order received, and the unit's state image after it (decoded once,
+    // on the port thread, from every frame since the start). Raised on the port thread.
+    void FrameReceived(const QByteArray& frame, const sorvan::TStateImage& image);
+    // The session's status as it reaches the UI thread, in order with the texts and frames.
+    void StatusChanged(sorvan::TLinkState state, bool down);
     void LinkDownChanged(bool down);
+    // A connection or reply-watch worker has ended (UI thread, after its texts).
+    void JobEnded(sorvan::TWorkerMode mode);
 
 private:
-    friend class MyThread;
-
-    // A worker slot holds at most one worker; a job asked for while its worker runs waits here.
+    struct WatchInbox; // the records a running reply watch has yet to look at
     struct WorkerSlot {
         std::unique_ptr<MyThread> worker;
+        bool running = false;
         std::optional<TWorkerMode> next;
-        unsigned generation = 0; // tells a finished signal of an old worker from the current one's
+        unsigned generation = 0;
+        std::shared_ptr<WatchInbox> inbox;       // reply watch only
+        std::vector<WatchRecord> waitingRecords; // for the next reply watch
+    };
+    // One port test (or a watch's re-test) at a time; a waiting job still stops when told to.
+    class JobGate {
+    public:
+        void Acquire(std::stop_token token);
+        void Release();
+
+    private:
+        std::mutex mutex_;
+        std::condition_variable_any free_;
+        bool busy_ = false;
     };
 
-    // Operations of the link; the port ones also run on the workers.
-    void ClosePort();
-    bool OpenPort();
-    bool TestPort(const QString& port); // workers only: it waits for the unit's answer
-    void TestCurrentPort();
-    // The port a search that found nothing returns to: the last one connected and tested in this run,
-    // else the last one the windows named (the settings file, the port dialog).
-    QString RememberedPort() const;
-    void SetPort(const QString& port); // the link's own changes of CurrentPort
+    // Port operations for the jobs; each call is one call on the port thread.
+    template <typename Call> auto OnPort(std::stop_token token, Call call) const;
+    void Probe(std::stop_token token, const QString& port);
+    bool OpenPort(std::stop_token token, const QString& port, std::vector<RefusedPort>& refused);
+    void ClosePort(std::stop_token token, const QString& port);
+    bool TestPort(std::stop_token token, const QString& port, std::vector<RefusedPort>& refused,
+                  const WatchRecord* watched = nullptr, WatchEvidence* evidence = nullptr);
+    bool WaitFor(std::stop_token token, std::chrono::milliseconds timeout,
+                 const std::function<bool(const SessionEvidence&)>& done);
 
-    // Workers and their jobs.
+    // The jobs: plain functions given their port (or record) and their stop token.
+    void ConnectJob(std::stop_token token, QString port, bool search);
+    bool SearchPorts(std::stop_token token, std::vector<RefusedPort>& refused);
+    void ReplyWatchJob(std::stop_token token, std::shared_ptr<WatchInbox> inbox);
+    bool WatchOne(std::stop_token token, const WatchRecord& record);
+
+    // Workers. UI thread.
     void StartWorker(WorkerSlot& slot, TWorkerMode mode);
     void Launch(WorkerSlot& slot, TWorkerMode mode);
     void OnWorkerFinished(WorkerSlot& slot, unsigned generation);
     void JoinWorker(WorkerSlot& slot);
-    void RunJob(TWorkerMode mode);
-    bool ConnectOrSearch();
-    bool SearchPorts();
-    void ReplyWatch();
-    bool ConnectJobActive() const;
+    void Watch(const WatchRecord& record);
+
+    // What the session publishes, on the UI thread.
+    void OnStatus(LinkStatus status);
+    void OnDeferredFailed(const QString& port);
+    void ShowErrorUnlessShowing();
 
     // While no unit is connected, ports that appear (the lost one coming back, a new adapter) start a
     // connect. The port list is looked at once a second, and only while the link is down.
@@ -134,64 +145,38 @@ private:
     void WatchForPorts();
     QSet<QString> PresentPorts();
 
-    // The port's receive event and line loss, on the port thread.
-    void ComPortRxChar(int count);
-    void OnLineLost(const QString& message);
+    // The port a search that found nothing returns to: the last one connected and tested in this run,
+    // else the last one the windows named (the settings file, the port dialog).
+    QString RememberedPort() const;
+    void SetPort(const QString& port); // the link's own changes of CurrentPort
 
-    // Runs call on the port thread. From a worker, once the link is stopping, it throws JobStopped
-    // instead: the port thread orders that check against StopJobs and the exit's own link key.
-    template <typename Call> auto OnPort(Call call);
-    // Waits up to timeout for done on a worker; throws JobStopped when the link stops meanwhile.
-    bool WaitFor(std::chrono::milliseconds timeout, const std::function<bool()>& done);
-    void Wake();
-
-    void SetLinkState(TLinkState state);
-    void SetDown(bool down);
-    // A connect or port test begins, and ends: on failure the windows learn why ports refused, once per
-    // reason, and the link is down.
-    void BeginConnectJob();
-    void EndConnectJob(bool found);
     void ToView(std::function<void(LinkView&)> call);
     void SetPanel(int panel, const QString& text);
-    void Failure(const char* where, const std::exception& failure);
-    QString PortText(const char* suffix) const;
+    void Tx(std::string_view command);
+    static QString Report(const QString& port, LinkReport report);
 
     LinkView& view_;
     const PortPairSource& ports_;
     const bool DebugMode;
 
     QThread portThread_;
-    SerialPort* ComPort_ = nullptr;    // lives on portThread_
-    ReceiveAssembler Assembler_;       // port thread only
-    TStateImage image_{};              // the unit's state as the last frame showed it; port thread only
-    TStateImage imageBeforeCommand_{}; // the same, just before the last user's key was written
-    std::atomic<int> framesSinceOpen_{0};
+    PortSession* session_ = nullptr; // lives on portThread_
 
-    mutable std::mutex textMutex_; // CurrentPort and LastCommand
+    LinkStatus status_; // UI thread: the last status received
+
+    mutable std::mutex textMutex_; // CurrentPort and the remembered ports, held only for the copy
     QString CurrentPort_ = QStringLiteral("COM1");
-    std::string LastCommand_;
-    std::string LastUserCommand_; // the last command sent with a reply watch: what a re-test resends
     QString namedPort_ = QStringLiteral("COM1");
-    std::vector<RefusedPort> refusedPorts_; // in the current connect or port test
     std::optional<QString> testedPort_;
-    std::optional<QString> lostPort_; // the port whose line was lost, until the port watch has seen it
-
-    std::atomic<std::uint32_t> SentTick_{0};
-    std::atomic<bool> ReplySeen_{false};
-    std::atomic<TLinkState> LinkState_{TLinkState::lsOpening};
-    std::atomic<bool> down_{false};
 
     QTimer portWatch_;
     QSet<QString> seenPorts_; // present when the last connect began, or at the last look since
 
+    JobGate jobGate_;
     WorkerSlot ReplyWatchThread_;
     WorkerSlot ConnectThread_;
-    bool destroying_ = false;           // UI thread
-    std::atomic<bool> stopping_{false}; // written on the port thread
-
-    std::mutex jobMutex_; // a reply watch's re-test waits for a connect or test job, and the other way round
-    std::mutex wakeMutex_;
-    std::condition_variable wake_; // a frame start arrived, or the link is stopping
+    bool destroying_ = false; // UI thread
+    bool stopping_ = false;   // UI thread
 };
 
 } // namespace sorvan

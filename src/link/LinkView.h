@@ -2,6 +2,8 @@
 // Every call is made on the UI thread: texts made on a worker are handed over before they get here.
 #pragma once
 
+#include "link/PortRefusal.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,9 +21,9 @@ public:
     virtual void AddLogLine(const QString& line) = 0;
     virtual void ClearLog() = 0;
 
-    // Ports that refused to open during a connect or port test that found no unit, one sentence per
-    // reason (no permission, in use), each saying what to do. Empty when the next connect begins.
-    virtual void ShowPortProblems(const QStringList& problems) = 0;
+    // A connect or port test found no unit: the port the link returns to (the one remembered) and the
+    // ports that refused to open on the way. Both empty when the next connect begins.
+    virtual void ShowPortProblems(const QString& rememberedPort, const std::vector<RefusedPort>& refused) = 0;
 
     // The "Error COM" dialog; the modal show returns when the user has closed it.
     virtual bool IsErrorDialogShowing() const = 0;

@@ -1,31 +1,30 @@
 #include "link/MyThread.h"
 
-#include "link/LinkController.h"
+#include <pthread.h>
 
 namespace sorvan {
 
-MyThread::MyThread(LinkController& owner, TWorkerMode mode) : Mode(mode), owner_(owner) {
-    setObjectName(QStringLiteral("MyThread")); // the thread's name for debuggers
+MyThread::MyThread(TWorkerMode mode, Job job, std::function<void()> ended)
+    : Mode(mode), thread_([job = std::move(job), ended = std::move(ended)](std::stop_token token) {
+          pthread_setname_np(pthread_self(), "MyThread"); // the thread's name for debuggers
+          struct Ended {
+              const std::function<void()>& call;
+              ~Ended() {
+                  if (call)
+                      call();
+              }
+          } atEnd{ended};
+          job(token);
+      }) {}
+
+MyThread::~MyThread() {
+    RequestStop();
+    Join();
 }
 
-bool MyThread::CancelIfNotBegun() {
-    auto phase = Phase::NotBegun;
-    return phase_.compare_exchange_strong(phase, Phase::Cancelled) || phase == Phase::Cancelled;
-}
-
-void MyThread::run() {
-    // Busy first: whoever finds the job begun then also finds it busy, until it has ended.
-    Busy = true;
-    auto phase = Phase::NotBegun;
-    if (!phase_.compare_exchange_strong(phase, Phase::Begun)) {
-        Busy = false;
-        return;
-    }
-    struct ClearBusy {
-        std::atomic<bool>& busy;
-        ~ClearBusy() { busy = false; }
-    } clearBusy{Busy};
-    owner_.RunJob(Mode);
+void MyThread::Join() {
+    if (thread_.joinable())
+        thread_.join();
 }
 
 } // namespace sorvan

@@ -1,36 +1,36 @@
-// A connection worker: made for one job, runs it once on its own thread and ends.
+// A connection worker: made for one job, runs it once on a thread of its own and ends. The job is a plain
+// function given a stop token of its own; a replacement or the exit asks it to stop, and it ends at its
+// next wait or port call. See docs/threads.md.
 #pragma once
 
 #include "link/LinkTypes.h"
 
-#include <QThread>
 #include <atomic>
+#include <functional>
+#include <stop_token>
+#include <thread>
 
 namespace sorvan {
 
-class LinkController;
-
-class MyThread final : public QThread {
-    Q_OBJECT
+class MyThread final {
 public:
-    MyThread(LinkController& owner, TWorkerMode mode);
+    using Job = std::function<void(std::stop_token)>;
+
+    // Starts job at once; ended runs on the worker's thread after the job, on every way out of it.
+    MyThread(TWorkerMode mode, Job job, std::function<void()> ended);
+    // Asks the job to stop and waits for its thread.
+    ~MyThread();
+    MyThread(const MyThread&) = delete;
+    MyThread& operator=(const MyThread&) = delete;
 
     const TWorkerMode Mode;
-    // True from the start of the job to its end. A worker whose job has not begun is not busy.
-    std::atomic<bool> Busy{false};
 
-    // Keeps a job that has not begun from ever beginning; false when it has begun already (it then runs
-    // to its end). Either answer holds: the worker cannot begin its job in between.
-    bool CancelIfNotBegun();
-
-protected:
-    void run() override;
+    void RequestStop() { thread_.request_stop(); }
+    std::stop_source StopSource() { return thread_.get_stop_source(); }
+    void Join();
 
 private:
-    enum class Phase { NotBegun, Begun, Cancelled };
-
-    LinkController& owner_;
-    std::atomic<Phase> phase_{Phase::NotBegun};
+    std::jthread thread_;
 };
 
 } // namespace sorvan

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace sorvan {
+
+// The folders where lock files of ports are looked for, in order.
+QStringList PortLockFolders();
 
 // The lock file that exists for the device at devicePath, or an empty text when there is none.
 QString PortLockFile(const QString& devicePath);

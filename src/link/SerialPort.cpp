@@ -43,10 +43,6 @@ void SerialPort::SetPortName(const QString& name) {
     });
 }
 
-QString SerialPort::PortName() {
-    return OnOwnThread([this] { return name_; });
-}
-
 void SerialPort::Open() {
     OnOwnThread([this] {
         if (port_.isOpen())

@@ -1,10 +1,12 @@
 // The link's serial port: one QSerialPort with the unit's line settings, living on a thread of its own.
 //
 // Every call runs on the port's thread. A call from another thread is carried out there and waits for it
-// (a blocking queued call); that is safe because the port's thread itself never waits for another thread.
+// (a blocking queued call); that is safe because the port's thread itself never waits for another thread
+// (docs/threads.md).
 // Failures throw SerialError.
 #pragma once
 
+#include "link/OnThread.h"
 #include "link/PortName.h"
 #include "link/PortRefusal.h"
 
@@ -12,10 +14,9 @@
 #include <QSerialPort>
 #include <QString>
 #include <QThread>
-#include <exception>
 #include <stdexcept>
 #include <string_view>
-#include <type_traits>
+#include <utility>
 
 namespace sorvan {
 
@@ -48,7 +49,6 @@ public:
     bool Connected();
     // Records the name; a name without "/" is a device under /dev, one with "/" a path.
     void SetPortName(const QString& name);
-    QString PortName();
     // 115200 baud, 8 data bits, no parity, 2 stop bits, no flow control, DTR and RTS off, exclusive.
     // What already waits in the device's input queue is discarded: it was sent to whoever had the port
     // before. Does nothing when already open.
@@ -82,31 +82,7 @@ private:
 };
 
 template <typename Call> auto SerialPort::OnOwnThread(Call call) {
-    using Result = std::invoke_result_t<Call>;
-    if constexpr (std::is_void_v<Result>) {
-        OnOwnThread([&] {
-            call();
-            return true;
-        });
-    } else {
-        if (QThread::currentThread() == thread())
-            return call();
-        Result result{};
-        std::exception_ptr failure;
-        QMetaObject::invokeMethod(
-            this,
-            [&] {
-                try {
-                    result = call();
-                } catch (...) {
-                    failure = std::current_exception();
-                }
-            },
-            Qt::BlockingQueuedConnection);
-        if (failure)
-            std::rethrow_exception(failure);
-        return result;
-    }
+    return RunOnThreadOf(*this, std::move(call));
 }
 
 } // namespace sorvan

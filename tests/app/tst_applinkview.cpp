@@ -3,7 +3,9 @@
 #include "app/ComSettingsDialog.h"
 #include "app/ErrorDialog.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace sorvan;
@@ -50,23 +52,39 @@ private slots:
         view.AddLogLine("late text");
     }
 
-    // Why ports refused reaches the main window always, and the port dialog's log while it is showing.
-    void portProblemsReachTheWindowAndTheLog() {
+    // The remembered port's reason goes to the main window's veil; the other ports' reasons only to the
+    // port dialog's log, while it is showing.
+    void portProblemsSplitBetweenTheVeilAndTheLog() {
         FakeLinkControl link;
         AppLinkView view;
-        QStringList shown;
-        view.SetProblemSink([&](const QStringList& problems) { shown = problems; });
+        QString reason = "(none yet)";
+        view.SetProblemSink([&](const QString& shown) { reason = shown; });
         T_ComSettings dlg(link);
         view.AttachPortDialog(&dlg);
-        const QStringList problems{"You may not use /dev/ttyS0: ask ...", "/dev/ttyS1 is in use ..."};
-        view.ShowPortProblems(problems);
-        QCOMPARE(shown, problems);
+        QTemporaryDir dir;
+        const QString remembered = dir.filePath("unit");
+        const std::vector<RefusedPort> others{{PortRefusal::InUse, "/dev/ttyS7"}};
+        const QString otherSentence =
+            "/dev/ttyS7 is in use by another program: close it, then connect again.";
+
+        view.ShowPortProblems(remembered, others); // nothing at the remembered path
+        QCOMPARE(reason, remembered + " is not there (unplugged?).");
         QVERIFY(dlg.Memo1->toPlainText().isEmpty());
         dlg.show();
-        view.ShowPortProblems(problems);
-        QCOMPARE(dlg.Memo1->toPlainText(), problems.join('\n'));
-        view.ShowPortProblems({});
-        QVERIFY(shown.isEmpty());
+        QFile device(remembered);
+        QVERIFY(device.open(QIODevice::WriteOnly));
+        std::vector<RefusedPort> refused = others;
+        refused.push_back({PortRefusal::InUse, remembered});
+        view.ShowPortProblems(remembered, refused);
+        QCOMPARE(reason, remembered + " is in use by another program: close it, then connect again.");
+        QCOMPARE(dlg.Memo1->toPlainText(), otherSentence);
+        view.ShowPortProblems(remembered, others); // there, and silent: no reason beyond the advice
+        QVERIFY(reason.isEmpty());
+        view.ShowPortProblems({}, {});
+        QVERIFY(reason.isEmpty());
+        // A first start without settings tries "COM1", which Linux never has: that is not news.
+        view.ShowPortProblems("COM1", {});
+        QVERIFY(reason.isEmpty());
     }
 
     void destroyedErrorDialogIsNotShown() {

@@ -1,4 +1,5 @@
-// "--help" and "--version" print and end the program before any window; every other argument runs it.
+// The command line: what informs and ends, what runs, and what is refused with exit code 2 before any
+// window.
 #include "Timeouts.h"
 #include "app/CommandLine.h"
 #include "app/DebugMode.h"
@@ -9,48 +10,97 @@
 
 using namespace sorvan;
 
+Q_DECLARE_METATYPE(sorvan::CommandLineChoice::Action)
+
 class TestCommandLine : public QObject {
     Q_OBJECT
 private slots:
-    void informs_data() {
+    void choice_data() {
+        using A = CommandLineChoice::Action;
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("starts"); // what the printed text starts with; empty: the program runs
-        QTest::newRow("no arguments") << QStringList{} << "";
-        QTest::newRow("--help") << QStringList{"--help"} << "Usage: sorvan";
-        QTest::newRow("--version") << QStringList{"--version"} << "Sorvan 1.3";
-        QTest::newRow("first of them counts") << QStringList{"--version", "--help"} << "Sorvan 1.3";
-        QTest::newRow("beside the debug option") << QStringList{"-d", "--help"} << "Usage: sorvan";
-        QTest::newRow("not a prefix") << QStringList{"--helpme"} << "";
-        QTest::newRow("not within one") << QStringList{"x--version"} << "";
-        QTest::newRow("upper case") << QStringList{"--HELP"} << "";
+        QTest::addColumn<A>("action");
+        QTest::addColumn<QString>("text"); // what stdout (Print) or stderr (Fail) starts with
+        QTest::addColumn<bool>("debug");
+        QTest::addColumn<QString>("port"); // empty: none given
+        QTest::newRow("no arguments") << QStringList{} << A::Run << "" << false << "";
+        QTest::newRow("--help") << QStringList{"--help"} << A::Print << "Usage: sorvan" << false << "";
+        QTest::newRow("-h") << QStringList{"-h"} << A::Print << "Usage: sorvan" << false << "";
+        QTest::newRow("--version") << QStringList{"--version"} << A::Print << "Sorvan 1.3\n" << false << "";
+        QTest::newRow("-v") << QStringList{"-v"} << A::Print << "Sorvan 1.3\n" << false << "";
+        QTest::newRow("first of them counts")
+            << QStringList{"--version", "--help"} << A::Print << "Sorvan 1.3" << false << "";
+        QTest::newRow("beside the debug option")
+            << QStringList{"-d", "--help"} << A::Print << "Usage: sorvan" << true << "";
+        // The debug option's old rule: any argument holding "-d" or "/d".
+        QTest::newRow("-d") << QStringList{"-d"} << A::Run << "" << true << "";
+        QTest::newRow("/d") << QStringList{"/d"} << A::Run << "" << true << "";
+        QTest::newRow("--dump") << QStringList{"--dump"} << A::Run << "" << true << "";
+        QTest::newRow("-debug") << QStringList{"-debug"} << A::Run << "" << true << "";
+        QTest::newRow("--port") << QStringList{"--port", "ttyUSB1"} << A::Run << "" << false << "ttyUSB1";
+        QTest::newRow("--port=") << QStringList{"--port=ttyUSB1"} << A::Run << "" << false << "ttyUSB1";
+        // A path as the port is no debug option, though it holds "/d".
+        QTest::newRow("--port path") << QStringList{"--port", "/dev/serial/by-id/usb-FTDI-if00"} << A::Run
+                                     << "" << false << "/dev/serial/by-id/usb-FTDI-if00";
+        QTest::newRow("--port and -d")
+            << QStringList{"-d", "--port", "/dev/ttyS1"} << A::Run << "" << true << "/dev/ttyS1";
+        // QApplication's own options are Qt's: neither refused nor the debug option.
+        QTest::newRow("Qt's options")
+            << QStringList{"-platform", "xcb", "-display", ":1", "-reverse"} << A::Run << "" << false << "";
+        QTest::newRow("unknown option")
+            << QStringList{"--bogus"} << A::Fail << "sorvan: Unknown option 'bogus'." << false << "";
+        QTest::newRow("unknown short option")
+            << QStringList{"-x"} << A::Fail << "sorvan: Unknown option 'x'." << false << "";
+        QTest::newRow("unknown beside --help") << QStringList{"--help", "--bogus"} << A::Fail
+                                               << "sorvan: Unknown option 'bogus'." << false << "";
+        QTest::newRow("--port without a value")
+            << QStringList{"--port"} << A::Fail << "sorvan: Missing value after '--port'." << false << "";
+        QTest::newRow("--port empty")
+            << QStringList{"--port", ""} << A::Fail << "sorvan: --port needs a port name." << false << "";
+        QTest::newRow("--port twice") << QStringList{"--port", "a", "--port", "b"} << A::Fail
+                                      << "sorvan: --port is given more than once." << false << "";
+        QTest::newRow("stray word") << QStringList{"ttyUSB0"} << A::Fail
+                                    << "sorvan: Unexpected argument 'ttyUSB0'." << false << "";
+        QTest::newRow("upper case") << QStringList{"--HELP"} << A::Fail << "sorvan: Unknown option 'HELP'."
+                                    << false << "";
     }
-    void informs() {
+    void choice() {
         QFETCH(QStringList, arguments);
-        QFETCH(QString, starts);
-        const std::optional<QString> text = InformationRequested(arguments);
-        QCOMPARE(text.has_value(), !starts.isEmpty());
-        if (text)
-            QVERIFY2(text->startsWith(starts) && text->endsWith('\n'), qPrintable(*text));
+        QFETCH(CommandLineChoice::Action, action);
+        QFETCH(QString, text);
+        QFETCH(bool, debug);
+        QFETCH(QString, port);
+        const CommandLineChoice choice = ParseCommandLine(arguments);
+        QCOMPARE(choice.action, action);
+        QCOMPARE(choice.exitCode, action == CommandLineChoice::Action::Fail ? 2 : 0);
+        const QString shown = action == CommandLineChoice::Action::Fail ? choice.error : choice.output;
+        QVERIFY2(text.isEmpty() ? shown.isEmpty() : shown.startsWith(text) && shown.endsWith('\n'),
+                 qPrintable(shown));
+        if (action == CommandLineChoice::Action::Fail)
+            QVERIFY(shown.endsWith("Try 'sorvan --help' for more information.\n"));
+        if (action != CommandLineChoice::Action::Fail) {
+            QCOMPARE(choice.debugMode, debug);
+            QCOMPARE(choice.port.value_or(QString()), port);
+        }
     }
 
-    // The debug option's rule is untouched by the new options: "--dump" still turns it on.
-    void debugRuleStays() {
-        QVERIFY(!InformationRequested({"--dump"}));
-        QVERIFY(DecideDebugMode({"--dump"}));
-    }
-
-    // The program itself, with no display at all: it prints, exits with 0 and opens no window.
-    void programPrintsAndExits_data() {
+    // The program itself, with no display at all: it prints or refuses, and opens no window.
+    void program_data() {
         QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("starts");
-        QTest::newRow("--help") << "--help"
-                                << "Usage: sorvan [-d]\n";
-        QTest::newRow("--version") << "--version"
-                                   << "Sorvan 1.3\n";
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("--help") << "--help" << 0 << "Usage: sorvan [-d] [--port PORT]\n"
+                                << "";
+        QTest::newRow("-v") << "-v" << 0 << "Sorvan 1.3\n"
+                            << "";
+        QTest::newRow("--bogus") << "--bogus" << 2 << ""
+                                 << "sorvan: Unknown option 'bogus'.\n";
     }
-    void programPrintsAndExits() {
+    void program() {
         QFETCH(QString, option);
-        QFETCH(QString, starts);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -59,10 +109,11 @@ private slots:
         program.start(SORVAN_PROGRAM, {option});
         QVERIFY(program.waitForFinished(sorvan::test::Long));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
-        QVERIFY2(out.startsWith(starts), qPrintable(out));
-        QCOMPARE(program.readAllStandardError(), QByteArray());
+        QCOMPARE(program.exitCode(), exitCode);
+        const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out), qPrintable(stdOut));
+        QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.startsWith(err), qPrintable(stdErr));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "FakeLinkControl.h"
 #include "app/ComSettingsDialog.h"
+#include "app/ElidedLineEdit.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -108,6 +109,30 @@ private slots:
         // The field shows the port in use exactly, without any blank after it.
         QCOMPARE(dlg.ComboBoxCom->currentText(), QString("COM7"));
         QCOMPARE(link.connects + link.testsSelected, 0);
+    }
+
+    // A path too long for the closed field keeps its start and end, loses its middle to an ellipsis, and is
+    // whole in the field's tooltip; with the focus the field edits the whole text.
+    void longPortIsElidedInTheMiddle() {
+        FakeLinkControl link;
+        link.ports = QStringList{};
+        link.port = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A12345-if00-port0";
+        T_ComSettings dlg(link);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.Open_Com->setFocus();
+        auto* field = qobject_cast<sorvan::ElidedLineEdit*>(dlg.ComboBoxCom->lineEdit());
+        QVERIFY(field);
+        const QString shown = field->ShownText();
+        QVERIFY2(shown.startsWith("/dev/") && shown.contains(QChar(0x2026)) && shown.endsWith("0"),
+                 qPrintable(shown));
+        QCOMPARE(field->toolTip(), link.port);
+        QCOMPARE(dlg.ComboBoxCom->currentText(), link.port); // the text itself is whole
+        link.port = "COM7";
+        dlg.hide();
+        dlg.show();
+        QCOMPARE(field->ShownText(), QString("COM7"));
+        QVERIFY(field->toolTip().isEmpty()); // the box's own hint shows instead
     }
 
     void openSelected_data() {

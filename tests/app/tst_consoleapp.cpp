@@ -257,12 +257,14 @@ void TestConsoleApp::portInUseIsExplainedOnTheVeil() {
     ConsoleApp app(false, settings.Path(), ports);
     app.Show();
     QTRY_VERIFY_WITH_TIMEOUT(app.Program().IsLinkDownShown(), Long);
-    QTRY_COMPARE_WITH_TIMEOUT(app.Program().LinkDownDetails().size(), 1, Long);
-    QVERIFY(app.Program().LinkDownDetails()[0].startsWith(unit.Port() + " is in use by another program"));
+    // The port's lock carries the program name of this process, as a second console's would.
+    QTRY_VERIFY_WITH_TIMEOUT(!app.Program().LinkDownReason().isEmpty(), Long);
+    QCOMPARE(app.Program().LinkDownReason(), "Sorvan is already running and uses " + unit.Port() +
+                                                 ": use that window, or close it and connect again.");
     other.close();
     app.Program().ConnectAction()->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!app.Program().IsLinkDownShown(), Long);
-    QVERIFY(app.Program().LinkDownDetails().isEmpty());
+    QVERIFY(app.Program().LinkDownReason().isEmpty());
 }
 
 void TestConsoleApp::debugOptionMarksTheCaptionAndConnectOpensThePortDialog() {

@@ -1,10 +1,16 @@
+#include "AsOrdinaryUser.h"
 #include "app/IniFile.h"
 #include "app/IniPath.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using sorvan::IniFile;
@@ -66,6 +72,10 @@ private slots:
                                      << QStringLiteral("K\u00f6m");
         QTest::newRow("cut to 2047") << QByteArray("[Settings]\r\nPort=" + QByteArray(3000, 'x') + "\r\n")
                                      << QString(2047, QLatin1Char('x'));
+        QTest::newRow("byte-order mark before the section")
+            << QByteArray("\xef\xbb\xbf[Settings]\r\nPort=COM3\r\n") << "COM3";
+        QTest::newRow("byte-order mark only at the start")
+            << QByteArray("\xef\xbb\xbf\xef\xbb\xbf[Settings]\r\nPort=COM3\r\n") << dflt;
         QTest::newRow("2047 kept whole") << QByteArray("[Settings]\r\nPort=" + QByteArray(2047, 'y') + "\r\n")
                                          << QString(2047, QLatin1Char('y'));
     }
@@ -134,6 +144,14 @@ private slots:
         QTest::newRow("odd bytes survive")
             << QByteArray("\xff\xfe junk\r\n[Settings]\r\nPort=COM1\r\n\t\r\n") << "COM3"
             << QByteArray("\xff\xfe junk\r\n[Settings]\r\nPort=COM3\r\n\t\r\n");
+        QTest::newRow("byte-order mark kept")
+            << QByteArray("\xef\xbb\xbf[Settings]\r\nPort=COM1\r\n") << "COM3"
+            << QByteArray("\xef\xbb\xbf[Settings]\r\nPort=COM3\r\n");
+        QTest::newRow("byte-order mark only")
+            << QByteArray("\xef\xbb\xbf") << "COM3" << QByteArray("\xef\xbb\xbf[Settings]\r\nPort=COM3\r\n");
+        QTest::newRow("byte-order mark, section added")
+            << QByteArray("\xef\xbb\xbf[Other]\r\nx=1") << "COM3"
+            << QByteArray("\xef\xbb\xbf[Other]\r\nx=1\r\n[Settings]\r\nPort=COM3\r\n");
         QTest::newRow("non-ASCII value as UTF-8") << QByteArray("") << QStringLiteral("K\u00f6m")
                                                   << QByteArray("[Settings]\r\nPort=K\xc3\xb6m\r\n");
     }
@@ -188,6 +206,126 @@ private slots:
         QCOMPARE(ReadBytes(path), QByteArray("[Settings]\r\nPort=COM1\r\n"));
     }
 
+    // A file that already holds the value is not written at all: same bytes, same file, same time.
+    void unchangedFileIsNotRewritten() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sorvan.ini");
+        const QByteArray text = "\xef\xbb\xbf; lab\n[settings]\nport=COM3\n[Other]\nx=1";
+        QVERIFY(WriteBytes(path, text));
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+        QTest::qSleep(20); // a rewrite would show in the modification time
+        QVERIFY(IniFile(path).WriteString(Section, Key, "COM3"));
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+        QCOMPARE(ReadBytes(path), text);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    }
+
+    // Reading or writing a file of a million empty lines costs memory in proportion to the file (the
+    // peak resident set grows by a few megabytes, not a hundred).
+    void memoryInProportionToTheFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sorvan.ini");
+        const QByteArray head = "[Settings]\r\nPort=COM3\r\n";
+        QVERIFY(WriteBytes(path, head + QByteArray(1024 * 1024 - head.size(), '\n')));
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        QCOMPARE(IniFile(path).ReadString(Section, Key, "<default>"), std::optional<QString>("COM3"));
+        QVERIFY(IniFile(path).WriteString(Section, Key, "COM4"));
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        const long grownKiB = after.ru_maxrss - before.ru_maxrss;
+        QVERIFY2(grownKiB < 16 * 1024, qPrintable(QStringLiteral("peak grew by %1 KiB").arg(grownKiB)));
+        QVERIFY(ReadBytes(path).startsWith("[Settings]\r\nPort=COM4\r\n\n"));
+    }
+
+    // A writable file in a folder that takes no new file is saved in place; nothing is left beside it.
+    void writableFileInReadOnlyFolderIsSaved() {
+        SORVAN_RUN_AS_ORDINARY_USER();
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("ro");
+        QVERIFY(QDir().mkdir(folder));
+        const QString path = folder + "/sorvan.ini";
+        QVERIFY(WriteBytes(path, "[Settings]\r\nPort=/dev/ttyS0\r\n[Other]\r\nx=1\r\n"));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(IniFile(path).WriteString(Section, Key, "/dev/serial/by-id/usb-Lab_Unit-if00-port0"));
+        QCOMPARE(
+            ReadBytes(path),
+            QByteArray("[Settings]\r\nPort=/dev/serial/by-id/usb-Lab_Unit-if00-port0\r\n[Other]\r\nx=1\r\n"));
+        QVERIFY(IniFile(path).WriteString(Section, Key, "COM2")); // shorter: cut to size
+        QCOMPARE(ReadBytes(path), QByteArray("[Settings]\r\nPort=COM2\r\n[Other]\r\nx=1\r\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"sorvan.ini"});
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    // A save on a file system filled to the last byte fails, says why, and leaves the old file whole:
+    // a small tmpfs, and a small ext4 image (delayed allocation: a full disk shows only at write-back).
+    void saveOnFullFileSystemKeepsOldFile_data() {
+        QTest::addColumn<QString>("fileSystem");
+        QTest::newRow("tmpfs") << "tmpfs";
+        QTest::newRow("ext4") << "ext4";
+    }
+    void saveOnFullFileSystemKeepsOldFile() {
+        QFETCH(QString, fileSystem);
+        if (geteuid() != 0)
+            QSKIP("mounting a small file system needs root");
+        QTemporaryDir dir;
+        const QString mountPoint = dir.filePath("mnt");
+        QVERIFY(QDir().mkdir(mountPoint));
+        const auto run = [](const QString& program, const QStringList& arguments) {
+            QProcess p;
+            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p.start(program, arguments);
+            return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        };
+        bool mounted = false;
+        if (fileSystem == "tmpfs") {
+            mounted = run("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mountPoint});
+        } else {
+            const QString image = dir.filePath("fs.img");
+            QFile f(image);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(4 * 1024 * 1024));
+            f.close();
+            const QString mkfs = QStandardPaths::findExecutable("mkfs.ext4", {"/usr/sbin", "/sbin"});
+            if (mkfs.isEmpty())
+                QSKIP("mkfs.ext4 is missing");
+            QVERIFY(run(mkfs, {"-q", "-F", image}));
+            mounted = run("mount", {"-o", "loop", image, mountPoint});
+        }
+        if (!mounted)
+            QSKIP("this machine does not let root mount a file system (a container without the right)");
+        const auto unmount = qScopeGuard([&] { run("umount", {mountPoint}); });
+
+        const QString path = mountPoint + "/sorvan.ini";
+        const QByteArray old = "; the lab's settings\r\n[Settings]\r\nPort=COM1\r\n[Other]\r\nx=1\r\n";
+        QVERIFY(WriteBytes(path, old));
+        ::sync();
+        // Fill it to the last byte, in large pieces and then byte by byte.
+        {
+            QFile filler(mountPoint + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            for (const qsizetype piece : {qsizetype(64 * 1024), qsizetype(4096), qsizetype(1)}) {
+                const QByteArray bytes(piece, 'x');
+                while (filler.write(bytes) == piece && filler.flush())
+                    ;
+                filler.unsetError();
+            }
+            ::fsync(filler.handle());
+        }
+        ::sync();
+        const std::optional<QString> failure =
+            IniFile(path).WriteBytes(Section, Key, "/dev/serial/by-id/usb-Lab_Unit");
+        QVERIFY2(failure, "the save on a full file system claimed success");
+        QVERIFY2(failure->contains("No space left"), qPrintable(*failure));
+        ::sync();
+        QCOMPARE(ReadBytes(path), old);
+        QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"filler", "sorvan.ini"}));
+    }
+
     void iniPath_data() {
         QTest::addColumn<QString>("executable");
         QTest::addColumn<QString>("ini");
@@ -213,14 +351,10 @@ private slots:
     }
 
     void applicationIniPath() {
-        int argc = 1;
-        char name[] = "tst";
-        char* argv[] = {name, nullptr};
-        QCoreApplication app(argc, argv);
         const QString path = sorvan::ApplicationIniPath();
         QCOMPARE(path, QCoreApplication::applicationFilePath() + ".ini"); // the test binary has no extension
     }
 };
 
-QTEST_APPLESS_MAIN(TestIniFile)
+QTEST_GUILESS_MAIN(TestIniFile)
 #include "tst_inifile.moc"

@@ -1,5 +1,9 @@
 // Windows keep their designed places where they fit on the screen and are moved onto it where not.
+#include "FakeLinkControl.h"
 #include "app/ScreenPlacement.h"
+#include "console/TProgram.h"
+
+#include <QDialog>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -36,6 +40,64 @@ private slots:
         QFETCH(QRect, available);
         QFETCH(QPoint, place);
         QCOMPARE(PlaceOnScreen(frame, available), place);
+    }
+
+    // Dialogs at their designed offset from the console, on the screen, clear of the veil's texts.
+    void dialog_data() {
+        QTest::addColumn<QPoint>("wanted"); // the console's place plus the dialog's designed offset
+        QTest::addColumn<QRect>("avoid");   // the veil's texts; empty while it is not shown
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("place");
+        const QSize error(319, 194); // "Error COM" with its frame
+        const QRect screen(0, 0, 1920, 1040);
+        const QRect texts(117, 560, 460, 80); // over the route monitor of a console at 234, 179
+        QTest::newRow("designed place") << QPoint(258, 221) << QRect() << screen << QPoint(258, 221);
+        QTest::newRow("console moved") << QPoint(824, 321) << QRect() << screen << QPoint(824, 321);
+        QTest::newRow("clear of the texts") << QPoint(258, 221) << texts << screen << QPoint(258, 221);
+        QTest::newRow("console moved up: over the texts, so above them")
+            << QPoint(258, 421) << texts << screen << QPoint(258, 560 - 194);
+        QTest::newRow("no room above: below them")
+            << QPoint(258, 40) << QRect(117, 100, 460, 80) << screen << QPoint(258, 180);
+        // 1024 x 600, the console low on the screen: the dialog comes up onto the screen and over the texts,
+        // which it then leaves by going above them.
+        QTest::newRow("small screen") << QPoint(258, 500) << QRect(117, 470, 460, 80)
+                                      << QRect(0, 0, 1024, 576) << QPoint(258, 470 - 194);
+        QTest::newRow("no room anywhere: on the screen")
+            << QPoint(0, 0) << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 480) << QPoint(0, 0);
+    }
+    void dialog() {
+        QFETCH(QPoint, wanted);
+        QFETCH(QRect, avoid);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, place);
+        QCOMPARE(PlaceDialog(QSize(319, 194), wanted, avoid, available), place);
+    }
+
+    // A dialog shown follows the console wherever it was moved, and steps off the veil's texts.
+    void dialogFollowsTheConsole() {
+        FakeLinkControl link;
+        TProgram console(link);
+        QDialog about;
+        about.setFixedSize(394, 324);
+        about.move(316, 277); // designed 82, 98 from the console's designed place
+        const DialogPlacement placement(console, [&console] { return console.LinkDownTextArea(); }, {&about});
+        console.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&console));
+        console.move(100, 60);
+        QTRY_COMPARE(console.pos(), QPoint(100, 60));
+        about.show();
+        QCOMPARE(about.pos(), QPoint(182, 158));
+        about.hide();
+        console.ShowLinkDown(true);
+        console.SetLinkDownReason(QStringLiteral("/dev/ttyUSB0 is not there (unplugged?)."));
+        const QRect texts = console.LinkDownTextArea();
+        QVERIFY(QRect(about.pos(), about.frameGeometry().size()).intersects(texts));
+        about.show();
+        QVERIFY2(
+            !about.frameGeometry().intersects(texts),
+            qPrintable(
+                QString("%1,%2 against %3,%4").arg(about.x()).arg(about.y()).arg(texts.x()).arg(texts.y())));
+        QCOMPARE(about.x(), 182);
     }
 
     // A window shown at a place the screen cannot hold it is moved onto the screen; one that fits stays.

@@ -4,6 +4,7 @@
 #include "FakeLinkControl.h"
 #include "ModalCloser.h"
 #include "app/IniFile.h"
+#include "app/MakerInfo.h"
 #include "app/RegularFile.h"
 #include "app/Settings.h"
 #include "app/SettingsFiles.h"
@@ -15,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -22,6 +25,7 @@
 #include <unistd.h>
 
 using namespace sorvan;
+using sorvan::test::Long;
 
 namespace {
 
@@ -45,8 +49,8 @@ struct Machine {
     QString User() const { return dir.filePath("home/.config/sorvan/sorvan.ini"); }
     QString System(int n) const { return dir.filePath(QStringLiteral("xdg%1").arg(n)); }
     QString Admin(int n) const { return System(n) + "/sorvan/sorvan.ini"; }
-    SettingsFiles Choose(const QString& beside) const {
-        return ChooseSettingsFiles(beside, UserHome(), {System(1), System(2)});
+    SettingsFiles Choose(const QString& beside, bool installed = true) const {
+        return ChooseSettingsFiles(beside, installed, UserHome(), {System(1), System(2)});
     }
 };
 
@@ -55,60 +59,73 @@ struct Machine {
 class TestSettingsFiles : public QObject {
     Q_OBJECT
 private slots:
-    // Which file is read and written, for each combination of files present. "unwritable" puts the
-    // program in a folder that does not exist, which no one may write.
+    // Which file is read and written, for each combination of files present. An installed program's
+    // folder is writable here (as it is for root): that alone never puts a file beside it.
     void location_data() {
-        QTest::addColumn<QString>("program"); // "writable" or "unwritable"
+        QTest::addColumn<bool>("installed");
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QString>("read");
         QTest::addColumn<QString>("write");
-        QTest::newRow("portable, no file yet") << "writable" << QStringList{} << "beside"
+        QTest::newRow("portable, no file yet") << false << QStringList{} << "beside"
                                                << "beside";
-        QTest::newRow("portable, user file ignored")
-            << "writable" << QStringList{"user", "admin1"} << "beside"
-            << "beside";
-        QTest::newRow("installed, nothing yet") << "unwritable" << QStringList{} << "user"
+        QTest::newRow("portable, user file ignored") << false << QStringList{"user", "admin1"} << "beside"
+                                                     << "beside";
+        QTest::newRow("installed, nothing yet") << true << QStringList{} << "user"
                                                 << "user";
-        QTest::newRow("installed, user file") << "unwritable" << QStringList{"user", "admin1"} << "user"
+        QTest::newRow("installed, user file") << true << QStringList{"user", "admin1"} << "user"
                                               << "user";
-        QTest::newRow("installed, admin default") << "unwritable" << QStringList{"admin2"} << "admin2"
+        QTest::newRow("installed, admin default") << true << QStringList{"admin2"} << "admin2"
                                                   << "user";
-        QTest::newRow("installed, first admin default")
-            << "unwritable" << QStringList{"admin1", "admin2"} << "admin1"
-            << "user";
+        QTest::newRow("installed, first admin default") << true << QStringList{"admin1", "admin2"} << "admin1"
+                                                        << "user";
+        QTest::newRow("installed, a file beside it already")
+            << true << QStringList{"beside", "user"} << "beside"
+            << "beside";
     }
     void location() {
-        QFETCH(QString, program);
+        QFETCH(bool, installed);
         QFETCH(QStringList, present);
         QFETCH(QString, read);
         QFETCH(QString, write);
         Machine m;
-        const QString beside =
-            program == "writable" ? m.Beside() : m.dir.filePath("read-only-bin/sorvan.ini");
-        if (program == "writable")
-            QVERIFY(QDir().mkpath(QFileInfo(beside).absolutePath()));
+        QVERIFY(QDir().mkpath(QFileInfo(m.Beside()).absolutePath()));
         const auto path = [&](const QString& which) {
-            return which == "beside" ? beside : which == "user" ? m.User() : m.Admin(which.right(1).toInt());
+            return which == "beside" ? m.Beside()
+                   : which == "user" ? m.User()
+                                     : m.Admin(which.right(1).toInt());
         };
         for (const QString& which : present)
             QVERIFY(WriteBytes(path(which), "[Settings]\r\nPort=" + which.toLatin1() + "\r\n"));
-        const SettingsFiles files = m.Choose(beside);
+        const SettingsFiles files = m.Choose(m.Beside(), installed);
         QCOMPARE(files.read, path(read));
         QCOMPARE(files.write, path(write));
         QCOMPARE(files.makeWriteFolder, write == "user");
     }
 
-    // A file beside the program is used even where the folder may not be written (the portable
-    // copy on a read-only medium); the user's file is a broken link: still the user's, not passed over.
-    void existingFilesWin() {
+    // The user's file is a broken link: still the user's, not passed over for the admin default.
+    void brokenUserLinkIsTheUsersFile() {
         Machine m;
-        QVERIFY(WriteBytes(m.Beside(), "[Settings]\r\nPort=COM2\r\n"));
-        QCOMPARE(m.Choose(m.Beside()).read, m.Beside());
         QVERIFY(QDir().mkpath(QFileInfo(m.User()).absolutePath()));
         QCOMPARE(::symlink("nowhere", QFile::encodeName(m.User()).constData()), 0);
         QVERIFY(WriteBytes(m.Admin(1), "[Settings]\r\nPort=COM3\r\n"));
-        const SettingsFiles files = m.Choose(m.dir.filePath("missing/sorvan.ini"));
-        QCOMPARE(files.read, m.User());
+        QCOMPARE(m.Choose(m.Beside()).read, m.User());
+    }
+
+    // Installed: the bin folder the build installs to, or a bin folder whose prefix holds the program's
+    // desktop entry. A build tree (the tests' own folder) is not.
+    void installedPrefix() {
+        QVERIFY(!RunsFromInstalledPrefix(QCoreApplication::applicationDirPath()));
+        QTemporaryDir dir;
+        const QString bin = dir.filePath("usr/bin");
+        QVERIFY(QDir().mkpath(bin));
+        QVERIFY(!RunsFromInstalledPrefix(bin));
+        QVERIFY(
+            WriteBytes(dir.filePath("usr/share/applications/" + QString::fromLatin1(DesktopId) + ".desktop"),
+                       "[Desktop Entry]\n"));
+        QVERIFY(RunsFromInstalledPrefix(bin));
+        QVERIFY(QDir().mkpath(dir.filePath("usr/lib")));
+        QVERIFY(!RunsFromInstalledPrefix(dir.filePath("usr/lib")));
+        QVERIFY(!RunsFromInstalledPrefix(dir.filePath("usr/missing")));
     }
 
     // As an ordinary user, a program installed in a folder only root may write keeps its settings in
@@ -116,12 +133,7 @@ private slots:
     void installedProgramRemembersPerUser() {
         SORVAN_RUN_AS_ORDINARY_USER();
         Machine m;
-        // The test's own folder belongs to root; a user who built the tests himself owns it, and a
-        // folder that is not there stands in for one he may not write.
-        QString folder = QCoreApplication::applicationDirPath();
-        if (QFileInfo(folder).isWritable())
-            folder = m.dir.filePath("not-there");
-        const QString beside = folder + "/sorvan-installed.ini";
+        const QString beside = m.Beside();
         QVERIFY(WriteBytes(m.Admin(1), "[Settings]\r\nPort=/dev/ttyS3\r\n"));
         const SettingsFiles first = m.Choose(beside);
         QCOMPARE(first.read, m.Admin(1));
@@ -164,15 +176,51 @@ private slots:
         QCOMPARE(reports.size(), 1);
     }
 
-    void writeErrorBoxLooksRight() {
-        MessageBoxSeen seen;
-        ModalCloser closer(PressOkOn(seen));
-        ShowIniWriteErrorBox("The port in use, <b>COM4</b>, could not be saved in /x/sorvan.ini: reason.");
-        QCOMPARE(seen.title, QString("Write Error"));
-        QCOMPARE(seen.text,
-                 QString("Ini File Write Error\n\nThe port in use, <b>COM4</b>, could not be saved in "
-                         "/x/sorvan.ini: reason."));
-        QCOMPARE(seen.icon, QMessageBox::Critical);
+    // The folder of the user's file cannot be made on a read-only file system (a read-only home): the
+    // reason says so, not that some file is missing.
+    void folderThatCannotBeMadeGivesTheTrueReason() {
+        QCOMPARE(IniWriteErrorLine("details"), QString("Ini File Write Error: details"));
+        if (geteuid() != 0)
+            QSKIP("mounting a read-only file system needs root");
+        QTemporaryDir dir;
+        QProcess mount;
+        mount.start("mount", {"-t", "tmpfs", "-o", "ro,size=64k", "tmpfs", dir.path()});
+        if (!mount.waitForFinished(Long) || mount.exitCode() != 0)
+            QSKIP("this machine does not let root mount a file system");
+        const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {dir.path()}); });
+        const QString user = dir.filePath(".config/sorvan/sorvan.ini");
+        QStringList reports;
+        QVERIFY(!WriteSettings(SettingsFiles(user, user, true), "COM4",
+                               [&](const QString& why) { reports << why; }));
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports[0].contains("Read-only file system"), qPrintable(reports[0]));
+    }
+
+    // The remembered port is written only when it differs from what the file holds, and a failure is
+    // reported once a run.
+    void rememberedPortSavesOnlyChanges() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sorvan.ini");
+        QVERIFY(WriteBytes(path, "[Settings]\r\nPort=/dev/ttyS1\r\n"));
+        RememberedPort remembered{SettingsFiles(path)};
+        FakeLinkControl link;
+        QVERIFY(remembered.Read(link, [] { QFAIL("unexpected read error"); }).ok);
+        QVERIFY(QFile::remove(path)); // were it written now, the file would come back
+        QStringList reports;
+        const auto report = [&](const QString& line) { reports << line; };
+        QVERIFY(remembered.Save("/dev/ttyS1", report));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(remembered.Save("/dev/ttyS2", report));
+        QCOMPARE(ReadBytes(path), QByteArray("[Settings]\r\nPort=/dev/ttyS2\r\n"));
+
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path)); // now it cannot be written
+        QVERIFY(!remembered.Save("/dev/ttyS3", report));
+        QVERIFY(!remembered.Save("/dev/ttyS4", report));
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports[0].startsWith("Ini File Write Error: ") && reports[0].contains("/dev/ttyS3"),
+                 qPrintable(reports[0]));
+        QVERIFY(remembered.WriteFailed());
     }
 
     // What stands at the settings path but is no small regular file is a read error, found without

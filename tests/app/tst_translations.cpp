@@ -27,6 +27,8 @@ namespace {
 
 struct Message {
     QString context, source, translation, type;
+    bool numerus = false;   // a text with a count: one form per plural of the language
+    bool emptyForm = false; // one of those forms is empty
 };
 
 // Every message of a .ts file, or a failure text.
@@ -47,11 +49,18 @@ std::vector<Message> ReadTs(const QString& path, QString& failure) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
             messages.push_back({context, {}, {}, {}});
+            messages.back().numerus =
+                xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (xml.name() == QLatin1String("source")) {
             messages.back().source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             messages.back().type = xml.attributes().value(QLatin1String("type")).toString();
-            messages.back().translation = xml.readElementText();
+            if (!messages.back().numerus)
+                messages.back().translation = xml.readElementText();
+        } else if (xml.name() == QLatin1String("numerusform")) {
+            const QString form = xml.readElementText();
+            messages.back().emptyForm = messages.back().emptyForm || form.isEmpty();
+            messages.back().translation += form;
         }
     }
     if (xml.hasError())
@@ -107,7 +116,7 @@ private slots:
         for (const Message& m : messages) {
             const QString where = m.context + QStringLiteral(" / ") + m.source;
             QVERIFY2(m.type.isEmpty(), qPrintable(where + QStringLiteral(": ") + m.type));
-            QVERIFY2(!m.translation.isEmpty(), qPrintable(where + QStringLiteral(": empty")));
+            QVERIFY2(!m.translation.isEmpty() && !m.emptyForm, qPrintable(where + QStringLiteral(": empty")));
             QVERIFY2(Placeholders(m.translation) == Placeholders(m.source), qPrintable(where));
             QVERIFY2(HasAccelerator(m.translation) == HasAccelerator(m.source), qPrintable(where));
             if (m.source.startsWith(QLatin1String(" -> ")))

@@ -73,6 +73,9 @@ inline QLabel* Label(const TProgram& window, const QString& name) {
 inline bool Shown(const TProgram& window, const QString& name) {
     if (const ConsolePicture* picture = window.Picture(name))
         return picture->shown;
+    // The route monitor's labels are painted by their panels; their widgets stay hidden.
+    if (auto* label = qobject_cast<ConsoleLabel*>(Control(window, name)))
+        return label->IsShown();
     return !Control(window, name)->isHidden();
 }
 

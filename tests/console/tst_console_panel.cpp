@@ -4,6 +4,8 @@
 #include "console/ConsoleKeyButton.h"
 #include "console/ConsolePanel.h"
 #include "console/ConsolePicture.h"
+#include "console/ConsoleStatusBar.h"
+#include "console/LinkDownVeil.h"
 #include "protocol/KeyTable.h"
 
 #include <QAccessible>
@@ -113,9 +115,13 @@ private slots:
     void studentOnePicturesSendKeyOne();
     void otherPicturesSendNothing();
     void twoClicksSendTwiceAndChangeNothing();
-    void keyboardWorksNoKey();
+    void tabAndArrowsGoThroughTheKeysInReadingOrder();
+    void spaceAndEnterPressTheFocusedKey();
+    void keysAreCheckedAsTheirLamps();
+    void veilIsAnAlertThatSaysWhatToDo();
 
     void windowFrame();
+    void consoleScalesAsOnePicture();
     void menu();
     void statusBar();
     void firstShownOnce();
@@ -349,7 +355,8 @@ void TestConsolePanel::everyKeyIsAFlatKeyWithItsHint() {
         auto* button = qobject_cast<ConsoleKeyButton*>(Control(*window_, key.control));
         QVERIFY2(button, qPrintable(key.control));
         QCOMPARE(button->Key().number, key.number);
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        // The keyboard reaches every key; a mouse click leaves the focus where it is.
+        QCOMPARE(button->focusPolicy(), Qt::TabFocus);
         QVERIFY(button->text().isEmpty());
         QVERIFY(button->icon().isNull());
         QCOMPARE(button->Hint(), key.hint);
@@ -430,7 +437,12 @@ void TestConsolePanel::accessibleNamesFromHints() {
     for (const KeyRow& key : Keys()) {
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Control(*window_, key.control));
         QVERIFY(button);
+        // A checkable button: its lamp is its checked state.
         QCOMPARE(button->role(), QAccessible::Button);
+        QVERIFY(button->state().checkable);
+        QVERIFY(button->actionInterface());
+        QCOMPARE(button->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
         QCOMPARE(button->text(QAccessible::Name), key.hint);
     }
     // The pictures that carry a hint are graphics of their panel, named by it; only the one drawn in its
@@ -516,15 +528,198 @@ void TestConsolePanel::twoClicksSendTwiceAndChangeNothing() {
     QCOMPARE(link_->linkKeys, 0);
 }
 
-void TestConsolePanel::keyboardWorksNoKey() {
+// The key that has the keyboard focus, by name.
+QString FocusedKey() {
+    QWidget* focus = QApplication::focusWidget();
+    return qobject_cast<ConsoleKeyButton*>(focus) ? focus->objectName() : QStringLiteral("(no key)");
+}
+
+bool FocusMarked() {
+    auto* key = qobject_cast<ConsoleKeyButton*>(QApplication::focusWidget());
+    return key && key->FocusMarkShown();
+}
+
+// A key press as the keyboard makes it: to the widget with the focus.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+void TestConsolePanel::tabAndArrowsGoThroughTheKeysInReadingOrder() {
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    // The window gives the first key the focus without a mark; the first key press only shows the mark.
+    QCOMPARE(FocusedKey(), QStringLiteral("Key_S1"));
+    QVERIFY(!FocusMarked());
+    Press(Qt::Key_Space);
+    QCOMPARE(FocusedKey(), QStringLiteral("Key_S1"));
+    QVERIFY(FocusMarked());
+    QVERIFY(link_->sent.empty());
+
+    QStringList expected;
+    for (int s = 1; s <= 12; ++s)
+        expected << "Key_S" + QString::number(s);
+    expected << "Key_G1";
+    for (int s = 13; s <= 24; ++s)
+        expected << "Key_S" + QString::number(s);
+    expected << "Key_G2"
+             << "Key_Gr_All"
+             << "Key_Rec_Tape1"
+             << "Key_Rec_Tape2"
+             << "Key_Rec_PC"
+             << "Key_ON_OFF_REC"
+             << "Key_Play_Tape1"
+             << "Key_Play_Tape2"
+             << "Key_Play_CD"
+             << "Key_Play_TV"
+             << "Key_Play_PC"
+             << "Key_ON_OFF_Play"
+             << "Key_Pair"
+             << "Key_Beep"
+             << "Key_Podsl"
+             << "Key_Mic";
+    QCOMPARE(expected.size(), qsizetype(ConsoleKeys.size()));
+    QStringList visited{FocusedKey()};
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        Press(Qt::Key_Tab);
+        QVERIFY(FocusMarked());
+        visited << FocusedKey();
+    }
+    QCOMPARE(visited, expected);
+    Press(Qt::Key_Tab); // round again
+    QCOMPARE(FocusedKey(), QStringLiteral("Key_S1"));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(FocusedKey(), QStringLiteral("Key_Mic"));
+
+    // The arrows take the same path, forwards with right and down, backwards with left and up.
+    for (auto [key, to] : std::initializer_list<std::pair<Qt::Key, const char*>>{{Qt::Key_Right, "Key_S1"},
+                                                                                 {Qt::Key_Down, "Key_S2"},
+                                                                                 {Qt::Key_Right, "Key_S3"},
+                                                                                 {Qt::Key_Left, "Key_S2"},
+                                                                                 {Qt::Key_Up, "Key_S1"},
+                                                                                 {Qt::Key_Up, "Key_Mic"}}) {
+        Press(key);
+        QCOMPARE(FocusedKey(), QString::fromLatin1(to));
+    }
+    QVERIFY(link_->sent.empty());
+    // A mouse click sends its key and leaves the focus where it was.
+    QWidget* pair = Control(*window_, "Key_Pair");
+    QTest::mouseClick(pair, Qt::LeftButton, {}, pair->rect().center());
+    QCOMPARE(FocusedKey(), QStringLiteral("Key_Mic"));
+}
+
+void TestConsolePanel::spaceAndEnterPressTheFocusedKey() {
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier); // shows the mark on the first key
+    QCOMPARE(FocusedKey(), QStringLiteral("Key_S1"));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier); // back from the first key to the last: the microphone
+    QCOMPARE(FocusedKey(), QStringLiteral("Key_Mic"));
+    QVERIFY(FocusMarked());
+    Press(Qt::Key_Space);
+    using Sent = std::vector<std::pair<std::string, bool>>;
+    QCOMPARE(link_->sent, (Sent{{"ST35D ST35U", true}}));
+    Press(Qt::Key_Return);
+    QTRY_COMPARE(link_->sent, (Sent{{"ST35D ST35U", true}, {"ST35D ST35U", true}}));
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Enter);
+    QTRY_COMPARE(link_->sent.size(), std::size_t(3));
+    QCOMPARE(link_->sent.back(), (std::pair<std::string, bool>{"ST36D ST36U", true}));
+    // Pressing never checks a key: only the unit's frame lights a lamp.
+    QVERIFY(!qobject_cast<ConsoleKeyButton*>(Control(*window_, "Key_Mic"))->LampOn());
+}
+
+// Assistive tools hear a key's lamp as its checked state, set by every frame and told when it changes.
+void TestConsolePanel::keysAreCheckedAsTheirLamps() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    for (int key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Enter})
-        QTest::keyClick(window_.get(), Qt::Key(key));
-    QVERIFY(link_->sent.empty());
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(!qobject_cast<ConsoleKeyButton*>(focus));
+    static QList<QPair<QObject*, QAccessible::Event>> events;
+    events.clear();
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        events.append({event->object(), event->type()});
+    });
+    QAccessible::setActive(true);
+    const auto checked = [this] {
+        QStringList names;
+        for (const KeyRow& key : Keys()) {
+            QAccessibleInterface* button =
+                QAccessible::queryAccessibleInterface(Control(*window_, key.control));
+            if (!button->state().checkable)
+                names << key.control + " (not checkable)";
+            if (button->state().checked)
+                names << key.control;
+        }
+        return names;
+    };
+    QVERIFY(checked().isEmpty());
+    window_->RenderState(Image({2, 35})); // student 3 and the microphone
+    QCOMPARE(checked(), (QStringList{"Key_S3", "Key_Mic"}));
+    // The changes are told to the tools where the platform has them listening (not offscreen).
+    if (QAccessible::isActive()) {
+        const auto changed = [](QWidget* control) {
+            return events.contains({control, QAccessible::StateChanged});
+        };
+        QVERIFY(changed(Control(*window_, "Key_S3")));
+        QVERIFY(changed(Control(*window_, "Key_Mic")));
+        QVERIFY(!changed(Control(*window_, "Key_S4")));
+    }
+    window_->RenderState(Image({47, 40, 32})); // tape 1 plays, tape 1 records, pair mode
+    QCOMPARE(checked(), (QStringList{"Key_Pair", "Key_Play_Tape1", "Key_Rec_Tape1"}));
+    window_->RenderState(Image({2}));
+    QCOMPARE(checked(), QStringList{"Key_S3"});
+    // The tool's press is a click: the key is sent once, and its lamp waits for the unit.
+    QAccessible::queryAccessibleInterface(Control(*window_, "Key_S4"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    using Sent = std::vector<std::pair<std::string, bool>>;
+    QTRY_COMPARE(link_->sent, (Sent{{"ST04D ST04U", true}}));
+    QCOMPARE(checked(), QStringList{"Key_S3"});
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+}
+
+// The veil's texts are no pictures: a screen reader finds the message, what to do and why, and hears
+// each change.
+void TestConsolePanel::veilIsAnAlertThatSaysWhatToDo() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    static QList<QPair<QObject*, QAccessible::Event>> events;
+    events.clear();
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        events.append({event->object(), event->type()});
+    });
+    QAccessible::setActive(true);
+    auto* veilWidget = window_->findChild<LinkDownVeil*>();
+    QVERIFY(veilWidget);
+    QAccessibleInterface* veil = QAccessible::queryAccessibleInterface(veilWidget);
+    QVERIFY(veil);
+    QCOMPARE(veil->role(), QAccessible::AlertMessage);
+    QVERIFY(veil->state().invisible);
+    window_->ShowLinkDown(true);
+    QVERIFY(!veil->state().invisible);
+    if (QAccessible::isActive())
+        QVERIFY(events.contains({veilWidget, QAccessible::ObjectShow}));
+    QCOMPARE(veil->text(QAccessible::Name), QStringLiteral("No connection to the control unit"));
+    const QString advice =
+        QStringLiteral("Switch the control unit on and check its cable. Sorvan reconnects by itself.");
+    QCOMPARE(veil->text(QAccessible::Description), advice);
+
+    const QString reason = QStringLiteral("/dev/ttyUSB0 is not there (unplugged?).");
+    window_->SetLinkDownReason(reason);
+    QCOMPARE(veil->text(QAccessible::Description), advice + " " + reason);
+    if (QAccessible::isActive())
+        QVERIFY(events.contains({veilWidget, QAccessible::DescriptionChanged}));
+    QCOMPARE(window_->LinkDownReason(), reason);
+    // The texts stand over the route monitor, clear of the upper half where the dialogs open.
+    const QRect texts = window_->LinkDownTextArea();
+    QWidget* monitor = Control(*window_, "Panel7");
+    QVERIFY(texts.isValid());
+    QVERIFY(QRect(monitor->mapToGlobal(QPoint()), monitor->size()).contains(texts));
+    window_->ShowLinkDown(false);
+    QVERIFY(window_->LinkDownTextArea().isEmpty());
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
 }
 
 void TestConsolePanel::windowFrame() {
@@ -532,14 +727,70 @@ void TestConsolePanel::windowFrame() {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QCOMPARE(window_->objectName(), QStringLiteral("Program"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Sorvan 1.3"));
-    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // It may be made larger and maximised; it starts at its designed size and is never made smaller.
+    QVERIFY(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(window_->centralWidget()->size(), QSize(675, 450));
     QCOMPARE(window_->statusBar()->height(), 22);
     QCOMPARE(window_->statusBar()->width(), 675);
-    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    QCOMPARE(window_->minimumSize(), window_->size());
+    QVERIFY(window_->maximumSize().width() > 675 * 2);
     // The 6 pixels of Panel1 beyond the client area are cut off.
     QCOMPARE(Control(*window_, "Panel1")->width(), 681);
+}
+
+// The whole console grows with the window by one factor, its aspect kept, centred where the window's
+// shape differs; the status bar keeps its height.
+void TestConsolePanel::consoleScalesAsOnePicture() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QWidget* console = Control(*window_, "Panel1")->parentWidget();
+    const auto inConsole = [this, console](const char* name) {
+        QWidget* control = Control(*window_, name);
+        return QRect(control->mapTo(console, QPoint()), control->size());
+    };
+    // A frame at the designed size puts a two-digit number where it belongs.
+    window_->RenderState(Image({StudentFlag(12), 32}));
+    const int numberLeft = inConsole("Number_Student_for_speek_Teacher").left();
+    const QStringList names{"Key_S1", "Key_S24", "Key_Gr_All", "Key_Mic", "Key_Play_TV", "Panel7", "P12"};
+    std::map<QString, QRect> designed;
+    for (const QString& name : names)
+        designed[name] = inConsole(qPrintable(name));
+    const QRect designedPicture = PictureOf(*window_, "U1Icoact")->Rect();
+    QCOMPARE(window_->ConsoleScale(), 1.0);
+
+    // 1.5 times as large, and wider still: the console is centred.
+    const QSize grow(1200 - 675, 675 - 450);
+    window_->resize(window_->size() + grow);
+    QTRY_COMPARE(window_->centralWidget()->size(), QSize(1200, 675));
+    QCOMPARE(window_->ConsoleScale(), 1.5);
+    QCOMPARE(console->geometry(), QRect((1200 - 1013) / 2, 0, 1013, 675));
+    for (const QString& name : names) {
+        const QRect was = designed[name];
+        const QRect expected(QPoint(qRound(was.left() * 1.5), qRound(was.top() * 1.5)),
+                             QPoint(qRound((was.left() + was.width()) * 1.5) - 1,
+                                    qRound((was.top() + was.height()) * 1.5) - 1));
+        QCOMPARE(inConsole(qPrintable(name)), expected);
+    }
+    // Pictures are drawn afresh at their new size, labels in a larger face.
+    const ConsolePicture* picture = PictureOf(*window_, "U1Icoact");
+    QCOMPARE(picture->panel->ToWidget(designedPicture).size(), QSize(48, 48));
+    QCOMPARE(Label(*window_, "S1")->font().pixelSize(), 20);
+    QCOMPARE(Label(*window_, "Connect_Monitor")->font().pixelSize(), 20);
+    QCOMPARE(window_->statusBar()->height(), 22);
+    QCOMPARE(window_->statusBar()->width(), window_->width());
+    // Frames after the change land at the new scale: a number label's place follows its caption.
+    window_->RenderState(Image({StudentFlag(5)}));
+    window_->RenderState(Image({StudentFlag(12), 32}));
+    QCOMPARE(inConsole("Number_Student_for_speek_Teacher").left(), qRound(numberLeft * 1.5));
+
+    // Back to the designed size: every place is as designed again.
+    window_->resize(window_->size() - grow);
+    QTRY_COMPARE(window_->centralWidget()->size(), QSize(675, 450));
+    QCOMPARE(window_->ConsoleScale(), 1.0);
+    for (const QString& name : names)
+        QCOMPARE(inConsole(qPrintable(name)), designed[name]);
+    QCOMPARE(Label(*window_, "S1")->font().pixelSize(), 13);
 }
 
 void TestConsolePanel::menu() {
@@ -574,7 +825,18 @@ void TestConsolePanel::statusBar() {
     QCOMPARE(window_->StatusText(0), QStringLiteral("Tx:ST08D ST08U"));
     QCOMPARE(window_->StatusText(1), QStringLiteral("(12ms)L0=80;"));
     QCOMPARE(window_->StatusText(2), longText);
+    // What does not fit loses its middle, not its end, and is shown whole in a tooltip.
+    auto* panel2 = window_->findChild<StatusPanel*>("StatusPanel2");
+    QVERIFY(panel2);
+    const QString shown = panel2->ShownText();
+    QVERIFY2(shown.startsWith("ttyUSB0 - <b>USB") && shown.contains(QChar(0x2026)) &&
+                 shown.endsWith("x -> testing"),
+             qPrintable(shown));
+    QVERIFY(panel2->fontMetrics().horizontalAdvance(shown) <= panel2->contentsRect().width());
+    QCOMPARE(panel2->toolTip(), longText);
     window_->SetStatusText(2, "COM1 -> connected and tested");
+    QCOMPARE(panel2->ShownText(), QStringLiteral("COM1 -> connected and tested"));
+    QVERIFY(panel2->toolTip().isEmpty());
     QCOMPARE(window_->StatusText(2), QStringLiteral("COM1 -> connected and tested"));
     window_->SetStatusText(3, "nowhere");
     window_->SetStatusText(-1, "nowhere");

@@ -61,7 +61,9 @@ QStringList Snapshot(const TProgram& window) {
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (control->objectName().isEmpty())
             continue;
-        QString line = control->objectName() + (control->isHidden() ? " hidden" : " shown");
+        auto* asLabel = qobject_cast<ConsoleLabel*>(control);
+        const bool shown = asLabel ? asLabel->IsShown() : !control->isHidden();
+        QString line = control->objectName() + (shown ? " shown" : " hidden");
         if (auto* label = qobject_cast<ConsoleLabel*>(control))
             line +=
                 QStringLiteral(" '%1' %2 x%3").arg(label->text(), label->TextColour().name()).arg(label->x());

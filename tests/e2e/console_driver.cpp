@@ -7,9 +7,11 @@
 //   click NAME    clicks the control NAME of the main window (handed to the event loop, so a modal
 //                 dialog it opens does not hold up the next command)
 // Each command is answered "done COMMAND" once carried out; every new text of status panel 2 is printed
-// as "status: TEXT".
-// Environment: SORVAN_DRIVER_INI, the settings file; SORVAN_DRIVER_PORTS, the listed ports' paths, one a
-// line (empty or unset: an empty list).
+// as "status: TEXT", every modal window that comes up as "modal: CAPTION" (and "modal: " when none is
+// left), and the main window's native id, once shown, as "window: ID".
+// Environment: SORVAN_DRIVER_INI, the settings file (unset: where the program's location says, as the
+// program itself does); SORVAN_DRIVER_MAKE_FOLDER=1: its folder is made when first written, as for a
+// per-user file; SORVAN_DRIVER_PORTS, the listed ports' paths, one a line (empty or unset: an empty list).
 #include "FixedPortPairSource.h"
 #include "app/ConsoleApp.h"
 #include "app/RunConsole.h"
@@ -18,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
@@ -67,8 +70,13 @@ public:
             const QString text = app_.Program().StatusText(2);
             if (text != lastStatus_)
                 Say(QStringLiteral("status: ") + (lastStatus_ = text));
+            QWidget* modal = QApplication::activeModalWidget();
+            const QString caption = modal ? modal->windowTitle() : QString();
+            if (caption != lastModal_)
+                Say(QStringLiteral("modal: ") + (lastModal_ = caption));
         });
         statusPoll_.start(2);
+        Say(QStringLiteral("window: %1").arg(app.Program().winId()));
     }
 
 private:
@@ -88,6 +96,7 @@ private:
     QSocketNotifier input_;
     QTimer statusPoll_;
     QString lastStatus_;
+    QString lastModal_;
     QByteArray pending_;
 };
 
@@ -99,7 +108,12 @@ int main(int argc, char** argv) {
     for (int i = 0; i < paths.size(); ++i)
         pairs.push_back({"\\Device\\Serial" + std::to_string(i), paths[i].toStdString()});
     const FixedPortPairSource ports(pairs);
+    const auto settings = []() -> SettingsFiles {
+        if (!qEnvironmentVariableIsSet("SORVAN_DRIVER_INI"))
+            return ApplicationSettingsFiles();
+        const QString ini = qEnvironmentVariable("SORVAN_DRIVER_INI");
+        return {ini, ini, qEnvironmentVariable("SORVAN_DRIVER_MAKE_FOLDER") == QLatin1String("1")};
+    };
     return RunConsole(argc, argv,
-                      {ports, [] { return qEnvironmentVariable("SORVAN_DRIVER_INI"); },
-                       [](ConsoleApp& app) { new Driver(app); }}); // the console owns it
+                      {ports, settings, [](ConsoleApp& app) { new Driver(app); }}); // the console owns it
 }

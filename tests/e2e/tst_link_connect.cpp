@@ -32,7 +32,7 @@ private slots:
     void answerLeftOnTheLineIsNoAnswer();
     void portHeldByAnotherProgram();
     void searchFindsTheUnitOnALaterEntry();
-    void startConnectDuringASearchWaitsThenStartsAnew();
+    void startConnectDuringASearchReplacesIt();
     void switchingPortsSendsTheLinkKeyToTheOldOne();
     void keyAnsweredWithinASecond();
     void frameBeforeTheKeyIsNoAnswer();
@@ -79,7 +79,7 @@ void TestLinkConnect::silentUnitThenBack() {
     l.link.SetCurrentPort(unit.Port());
     l.link.StartTestSelected();
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Failed(unit.Port()), Long);
-    QTRY_VERIFY_WITH_TIMEOUT(l.link.ConnectThread()->isFinished(), Long);
+    QTRY_VERIFY_WITH_TIMEOUT(!l.link.ConnectJobActive(), Long);
     QCOMPARE(l.link.LinkState(), TLinkState::lsClosed);
     QVERIFY(!l.link.PortOpen());
     QCOMPARE(Count(unit.Keys(), LinkKeyNumber), 3); // two probes, and the link key before the close
@@ -164,9 +164,9 @@ void TestLinkConnect::searchFindsTheUnitOnALaterEntry() {
     QCOMPARE(Count(silent.Keys(), LinkKeyNumber), 6); // twice two probes and the link key before closing
 }
 
-// A second StartConnect while a search runs returns at once; the new connect job starts when the whole
-// running search has ended, and the search's texts come first.
-void TestLinkConnect::startConnectDuringASearchWaitsThenStartsAnew() {
+// A second StartConnect while a search runs returns at once; the running job stops at its next wait, its
+// texts come first, and the new connect job starts when it has ended.
+void TestLinkConnect::startConnectDuringASearchReplacesIt() {
     UnitOnPty silent({.silent = true}, "a-silent");
     UnitOnPty found({}, "b-unit");
     LinkUnderTest l(false, std::vector<PortPair>{Entry(found.Port(), "\\Device\\Serial1")});
@@ -174,12 +174,12 @@ void TestLinkConnect::startConnectDuringASearchWaitsThenStartsAnew() {
     l.link.StartConnect();
     QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.contains(silent.Port() + " -> opening"), Long);
     l.link.StartConnect();
-    QVERIFY(l.link.ConnectThread()->Busy); // the search goes on: nothing waited for it
-    const QString f = found.Port();
-    const QStringList first = QStringList{} << LinkUnderTest::Failed(silent.Port())
-                                            << f + " - Serial1 -> testing" << LinkUnderTest::Tested(f)
-                                            << f + " -> connected";
-    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, first + LinkUnderTest::Tested(f), Long);
+    QVERIFY(l.link.ConnectJobActive()); // nothing waited for the running job
+    const QString s = silent.Port(), f = found.Port();
+    const QStringList expected = QStringList{s + " -> opening"} << LinkUnderTest::Failed(s)
+                                                                << f + " - Serial1 -> testing"
+                                                                << LinkUnderTest::Tested(f) << f + " -> connected";
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, expected, Long);
 }
 
 void TestLinkConnect::switchingPortsSendsTheLinkKeyToTheOldOne() {
@@ -203,24 +203,21 @@ void TestLinkConnect::keyAnsweredWithinASecond() {
     LinkUnderTest l;
     QVERIFY(l.ConnectTo(unit.Port()));
     l.link.SendCommand("ST02D ST02U", true);
-    QVERIFY(l.link.ReplyWatchThread());
-    l.link.SendCommand("ST03D ST03U", true); // covered by the running watch
+    QVERIFY(l.link.ReplyWatchActive());
+    l.link.SendCommand("ST03D ST03U", true); // taken on by the running watch
     QTRY_COMPARE_WITH_TIMEOUT(l.frames.size(), std::size_t(3), Long);
-    QVERIFY(l.link.ReplySeen());
-    QTRY_VERIFY_WITH_TIMEOUT(l.link.ReplyWatchThread()->isFinished(), Long);
-    QVERIFY(!l.link.ReplySeen());
+    QTRY_VERIFY_WITH_TIMEOUT(!l.link.ReplyWatchActive(), Long);
     QCOMPARE(l.view.statusTexts, LinkUnderTest::Tested(unit.Port())); // nothing more to report
     QCOMPARE(unit.Keys(), (std::vector<int>{LinkKeyNumber, 2, 3}));
 }
 
-// A frame that came before the key is no answer to it: the watch clears the mark as it starts.
+// A frame that came before the key is no answer to it: a watch counts only frames after its own key.
 void TestLinkConnect::frameBeforeTheKeyIsNoAnswer() {
     UnitOnPty unit;
     LinkUnderTest l;
     QVERIFY(l.ConnectTo(unit.Port()));
     unit.SendRaw("L0=00;L1=00;L2=00;L3=00;L4=00;L5=00;");
     QTRY_COMPARE_WITH_TIMEOUT(l.frames.size(), std::size_t(2), Long); // the probe's answer, then this
-    QVERIFY(l.link.ReplySeen());
     unit.SetMisbehaviour({.silent = true});
     l.link.SendCommand("ST04D ST04U", true);
     QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.size() > 2, Long); // the re-test begins
@@ -242,7 +239,7 @@ void TestLinkConnect::firstUnansweredKeyIsRetestedAndResent() {
     QTRY_COMPARE_WITH_TIMEOUT(unit.Keys().back(), 5, Long);
     QTRY_COMPARE_WITH_TIMEOUT(unit.Image()[4], std::uint8_t(1), Long); // student 5 is on, once
     QTRY_COMPARE_WITH_TIMEOUT(l.frames.back(), std::string("L0=10;L1=00;L2=00;L3=00;L4=00;L5=00;"), Long);
-    QTRY_VERIFY_WITH_TIMEOUT(l.link.ReplyWatchThread()->isFinished(), Long);
+    QTRY_VERIFY_WITH_TIMEOUT(!l.link.ReplyWatchActive(), Long);
     QCOMPARE(l.view.statusTexts.size(), 4); // no further watch, no further text
     QCOMPARE(Count(unit.Keys(), 5), 2);     // dropped once, acted on once
 }
@@ -257,7 +254,7 @@ void TestLinkConnect::lateAnswerIsNotAppliedTwice() {
     l.link.SendCommand("ST05D ST05U", true);
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts.size(), 4, Long);
     QCOMPARE(l.view.statusTexts.mid(2), LinkUnderTest::Tested(unit.Port()));
-    QTRY_VERIFY_WITH_TIMEOUT(l.link.ReplyWatchThread()->isFinished(), Long);
+    QTRY_VERIFY_WITH_TIMEOUT(!l.link.ReplyWatchActive(), Long);
     QVERIFY(unit.WaitDrained(Long));
     QCOMPARE(Count(unit.Keys(), 5), 1);
     QCOMPARE(unit.Image()[4], std::uint8_t(1)); // student 5 stays on
@@ -284,7 +281,7 @@ void TestLinkConnect::failedSearchReturnsToTheRememberedPort() {
     l.link.SetCurrentPort(remembered.Port());
     l.link.StartConnect();
     QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.contains(listed.Port() + " -> failed"), Long);
-    QTRY_VERIFY_WITH_TIMEOUT(l.link.ConnectThread()->isFinished(), Long);
+    QTRY_VERIFY_WITH_TIMEOUT(!l.link.ConnectJobActive(), Long);
     QCOMPARE(l.link.CurrentPort(), remembered.Port());
     QVERIFY(!l.link.PortTestedThisRun());
     QVERIFY(l.link.LinkDown());
@@ -299,6 +296,7 @@ void TestLinkConnect::newPortIsTriedWhenItAppears() {
     l.link.SetCurrentPort(silent.Port());
     l.link.StartConnect();
     QTRY_VERIFY_WITH_TIMEOUT(l.link.LinkDown(), Long);
+    QVERIFY(silent.WaitDrained(Long)); // the link key before the last close may still be on its way
     const int probes = silent.CommandsReceived();
     l.ports.SetPairs(std::vector<PortPair>{Entry(silent.Port(), "\\Device\\Serial0"),
                                            Entry(unit.Port(), "\\Device\\Serial1")});

@@ -75,8 +75,7 @@ void TestLinkUnprivileged::refusedUntilFree_data() {
     QTest::newRow("held by another program")
         << Refusal::HeldByAnotherProgram << "%1 is in use by another program: close it, then connect again.";
     QTest::newRow("not permitted") << Refusal::NotPermitted
-                                   << "You may not use %1: ask for your account to be added to the 'dialout' "
-                                      "group, then log in again.";
+                                   << "You may not use %1: ask for access to it, then log in again.";
 }
 
 // The refused port fails its test, the reason is explained once, and once the port is free the next test

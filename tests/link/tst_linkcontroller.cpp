@@ -34,12 +34,11 @@ private slots:
 void TestLinkController::startsAsTheFieldsSay() {
     Link l;
     QCOMPARE(l.link.LinkState(), TLinkState::lsOpening);
-    QCOMPARE(l.link.SentTick(), 0u);
-    QVERIFY(!l.link.ReplySeen());
+    QVERIFY(!l.link.LinkDown());
     QCOMPARE(l.link.CurrentPort(), QStringLiteral("COM1"));
     QVERIFY(l.link.RxBuffer().empty());
     QVERIFY(l.link.LastCommand().empty());
-    QVERIFY(!l.link.ConnectThread() && !l.link.ReplyWatchThread());
+    QVERIFY(!l.link.ConnectJobActive() && !l.link.ReplyWatchActive());
 }
 
 void TestLinkController::keyWhilePortClosed_data() {
@@ -63,12 +62,13 @@ void TestLinkController::keyWhilePortClosed() {
     l.view.portDialogShowing = portDialogShowing;
     l.link.SendCommand("ST05D ST05U", watch);
     QCOMPARE(l.link.LastCommand(), std::string("ST05D ST05U"));
-    QCOMPARE(l.link.LinkState(), TLinkState::lsError);
+    // The session publishes its status; it reaches this thread as a queued call.
+    QTRY_COMPARE_WITH_TIMEOUT(l.link.LinkState(), TLinkState::lsError, Long);
+    QVERIFY(l.link.LinkDown());
     QCOMPARE(l.view.statusTexts, QStringList{"COM1 -> error"});
     QCOMPARE(l.view.errorDialogShown, shown);
     QCOMPARE(l.view.log, portDialogShowing ? QStringList{"COM1 -> error"} : QStringList{});
-    QVERIFY(!l.link.ReplyWatchThread());
-    QCOMPARE(l.link.SentTick(), 0u);
+    QVERIFY(!l.link.ReplyWatchActive());
 }
 
 void TestLinkController::debugPanels() {
@@ -107,8 +107,8 @@ void TestLinkController::noPortsAtAll() {
     QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.contains("Error:No active ports!!!"), Long);
     QCOMPARE(l.view.statusTexts, (QStringList{Missing + " -> opening", Missing + " -> open error",
                                               Missing + " -> failed", "Error:No active ports!!!"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!l.link.ConnectJobActive(), Long);
     QCOMPARE(l.link.LinkState(), TLinkState::lsClosed);
-    QTRY_VERIFY_WITH_TIMEOUT(!l.link.ConnectThread()->Busy, Long);
 }
 
 void TestLinkController::searchSkipsBluetoothAndTestsTheRest() {
@@ -141,7 +141,7 @@ void TestLinkController::testSelectedDoesNotSearch() {
     Link l(false, std::vector<PortPair>{{"\\Device\\Serial0", "/nonexistent/a"}});
     l.link.SetCurrentPort(QString());
     l.link.StartTestSelected();
-    QTRY_VERIFY_WITH_TIMEOUT(l.link.ConnectThread()->isFinished(), Long);
+    QTRY_VERIFY_WITH_TIMEOUT(!l.link.ConnectJobActive(), Long);
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts,
                               (QStringList{" -> opening", " -> open error", " -> failed"}), Long);
 }
@@ -150,8 +150,8 @@ void TestLinkController::startsAfterFormDestroyAreIgnored() {
     Link l;
     l.link.FormDestroy();
     l.link.StartConnect();
-    l.link.StartReplyWatch();
-    QVERIFY(!l.link.ConnectThread() && !l.link.ReplyWatchThread());
+    l.link.StartTestSelected();
+    QVERIFY(!l.link.ConnectJobActive());
 }
 
 // Destroying the controller while a job still needs the UI thread for the port must neither hang nor crash.
@@ -159,7 +159,7 @@ void TestLinkController::destroyWhileAJobRuns() {
     auto l = std::make_unique<Link>(false, std::vector<PortPair>{{"\\Device\\Serial0", "/nonexistent/a"}});
     l->link.SetCurrentPort(Missing);
     l->link.StartConnect();
-    QTRY_VERIFY_WITH_TIMEOUT(l->link.ConnectThread()->Busy || l->link.ConnectThread()->isFinished(), Long);
+    QTRY_VERIFY_WITH_TIMEOUT(!l->view.statusTexts.isEmpty(), Long);
     l.reset();
 }
 

@@ -1,48 +1,135 @@
-// Ports that refused to open, told once per reason in words a teacher can act on.
+// Why ports refused to open: the remembered port's reason for the veil, in words a teacher can act on, and
+// the other ports' reasons for the port dialog's log, one sentence a reason.
 #include "link/PortRefusal.h"
 
+#include <QLockFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace sorvan;
 
 Q_DECLARE_METATYPE(std::vector<sorvan::RefusedPort>)
+Q_DECLARE_METATYPE(sorvan::RefusedPort)
+
+namespace {
+
+RefusedPort Held(const QString& path, qint64 pid, const QString& program, bool ours) {
+    RefusedPort port{PortRefusal::InUse, path, "/var/lock/LCK.." + path.mid(5)};
+    port.lockPid = pid;
+    port.lockProgram = program;
+    port.lockIsOurs = ours;
+    return port;
+}
+
+RefusedPort Denied(const QString& path, const QString& group, GroupMembership membership) {
+    RefusedPort port{PortRefusal::NotPermitted, path};
+    port.group = group;
+    port.membership = membership;
+    return port;
+}
+
+} // namespace
 
 class TestPortRefusal : public QObject {
     Q_OBJECT
 private slots:
+    void rememberedPort_data();
+    void rememberedPort();
     void sentences_data();
     void sentences();
+    void lockHolderFromTheLockFile();
 };
+
+// What the veil says for the remembered port, in each situation a search can end in.
+void TestPortRefusal::rememberedPort_data() {
+    QTest::addColumn<std::vector<RefusedPort>>("refused"); // what the connect met
+    QTest::addColumn<bool>("exists");                      // is anything at the remembered path now
+    QTest::addColumn<QString>("reason");                   // empty: the veil names none
+    const QString usb0 = "/dev/ttyUSB0";
+    QTest::newRow("silent unit, nothing refused") << std::vector<RefusedPort>{} << true << "";
+    QTest::newRow("unplugged") << std::vector<RefusedPort>{} << false
+                               << "/dev/ttyUSB0 is not there (unplugged?).";
+    // The case a teacher met: the adapter was pulled, and another port of the machine refused. The veil
+    // tells of the remembered port, not of the other one.
+    QTest::newRow("unplugged, another port refused")
+        << std::vector<RefusedPort>{Denied("/dev/ttyS0", "root", GroupMembership::NotMember)} << false
+        << "/dev/ttyUSB0 is not there (unplugged?).";
+    QTest::newRow("another port refused, the remembered one silent")
+        << std::vector<RefusedPort>{Denied("/dev/ttyS0", "root", GroupMembership::NotMember)} << true << "";
+    QTest::newRow("not permitted, not in the group")
+        << std::vector<RefusedPort>{Denied(usb0, "dialout", GroupMembership::NotMember)} << true
+        << "You may not use /dev/ttyUSB0: ask for your account to be added to the group 'dialout', then log "
+           "in again.";
+    QTest::newRow("not permitted, group of another name")
+        << std::vector<RefusedPort>{Denied(usb0, "uucp", GroupMembership::NotMember)} << true
+        << "You may not use /dev/ttyUSB0: ask for your account to be added to the group 'uucp', then log in "
+           "again.";
+    QTest::newRow("not permitted, joined since the login")
+        << std::vector<RefusedPort>{Denied(usb0, "dialout", GroupMembership::NotThisLogin)} << true
+        << "You may not use /dev/ttyUSB0 yet: your account joined the group 'dialout' after you logged in. "
+           "Log "
+           "out and in again.";
+    QTest::newRow("not permitted, in the group already")
+        << std::vector<RefusedPort>{Denied(usb0, "dialout", GroupMembership::Member)} << true
+        << "You may not use /dev/ttyUSB0, although you are in its group 'dialout': ask for the device's "
+           "permissions to be checked.";
+    QTest::newRow("not permitted, group unknown")
+        << std::vector<RefusedPort>{RefusedPort{PortRefusal::NotPermitted, usb0}} << true
+        << "You may not use /dev/ttyUSB0: ask for access to it, then log in again.";
+    QTest::newRow("in use by our own program")
+        << std::vector<RefusedPort>{Held(usb0, 4242, "org.example.sorvan", true)} << true
+        << "Sorvan is already running and uses /dev/ttyUSB0: use that window, or close it and connect again.";
+    QTest::newRow("in use by a named program")
+        << std::vector<RefusedPort>{Held(usb0, 4242, "minicom", false)} << true
+        << "/dev/ttyUSB0 is in use by minicom (process 4242): close that program, then connect again.";
+    QTest::newRow("in use by a process the lock names")
+        << std::vector<RefusedPort>{Held(usb0, 4242, "", false)} << true
+        << "/dev/ttyUSB0 is in use by process 4242: close that program, then connect again.";
+    QTest::newRow("in use, no lock")
+        << std::vector<RefusedPort>{RefusedPort{PortRefusal::InUse, usb0}} << true
+        << "/dev/ttyUSB0 is in use by another program: close it, then connect again.";
+    QTest::newRow("in use, lock unreadable")
+        << std::vector<RefusedPort>{RefusedPort{PortRefusal::InUse, usb0, "/var/lock/LCK..ttyUSB0"}} << true
+        << "/dev/ttyUSB0 is in use by another program or was left locked (/var/lock/LCK..ttyUSB0): close "
+           "that "
+           "program; if none runs, ask for the lock file to be deleted.";
+    QTest::newRow("its own refusal among others")
+        << std::vector<RefusedPort>{Denied("/dev/ttyS0", "root", GroupMembership::NotMember),
+                                    Held(usb0, 7, "minicom", false)}
+        << true << "/dev/ttyUSB0 is in use by minicom (process 7): close that program, then connect again.";
+}
+
+void TestPortRefusal::rememberedPort() {
+    QFETCH(std::vector<RefusedPort>, refused);
+    QFETCH(bool, exists);
+    QFETCH(QString, reason);
+    const std::optional<RefusedPort> own = RememberedPortRefusal("/dev/ttyUSB0", refused, exists);
+    QCOMPARE(own ? DescribeRefusal(*own) : QString(), reason);
+}
 
 void TestPortRefusal::sentences_data() {
     QTest::addColumn<std::vector<RefusedPort>>("ports");
     QTest::addColumn<QStringList>("expected");
-    const QString dialout =
-        QStringLiteral(": ask for your account to be added to the 'dialout' group, then log "
-                       "in again.");
     QTest::newRow("none") << std::vector<RefusedPort>{} << QStringList{};
-    QTest::newRow("not permitted") << std::vector<RefusedPort>{{PortRefusal::NotPermitted,
-                                                                "/dev/ttyUSB0",
-                                                                {}}}
-                                   << QStringList{"You may not use /dev/ttyUSB0" + dialout};
-    QTest::newRow("in use") << std::vector<RefusedPort>{{PortRefusal::InUse, "/dev/ttyS0", {}}}
-                            << QStringList{
-                                   "/dev/ttyS0 is in use by another program: close it, then connect again."};
-    QTest::newRow("locked") << std::vector<RefusedPort>{{PortRefusal::InUse, "/dev/ttyS0",
-                                                         "/var/lock/LCK..ttyS0"}}
-                            << QStringList{
-                                   "/dev/ttyS0 is in use by another program or was left locked "
-                                   "(/var/lock/LCK..ttyS0): close that program; if none runs, ask for "
-                                   "the lock file to be deleted."};
     // A search meets the same reason on several ports, and a port twice (the remembered port is tested,
     // then its list entry): one sentence a reason, each port named once, reasons in the order met.
     QTest::newRow("one sentence a reason")
-        << std::vector<RefusedPort>{{PortRefusal::InUse, "/dev/ttyS0", {}},
-                                    {PortRefusal::NotPermitted, "/dev/ttyUSB0", {}},
-                                    {PortRefusal::InUse, "/dev/ttyS0", {}},
-                                    {PortRefusal::NotPermitted, "/dev/ttyUSB1", {}}}
+        << std::vector<RefusedPort>{{PortRefusal::InUse, "/dev/ttyS0"},
+                                    Denied("/dev/ttyUSB0", "dialout", GroupMembership::NotMember),
+                                    {PortRefusal::InUse, "/dev/ttyS0"},
+                                    Denied("/dev/ttyUSB1", "dialout", GroupMembership::NotMember)}
         << QStringList{"/dev/ttyS0 is in use by another program: close it, then connect again.",
-                       "You may not use /dev/ttyUSB0, /dev/ttyUSB1" + dialout};
+                       "You may not use /dev/ttyUSB0, /dev/ttyUSB1: ask for your account to be added to the "
+                       "group 'dialout', then log in again."};
+    // Ports of different groups, or held by different programs, are told apart.
+    QTest::newRow("different groups")
+        << std::vector<RefusedPort>{Denied("/dev/ttyS0", "root", GroupMembership::NotMember),
+                                    Denied("/dev/ttyUSB0", "dialout", GroupMembership::NotMember)}
+        << QStringList{
+               "You may not use /dev/ttyS0: ask for your account to be added to the group 'root', then "
+               "log in again.",
+               "You may not use /dev/ttyUSB0: ask for your account to be added to the group 'dialout', "
+               "then log in again."};
 }
 
 void TestPortRefusal::sentences() {
@@ -51,5 +138,30 @@ void TestPortRefusal::sentences() {
     QCOMPARE(DescribeRefusals(ports), expected);
 }
 
-QTEST_APPLESS_MAIN(TestPortRefusal)
+// A lock as the serial port layer leaves it (QLockFile's record) names its process and program; ours is
+// told apart by the program's name.
+void TestPortRefusal::lockHolderFromTheLockFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString lockPath = dir.filePath("LCK..ttyUSB0");
+    QLockFile lock(lockPath);
+    QVERIFY(lock.tryLock());
+    RefusedPort port{PortRefusal::InUse, "/dev/ttyUSB0", lockPath};
+    ExamineRefusal(port, QCoreApplication::applicationName());
+    QCOMPARE(port.lockPid, QCoreApplication::applicationPid());
+    QCOMPARE(port.lockProgram, QCoreApplication::applicationName());
+    QVERIFY(port.lockIsOurs);
+    QCOMPARE(
+        DescribeRefusal(port),
+        "Sorvan is already running and uses /dev/ttyUSB0: use that window, or close it and connect again.");
+    RefusedPort other{PortRefusal::InUse, "/dev/ttyUSB0", lockPath};
+    ExamineRefusal(other, "another-name");
+    QVERIFY(!other.lockIsOurs);
+    QCOMPARE(DescribeRefusal(other), QStringLiteral("/dev/ttyUSB0 is in use by %1 (process %2): close that "
+                                                    "program, then connect again.")
+                                         .arg(QCoreApplication::applicationName())
+                                         .arg(QCoreApplication::applicationPid()));
+}
+
+QTEST_GUILESS_MAIN(TestPortRefusal)
 #include "tst_portrefusal.moc"

@@ -24,7 +24,9 @@ public:
         log.clear();
         ++logClears;
     }
-    void ShowPortProblems(const QStringList& shown) override {
+    void ShowPortProblems(const QString& remembered, const std::vector<RefusedPort>& refused) override {
+        rememberedPort = remembered;
+        const QStringList shown = DescribeRefusals(refused);
         problems = shown;
         if (!shown.isEmpty())
             problemHistory << shown;
@@ -43,7 +45,8 @@ public:
     QStringList statusTexts; // every panel 2 text, in order
     QStringList panel1History;
     QStringList log;
-    QStringList problems;       // as shown now
+    QString rememberedPort;     // as the last problems named it
+    QStringList problems;       // as shown now, one sentence a reason
     QStringList problemHistory; // every problem shown, in order
     int logClears = 0;
     bool portDialogShowing = false;

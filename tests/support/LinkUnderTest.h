@@ -34,7 +34,7 @@ struct LinkUnderTest {
     bool ConnectTo(const QString& port) {
         link.SetCurrentPort(port);
         link.StartTestSelected();
-        return QTest::qWaitFor([&] { return link.ConnectThread()->isFinished(); }, Long) &&
+        return QTest::qWaitFor([&] { return !link.ConnectJobActive(); }, Long) &&
                link.LinkState() == TLinkState::lsTested;
     }
 

@@ -86,10 +86,11 @@ int main(int argc, char** argv) {
         languageMenu->hide();
 
         program.SetStatusText(2, Status(QStringLiteral("ttyUSB0"), " -> failed"));
-        program.SetLinkDownDetails(
-            {QCoreApplication::translate("PortRefusal",
-                                         "%1 is in use by another program: close it, then connect again.")
-                 .arg(QStringLiteral("/dev/ttyUSB0"))});
+        program.SetLinkDownReason(
+            QCoreApplication::translate(
+                "PortRefusal",
+                "You may not use %1: ask for your account to be added to the group '%2', then log in again.")
+                .arg(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("dialout")));
         program.ShowLinkDown(true);
         failures += !Save(program, folder.filePath("veil.png"));
 

@@ -46,19 +46,44 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     int failures = 0;
-    for (const Shot& shot : Shots) {
-        if (shot.frame)
-            window.ApplyStatusFrame(shot.frame);
-        window.SetStatusText(2, QString::fromLatin1(shot.status));
+    const auto save = [&](const char* file) {
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
-        const QString path = QDir(folder).filePath(QString::fromLatin1(shot.file));
+        const QString path = QDir(folder).filePath(QString::fromLatin1(file));
         if (window.grab().save(path)) {
             std::printf("%s\n", qPrintable(path));
         } else {
             std::fprintf(stderr, "console_pictures: cannot write %s\n", qPrintable(path));
             ++failures;
         }
+    };
+    for (const Shot& shot : Shots) {
+        if (shot.frame)
+            window.ApplyStatusFrame(shot.frame);
+        window.SetStatusText(2, QString::fromLatin1(shot.status));
+        save(shot.file);
     }
+
+    // The keyboard's focus mark, on student 6's key after Tab brought it there.
+    window.activateWindow();
+    QApplication::processEvents();
+    if (QWidget* key = window.Control(QStringLiteral("Key_S6")))
+        key->setFocus(Qt::TabFocusReason);
+    save("console-focus.png");
+    window.setFocus(Qt::OtherFocusReason);
+
+    // The veil, its advice and the remembered port's reason.
+    const QString port = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A12345-if00-port0");
+    window.SetStatusText(2, port + QStringLiteral(" -> failed"));
+    window.ShowLinkDown(true);
+    window.SetLinkDownReason(port + QStringLiteral(" is not there (unplugged?)."));
+    save("console-veil-advice.png");
+    window.ShowLinkDown(false);
+
+    // One and a half times the designed size, as on a 1920 x 1080 screen.
+    window.ApplyStatusFrame("L0=60;L1=00;L2=00;L3=00;L4=29;L5=88;");
+    window.SetStatusText(2, QStringLiteral("COM1 -> connected and tested"));
+    window.resize(window.size() + QSize(338, 225));
+    save("console-scaled.png");
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,164 @@
+#include "lessonui/ClassEditor.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace sorvan {
+
+namespace {
+
+constexpr qint64 MaxImportSize = 1 << 20;
+
+} // namespace
+
+ClassEditor::ClassEditor(const ClassStore& store, QWidget* parent) : QDialog(parent), store_(store) {
+    setObjectName(QStringLiteral("ClassEditor"));
+    NameEdit = new QLineEdit(this);
+    NameEdit->setObjectName(QStringLiteral("NameEdit"));
+    NameEdit->setMaxLength(80);
+
+    Seats = new QTableWidget(SeatCount, 1, this);
+    Seats->setObjectName(QStringLiteral("Seats"));
+    Seats->horizontalHeader()->setStretchLastSection(true);
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        Seats->setVerticalHeaderItem(seat - 1, new QTableWidgetItem(QString::number(seat)));
+        Seats->setItem(seat - 1, 0, new QTableWidgetItem);
+    }
+
+    Report = new QPlainTextEdit(this);
+    Report->setObjectName(QStringLiteral("Report"));
+    Report->setReadOnly(true);
+    Report->setMaximumHeight(80);
+    Report->hide();
+
+    ImportButton = new QPushButton(this);
+    SaveButton = new QPushButton(this);
+    CloseButton = new QPushButton(this);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(ImportButton, QDialogButtonBox::ActionRole);
+    buttons->addButton(SaveButton, QDialogButtonBox::AcceptRole);
+    buttons->addButton(CloseButton, QDialogButtonBox::RejectRole);
+    SaveButton->setDefault(true);
+
+    NameLabel = new QLabel(this);
+    NameLabel->setBuddy(NameEdit);
+    auto* form = new QFormLayout;
+    form->addRow(NameLabel, NameEdit);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(Seats, 1);
+    layout->addWidget(Report);
+    layout->addWidget(buttons);
+
+    connect(ImportButton, &QPushButton::clicked, this, &ClassEditor::ChooseFileAndImport);
+    connect(SaveButton, &QPushButton::clicked, this, [this] {
+        if (Save())
+            accept();
+    });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    Retranslate();
+    resize(360, 560);
+}
+
+void ClassEditor::Retranslate() {
+    setWindowTitle(tr("Class list"));
+    NameLabel->setText(tr("&Class:"));
+    Seats->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Name")));
+    ImportButton->setText(tr("Import CSV…"));
+    SaveButton->setText(tr("Save"));
+    CloseButton->setText(tr("Close"));
+}
+
+void ClassEditor::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QDialog::changeEvent(event);
+}
+
+void ClassEditor::Edit(const ClassList& list) {
+    editedName_ = list.name;
+    NameEdit->setText(list.name);
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        Seats->item(seat - 1, 0)->setText(list.seats[std::size_t(seat - 1)]);
+    Report->clear();
+    Report->hide();
+}
+
+ClassList ClassEditor::Current() const {
+    ClassList list;
+    list.name = NameEdit->text().simplified();
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        list.seats[std::size_t(seat - 1)] = CleanStudentName(Seats->item(seat - 1, 0)->text());
+    return list;
+}
+
+void ClassEditor::ChooseFileAndImport() {
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import a class list"), QString(),
+                                                      tr("Class lists (*.csv *.txt);;All files (*)"));
+    if (!path.isEmpty())
+        ImportFile(path);
+}
+
+bool ClassEditor::ImportFile(const QString& path) {
+    QFile file(path);
+    QStringList lines;
+    bool ok = false;
+    if (!file.open(QIODevice::ReadOnly)) {
+        lines << tr("%1 cannot be read: %2").arg(path, file.errorString());
+    } else if (file.size() > MaxImportSize) {
+        lines << tr("%1 is too large for a class list.").arg(path);
+    } else {
+        const ClassFileRead read = ReadClassCsv(file.read(MaxImportSize));
+        for (int seat = 1; seat <= SeatCount; ++seat)
+            Seats->item(seat - 1, 0)->setText(read.seats[std::size_t(seat - 1)]);
+        if (NameEdit->text().trimmed().isEmpty())
+            NameEdit->setText(QFileInfo(path).completeBaseName());
+        lines << tr("%n name(s) read. Nothing is kept until you save.", nullptr, read.names);
+        for (const ClassFileProblem& problem : read.problems)
+            lines << tr("Line %1: %2").arg(problem.line).arg(problem.reason);
+        ok = true;
+    }
+    Report->setPlainText(lines.join(u'\n'));
+    Report->show();
+    return ok;
+}
+
+bool ClassEditor::Save() {
+    const ClassList list = Current();
+    if (list.name.isEmpty()) {
+        Report->setPlainText(tr("Give the class a name first."));
+        Report->show();
+        NameEdit->setFocus();
+        return false;
+    }
+    const QString previous = editedName_;
+    if (list.name != previous && store_.Names().contains(list.name)) {
+        Report->setPlainText(tr("A class named %1 exists already.").arg(list.name));
+        Report->show();
+        NameEdit->setFocus();
+        return false;
+    }
+    if (const auto failure = store_.Save(list)) {
+        Report->setPlainText(tr("The class could not be saved: %1").arg(*failure));
+        Report->show();
+        return false;
+    }
+    if (!previous.isEmpty() && previous != list.name)
+        store_.Remove(previous);
+    editedName_ = list.name;
+    emit Saved(list.name, previous);
+    return true;
+}
+
+} // namespace sorvan

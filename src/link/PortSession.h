@@ -1,0 +1,145 @@
+// The port session: the one writer of the link's state. See docs/threads.md for the thread rules.
+//
+// It lives on the port thread with the serial port it owns, and holds everything the link knows: the
+// state code, "down", the received characters and the unit's image, the frames and keys counted since
+// the start, the key commands that wait for a port test to end. Each port operation (open, close, write
+// a key, begin and end a test) is one call on it, made on the port thread, that applies its own
+// transition. It publishes one status (state and down together), each whole frame and the debug texts
+// through the callbacks given at construction, which hand them on to the UI thread in order.
+// Jobs wait for its evidence (a frame start, a frame) with WaitUntil, from their own threads.
+#pragma once
+
+#include "link/LinkTransitions.h"
+#include "link/PortRefusal.h"
+#include "link/SerialPort.h"
+#include "link/WatchRecord.h"
+#include "protocol/ReceiveAssembler.h"
+#include "protocol/StatusFrame.h"
+
+#include <QObject>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+namespace sorvan {
+
+struct LinkStatus {
+    TLinkState state = TLinkState::lsOpening;
+    bool down =
+        false; // no unit is connected: the line was lost, a key could not be written, a connect failed
+    friend bool operator==(const LinkStatus&, const LinkStatus&) = default;
+};
+
+// What the jobs wait for. Written on the port thread only, read under its mutex.
+struct SessionEvidence {
+    TLinkState state = TLinkState::lsOpening;
+    int framesSinceOpen = 0;
+    bool jobsStopped = false; // the program is ending: every job stops
+};
+
+class PortSession final : public QObject {
+    Q_OBJECT
+public:
+    // Called on the port thread; each hands its news on to the UI thread.
+    struct Publish {
+        std::function<void(LinkStatus)> status;
+        std::function<void(const QByteArray& frame, const TStateImage& image)> frame;
+        std::function<void(std::uint32_t sentTick, const std::string& rxBuffer)> received; // debug mode
+        std::function<void(const QString& port)> lineLost;
+        // A key that waited for a port test went out (with its record), or met a closed port.
+        std::function<void(const WatchRecord& record)> deferredWritten;
+        std::function<void(const QString& port)> deferredFailed;
+    };
+
+    // User: a watched key (it waits for a port test, and is counted for the resend proof); Plain: any other
+    // key from the UI thread; Probe: a job's link key.
+    enum class KeyKind : std::int8_t { User, Plain, Probe };
+    enum class WriteOutcome : std::int8_t { Written, Deferred, PortClosed, Failed, LineLost };
+    struct WriteResult {
+        WriteOutcome outcome = WriteOutcome::PortClosed;
+        WatchRecord record; // when written
+        std::string failure;
+    };
+    struct CloseResult {
+        bool linkKeyWritten = false;
+        std::optional<std::string> failure;
+    };
+    struct OpenResult {
+        bool opened = false;
+        CloseResult close; // of the port that was open before
+        std::optional<std::string> failure;
+        std::optional<RefusedPort> refused; // the port exists but refused us
+    };
+    // Taken as a re-test begins.
+    struct TestStart {
+        bool answered = false;          // a frame came after the watched key
+        bool onlyKeySinceFrame = false; // the watched key is the only one written since the last frame
+    };
+
+    PortSession(bool debugMode, Publish publish);
+    ~PortSession() override;
+
+    // ---- port thread only --------------------------------------------------------------------------
+    OpenResult Open(const QString& port);
+    CloseResult Close();
+    WriteResult WriteKey(std::string_view command, KeyKind kind);
+    // Writes a watched key once more; no new record, no watch.
+    bool Resend(const WatchRecord& record);
+    // From here to EndTest the link tests its port: the user's keys wait, then go out at EndTest (or, if
+    // the port is closed by then, take the error path). record: the key a re-test is about, if any.
+    TestStart BeginTest(const WatchRecord* record);
+    void EndTest();
+    // A connect or port test ended without finding the unit.
+    void MarkDown();
+    // No job may use the port any more (the program is ending). close: also close it, without a word.
+    void StopJobs(bool close);
+    bool JobsStopped() const { return jobsStopped_; }
+    bool Connected();
+    TStateImage Image() const { return image_; }
+    std::string LastCommand() const { return lastCommand_; }
+    std::string RxBuffer() const { return assembler_.RxBuffer(); }
+
+    // ---- any thread --------------------------------------------------------------------------------
+    // Waits up to timeout for done(evidence): true when it holds, false on timeout, nothing when the job
+    // was asked to stop or the jobs were stopped meanwhile.
+    std::optional<bool> WaitUntil(std::stop_token token, std::chrono::milliseconds timeout,
+                                  const std::function<bool(const SessionEvidence&)>& done);
+
+private:
+    void Apply(LinkEvent event);
+    void SetDown(bool down);
+    void PublishStatus();
+    void OnRxChar(int count);
+    void OnLineLost(const QString& message);
+    std::uint32_t Write(std::string_view command); // throws SerialError
+
+    const bool debugMode_;
+    const Publish publish_;
+    SerialPort port_;
+    QString portName_; // the port this session opened last: a lost line is named by it
+    ReceiveAssembler assembler_;
+    TStateImage image_{};
+    LinkStatus status_;
+    LinkStatus published_;
+    bool publishedOnce_ = false;
+    std::string lastCommand_;
+    std::uint32_t sentTick_ = 0;
+    std::uint64_t frames_ = 0;
+    std::uint64_t keySeq_ = 0;
+    std::uint64_t lastKeySeq_ = 0;
+    int keysSinceFrame_ = 0;
+    int testing_ = 0; // port tests under way (a search's tests follow one another)
+    std::vector<std::string> deferred_;
+    bool jobsStopped_ = false;
+
+    mutable std::mutex evidenceMutex_;
+    std::condition_variable_any evidenceChanged_;
+    SessionEvidence evidence_;
+};
+
+} // namespace sorvan

@@ -1,0 +1,19 @@
+// What a reply watch knows of the one key it watches, taken on the port thread as the key was written.
+#pragma once
+
+#include "protocol/StatusFrame.h"
+
+#include <cstdint>
+#include <string>
+
+namespace sorvan {
+
+struct WatchRecord {
+    std::string command;       // the key command as written
+    TStateImage imageBefore{}; // the unit's state as the last frame before the key showed it
+    std::uint32_t tick = 0;    // the millisecond tick just before the write
+    std::uint64_t keySeq = 0;  // the key's number among the user's keys written since the port thread began
+    std::uint64_t framesAtWrite = 0; // whole frames received before the write
+};
+
+} // namespace sorvan
