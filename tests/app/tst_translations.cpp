@@ -3,9 +3,11 @@
 #include "FakeLinkControl.h"
 #include "app/AboutDialog.h"
 #include "app/ComSettingsDialog.h"
+#include "app/CommandLine.h"
 #include "app/ErrorDialog.h"
 #include "app/Language.h"
 #include "app/LanguageMenu.h"
+#include "app/Settings.h"
 #include "console/LinkDownVeil.h"
 #include "console/TProgram.h"
 
@@ -230,6 +232,20 @@ private slots:
         QCOMPARE(qobject_cast<QLabel*>(program.Control(QStringLiteral("S7")))->text(), QStringLiteral("7"));
         QCOMPARE(program.findChild<QAbstractButton*>(QStringLiteral("Key_S7"))->toolTip(),
                  QString::fromUtf8("Schüler 7"));
+    }
+
+    // Texts made outside the windows: the command line's help and complaints, the veil's advice, the
+    // settings' status line. The parts that are no words (options, the reason handed in) stay as they are.
+    void textsOutsideWindowsTranslated() {
+        Translations translations;
+        translations.Use(QStringLiteral("de"));
+        QVERIFY(ParseCommandLine({QStringLiteral("-h")})
+                    .output.startsWith(QStringLiteral("Aufruf: sorvan [-d] [--port PORT]\n")));
+        QVERIFY(ParseCommandLine({QStringLiteral("x")})
+                    .error.endsWith(QStringLiteral("Mehr dazu mit 'sorvan --help'.\n")));
+        QVERIFY(LinkDownVeil::Advice().startsWith(QString::fromUtf8("Schalten Sie das Steuergerät ein")));
+        QCOMPARE(IniWriteErrorLine(QStringLiteral("why")),
+                 QStringLiteral("Die Einstellungsdatei kann nicht geschrieben werden: why"));
     }
 
     void languageForLocale_data() {
