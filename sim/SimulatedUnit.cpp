@@ -188,7 +188,8 @@ void SimulatedUnit::Answer(int key) {
         keyLost_ = true;
         return;
     }
-    state_.PressKey(key);
+    if (key != misbehaviour_.ignoreKey)
+        state_.PressKey(key);
     for (int i = 0; i < std::max(1, misbehaviour_.floodFrames); ++i) {
         QByteArray bytes;
         for (int n = 0; n < misbehaviour_.noiseBytes; ++n) {

@@ -30,6 +30,7 @@ struct Misbehaviour {
     int vanishAfter = 0;           // closes the line after answering this many commands (0: never)
     int loseKey = 0;               // the next command of this key is lost on the way: not acted on, no answer
     bool answersTogether = false;  // answers still waiting leave together with the next one (a USB read timer)
+    int ignoreKey = 0;             // this key does nothing, every time (a broken key); it is still answered
 };
 
 class SimulatedUnit : public QObject {

@@ -75,11 +75,14 @@ int main(int argc, char* argv[]) {
                                   QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption together(QStringLiteral("answers-together"),
                                       QStringLiteral("Answers still waiting leave together with the next one."));
+    const QCommandLineOption ignore(QStringLiteral("ignore-key"),
+                                    QStringLiteral("Key N does nothing (a broken key), though it is answered."),
+                                    QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption press(QStringLiteral("press"),
                                    QStringLiteral("Start as if these keys had been pressed, e.g. 12,33,35,41,38."),
                                    QStringLiteral("KEYS"));
     parser.addOptions(
-        {link, device, silent, everySecond, delay, noise, split, gap, flood, vanish, lose, together, press});
+        {link, device, silent, everySecond, delay, noise, split, gap, flood, vanish, lose, together, ignore, press});
     parser.process(app);
 
     sorvan::sim::Misbehaviour misbehaviour;
@@ -93,6 +96,7 @@ int main(int argc, char* argv[]) {
     misbehaviour.vanishAfter = parser.value(vanish).toInt();
     misbehaviour.loseKey = parser.value(lose).toInt();
     misbehaviour.answersTogether = parser.isSet(together);
+    misbehaviour.ignoreKey = parser.value(ignore).toInt();
 
     sorvan::sim::SimulatedUnit unit(misbehaviour);
     for (const QString& key : parser.value(press).split(QLatin1Char(','), Qt::SkipEmptyParts)) {

@@ -664,43 +664,43 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
         <translation>der Stand vor %1</translation>
     </message>
     <message numerus="yes">
-        <source>Set-up %1: %n change(s) to go</source>
+        <source>“%1”: %n change(s) to go</source>
         <translation>
-            <numerusform>Einstellung %1: noch %n Änderung</numerusform>
-            <numerusform>Einstellung %1: noch %n Änderungen</numerusform>
+            <numerusform>„%1“: noch %n Änderung</numerusform>
+            <numerusform>„%1“: noch %n Änderungen</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 for %2:%3 more</source>
-        <translation>%1 noch %2:%3</translation>
+        <source>“%1” for %2:%3 more</source>
+        <translation>„%1“ noch %2:%3</translation>
     </message>
     <message>
-        <source>Set-up %1 was already in place.</source>
-        <translation>Die Einstellung %1 war schon da.</translation>
+        <source>Set-up “%1” was already in place.</source>
+        <translation>Die Einstellung „%1“ war schon da.</translation>
     </message>
     <message>
-        <source>Set-up %1 is in place.</source>
-        <translation>Die Einstellung %1 ist da.</translation>
+        <source>Set-up “%1” is in place.</source>
+        <translation>Die Einstellung „%1“ ist da.</translation>
     </message>
     <message>
-        <source>Set-up %1 was cancelled.</source>
-        <translation>Die Einstellung %1 wurde abgebrochen.</translation>
+        <source>Set-up “%1” was cancelled.</source>
+        <translation>Die Einstellung „%1“ wurde abgebrochen.</translation>
     </message>
     <message>
-        <source>Set-up %1 stopped: the key %2 had no effect, also when pressed again.</source>
-        <translation>Einstellung %1 angehalten: Die Taste %2 wirkte nicht, auch nicht beim zweiten Drücken.</translation>
+        <source>Set-up “%1” stopped: the key %2 had no effect, also when pressed again.</source>
+        <translation>Einstellung „%1“ angehalten: Die Taste %2 wirkte nicht, auch nicht beim zweiten Drücken.</translation>
     </message>
     <message>
-        <source>Set-up %1 stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
-        <translation>Einstellung %1 angehalten: Das Steuergerät hat sich so geändert, wie es keine Taste erklärt (jemand am Gerät?).</translation>
+        <source>Set-up “%1” stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
+        <translation>Einstellung „%1“ angehalten: Das Steuergerät hat sich so geändert, wie es keine Taste erklärt (jemand am Gerät?).</translation>
     </message>
     <message>
-        <source>Set-up %1 stopped: no connection to the control unit.</source>
-        <translation>Einstellung %1 angehalten: keine Verbindung zum Steuergerät.</translation>
+        <source>Set-up “%1” stopped: no connection to the control unit.</source>
+        <translation>Einstellung „%1“ angehalten: keine Verbindung zum Steuergerät.</translation>
     </message>
     <message>
-        <source>Set-up %1 stopped: the control unit did not answer a key.</source>
-        <translation>Einstellung %1 angehalten: Das Steuergerät hat auf eine Taste nicht geantwortet.</translation>
+        <source>Set-up “%1” stopped: the control unit did not answer a key.</source>
+        <translation>Einstellung „%1“ angehalten: Das Steuergerät hat auf eine Taste nicht geantwortet.</translation>
     </message>
 </context>
 <context>
@@ -735,6 +735,13 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::TProgram</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

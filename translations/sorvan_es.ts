@@ -664,43 +664,43 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <translation>el estado antes de %1</translation>
     </message>
     <message numerus="yes">
-        <source>Set-up %1: %n change(s) to go</source>
+        <source>“%1”: %n change(s) to go</source>
         <translation>
-            <numerusform>Ajuste %1: falta %n cambio</numerusform>
-            <numerusform>Ajuste %1: faltan %n cambios</numerusform>
+            <numerusform>«%1»: falta %n cambio</numerusform>
+            <numerusform>«%1»: faltan %n cambios</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 for %2:%3 more</source>
-        <translation>%1 durante %2:%3 más</translation>
+        <source>“%1” for %2:%3 more</source>
+        <translation>«%1» durante %2:%3 más</translation>
     </message>
     <message>
-        <source>Set-up %1 was already in place.</source>
-        <translation>El ajuste %1 ya estaba puesto.</translation>
+        <source>Set-up “%1” was already in place.</source>
+        <translation>El ajuste «%1» ya estaba puesto.</translation>
     </message>
     <message>
-        <source>Set-up %1 is in place.</source>
-        <translation>El ajuste %1 está puesto.</translation>
+        <source>Set-up “%1” is in place.</source>
+        <translation>El ajuste «%1» está puesto.</translation>
     </message>
     <message>
-        <source>Set-up %1 was cancelled.</source>
-        <translation>El ajuste %1 se canceló.</translation>
+        <source>Set-up “%1” was cancelled.</source>
+        <translation>El ajuste «%1» se canceló.</translation>
     </message>
     <message>
-        <source>Set-up %1 stopped: the key %2 had no effect, also when pressed again.</source>
-        <translation>Ajuste %1 detenido: la tecla %2 no tuvo efecto, tampoco al pulsarla otra vez.</translation>
+        <source>Set-up “%1” stopped: the key %2 had no effect, also when pressed again.</source>
+        <translation>Ajuste «%1» detenido: la tecla %2 no tuvo efecto, tampoco al pulsarla otra vez.</translation>
     </message>
     <message>
-        <source>Set-up %1 stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
-        <translation>Ajuste %1 detenido: la unidad de control cambió de un modo que ninguna tecla explica (¿alguien en la unidad?).</translation>
+        <source>Set-up “%1” stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
+        <translation>Ajuste «%1» detenido: la unidad de control cambió de un modo que ninguna tecla explica (¿alguien en la unidad?).</translation>
     </message>
     <message>
-        <source>Set-up %1 stopped: no connection to the control unit.</source>
-        <translation>Ajuste %1 detenido: sin conexión con la unidad de control.</translation>
+        <source>Set-up “%1” stopped: no connection to the control unit.</source>
+        <translation>Ajuste «%1» detenido: sin conexión con la unidad de control.</translation>
     </message>
     <message>
-        <source>Set-up %1 stopped: the control unit did not answer a key.</source>
-        <translation>Ajuste %1 detenido: la unidad de control no respondió a una tecla.</translation>
+        <source>Set-up “%1” stopped: the control unit did not answer a key.</source>
+        <translation>Ajuste «%1» detenido: la unidad de control no respondió a una tecla.</translation>
     </message>
 </context>
 <context>
@@ -735,6 +735,13 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::TProgram</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

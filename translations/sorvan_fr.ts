@@ -554,7 +554,7 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     <name>sorvan::LessonMenus</name>
     <message>
         <source>C&amp;lass</source>
-        <translation>C&amp;lasse</translation>
+        <translation>&amp;Classe</translation>
     </message>
     <message>
         <source>&amp;Set-ups</source>
@@ -664,43 +664,43 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
         <translation>l&apos;état avant %1</translation>
     </message>
     <message numerus="yes">
-        <source>Set-up %1: %n change(s) to go</source>
+        <source>“%1”: %n change(s) to go</source>
         <translation>
-            <numerusform>Réglage %1 : encore %n changement</numerusform>
-            <numerusform>Réglage %1 : encore %n changements</numerusform>
+            <numerusform>« %1 » : encore %n changement</numerusform>
+            <numerusform>« %1 » : encore %n changements</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 for %2:%3 more</source>
-        <translation>%1 encore %2:%3</translation>
+        <source>“%1” for %2:%3 more</source>
+        <translation>« %1 » encore %2:%3</translation>
     </message>
     <message>
-        <source>Set-up %1 was already in place.</source>
-        <translation>Le réglage %1 était déjà en place.</translation>
+        <source>Set-up “%1” was already in place.</source>
+        <translation>Le réglage « %1 » était déjà en place.</translation>
     </message>
     <message>
-        <source>Set-up %1 is in place.</source>
-        <translation>Le réglage %1 est en place.</translation>
+        <source>Set-up “%1” is in place.</source>
+        <translation>Le réglage « %1 » est en place.</translation>
     </message>
     <message>
-        <source>Set-up %1 was cancelled.</source>
-        <translation>Le réglage %1 a été annulé.</translation>
+        <source>Set-up “%1” was cancelled.</source>
+        <translation>Le réglage « %1 » a été annulé.</translation>
     </message>
     <message>
-        <source>Set-up %1 stopped: the key %2 had no effect, also when pressed again.</source>
-        <translation>Réglage %1 arrêté : la touche %2 n&apos;a eu aucun effet, même appuyée à nouveau.</translation>
+        <source>Set-up “%1” stopped: the key %2 had no effect, also when pressed again.</source>
+        <translation>Réglage « %1 » arrêté : la touche %2 n&apos;a eu aucun effet, même appuyée à nouveau.</translation>
     </message>
     <message>
-        <source>Set-up %1 stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
-        <translation>Réglage %1 arrêté : l&apos;unité de commande a changé sans qu&apos;une touche l&apos;explique (quelqu&apos;un à l&apos;unité ?).</translation>
+        <source>Set-up “%1” stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
+        <translation>Réglage « %1 » arrêté : l&apos;unité de commande a changé sans qu&apos;une touche l&apos;explique (quelqu&apos;un à l&apos;unité ?).</translation>
     </message>
     <message>
-        <source>Set-up %1 stopped: no connection to the control unit.</source>
-        <translation>Réglage %1 arrêté : pas de connexion avec l&apos;unité de commande.</translation>
+        <source>Set-up “%1” stopped: no connection to the control unit.</source>
+        <translation>Réglage « %1 » arrêté : pas de connexion avec l&apos;unité de commande.</translation>
     </message>
     <message>
-        <source>Set-up %1 stopped: the control unit did not answer a key.</source>
-        <translation>Réglage %1 arrêté : l&apos;unité de commande n&apos;a pas répondu à une touche.</translation>
+        <source>Set-up “%1” stopped: the control unit did not answer a key.</source>
+        <translation>Réglage « %1 » arrêté : l&apos;unité de commande n&apos;a pas répondu à une touche.</translation>
     </message>
 </context>
 <context>
@@ -735,6 +735,13 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::TProgram</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -554,7 +554,7 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     <name>sorvan::LessonMenus</name>
     <message>
         <source>C&amp;lass</source>
-        <translation>C&amp;lasse</translation>
+        <translation>&amp;Classe</translation>
     </message>
     <message>
         <source>&amp;Set-ups</source>
@@ -664,43 +664,43 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <translation>lo stato prima di %1</translation>
     </message>
     <message numerus="yes">
-        <source>Set-up %1: %n change(s) to go</source>
+        <source>“%1”: %n change(s) to go</source>
         <translation>
-            <numerusform>Impostazione %1: manca %n modifica</numerusform>
-            <numerusform>Impostazione %1: mancano %n modifiche</numerusform>
+            <numerusform>«%1»: manca %n modifica</numerusform>
+            <numerusform>«%1»: mancano %n modifiche</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 for %2:%3 more</source>
-        <translation>%1 ancora per %2:%3</translation>
+        <source>“%1” for %2:%3 more</source>
+        <translation>«%1» ancora per %2:%3</translation>
     </message>
     <message>
-        <source>Set-up %1 was already in place.</source>
-        <translation>L&apos;impostazione %1 era già attiva.</translation>
+        <source>Set-up “%1” was already in place.</source>
+        <translation>L&apos;impostazione «%1» era già attiva.</translation>
     </message>
     <message>
-        <source>Set-up %1 is in place.</source>
-        <translation>L&apos;impostazione %1 è attiva.</translation>
+        <source>Set-up “%1” is in place.</source>
+        <translation>L&apos;impostazione «%1» è attiva.</translation>
     </message>
     <message>
-        <source>Set-up %1 was cancelled.</source>
-        <translation>L&apos;impostazione %1 è stata annullata.</translation>
+        <source>Set-up “%1” was cancelled.</source>
+        <translation>L&apos;impostazione «%1» è stata annullata.</translation>
     </message>
     <message>
-        <source>Set-up %1 stopped: the key %2 had no effect, also when pressed again.</source>
-        <translation>Impostazione %1 fermata: il tasto %2 non ha avuto effetto, neanche premuto di nuovo.</translation>
+        <source>Set-up “%1” stopped: the key %2 had no effect, also when pressed again.</source>
+        <translation>Impostazione «%1» fermata: il tasto %2 non ha avuto effetto, neanche premuto di nuovo.</translation>
     </message>
     <message>
-        <source>Set-up %1 stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
-        <translation>Impostazione %1 fermata: l&apos;unità di controllo è cambiata in un modo che nessun tasto spiega (qualcuno all&apos;unità?).</translation>
+        <source>Set-up “%1” stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
+        <translation>Impostazione «%1» fermata: l&apos;unità di controllo è cambiata in un modo che nessun tasto spiega (qualcuno all&apos;unità?).</translation>
     </message>
     <message>
-        <source>Set-up %1 stopped: no connection to the control unit.</source>
-        <translation>Impostazione %1 fermata: nessun collegamento con l&apos;unità di controllo.</translation>
+        <source>Set-up “%1” stopped: no connection to the control unit.</source>
+        <translation>Impostazione «%1» fermata: nessun collegamento con l&apos;unità di controllo.</translation>
     </message>
     <message>
-        <source>Set-up %1 stopped: the control unit did not answer a key.</source>
-        <translation>Impostazione %1 fermata: l&apos;unità di controllo non ha risposto a un tasto.</translation>
+        <source>Set-up “%1” stopped: the control unit did not answer a key.</source>
+        <translation>Impostazione «%1» fermata: l&apos;unità di controllo non ha risposto a un tasto.</translation>
     </message>
 </context>
 <context>
@@ -735,6 +735,13 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::TProgram</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,10 @@
 #include "app/Settings.h"
 #include "console/TProgram.h"
 #include "app/LinkExitGuard.h"
+#include "lessonui/KeyPath.h"
+#include "lessonui/LessonMenus.h"
+#include "lessonui/LessonPreferences.h"
+#include "lessonui/SetupController.h"
 #include "link/LinkController.h"
 
 #include <QAction>
@@ -38,12 +42,18 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
     link_ = std::make_unique<LinkController>(view_, ports, debugMode_);
     exitGuard_ = std::make_unique<LinkExitGuard>(*link_);
 
-    program_ = std::make_unique<TProgram>(*link_);
-    // Each frame comes from the port thread as one queued call, in the order received.
-    // The link has decoded it already.
+    keyPath_ = std::make_unique<KeyPath>(*link_);
+    program_ = std::make_unique<TProgram>(*keyPath_);
+    setups_ = std::make_unique<SetupController>(*keyPath_, [this](int key) { return program_->KeyName(key); });
+    // Each frame comes from the port thread as one queued call, in the order received. The link has
+    // decoded it already; a set-up at work decides its next key from what the console shows.
     connect(link_.get(), &LinkController::FrameReceived, program_.get(),
-            [this](const QByteArray&, const TStateImage& image) { program_->ApplyStateImage(image); });
+            [this](const QByteArray&, const TStateImage& image) {
+                program_->ApplyStateImage(image);
+                setups_->OnFrame(program_->StateImage());
+            });
     connect(link_.get(), &LinkController::LinkDownChanged, program_.get(), &TProgram::ShowLinkDown);
+    connect(link_.get(), &LinkController::LinkDownChanged, setups_.get(), &SetupController::OnLinkDown);
     program_->setWindowTitle(DesignedMainCaption());
     view_.SetStatusSink([this](int panel, const QString& text) {
         program_->SetStatusText(panel, text);
@@ -69,6 +79,36 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
     // Closing the main window, however it is done, ends the run, even while a dialog is still open.
     program_->installEventFilter(this);
     closeWatch_ = std::make_unique<CloseRequestWatch>(*program_, [this] { EndRun(); });
+    BuildLesson();
+}
+
+void ConsoleApp::BuildLesson() {
+    lessonMenus_ = new LessonMenus(*program_->menuBar(), *program_, ClassStore(), SetupStore(), *setups_,
+                                   [this] { return program_->StateImage(); }, LessonPreferences().CurrentClass());
+    const auto showClass = [this](const std::optional<ClassList>& list) {
+        program_->SetSeatNames(list ? list->seats : std::array<QString, SeatCount>{});
+    };
+    showClass(lessonMenus_->CurrentClass());
+    connect(lessonMenus_, &LessonMenus::ClassChanged, program_.get(), showClass);
+    connect(lessonMenus_, &LessonMenus::CurrentClassChosen, this,
+            [](const QString& name) { LessonPreferences().SetCurrentClass(name); });
+    // The lesson's line: a set-up at work, then how it ended, for a while.
+    lessonNoteShown_.setSingleShot(true);
+    lessonNoteShown_.setInterval(15000);
+    const auto note = [this](const QString& text) {
+        program_->SetLessonText(text);
+        lessonNoteShown_.start();
+    };
+    connect(&lessonNoteShown_, &QTimer::timeout, this, [this] {
+        if (!setups_->Busy())
+            program_->SetLessonText(QString());
+    });
+    connect(setups_.get(), &SetupController::Progress, this, [this](const QString& text) {
+        if (!text.isEmpty())
+            program_->SetLessonText(text);
+    });
+    connect(setups_.get(), &SetupController::Ended, this, note);
+    connect(lessonMenus_, &LessonMenus::Message, this, note);
 }
 
 ConsoleApp::~ConsoleApp() {

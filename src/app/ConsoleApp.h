@@ -15,6 +15,9 @@
 namespace sorvan {
 
 class CloseRequestWatch;
+class KeyPath;
+class LessonMenus;
+class SetupController;
 class LinkController;
 class LinkExitGuard;
 class PortPairSource;
@@ -53,6 +56,8 @@ public:
     TAbout& About();
     bool AboutBuilt() const { return about_ != nullptr; }
     LinkController& Link() const { return *link_; }
+    SetupController& Setups() const { return *setups_; }
+    LessonMenus& Lesson() const { return *lessonMenus_; }
     const QString& IniPath() const { return remembered_.Files().write; }
 
     // Menu handlers.
@@ -73,6 +78,7 @@ protected:
 
 private:
     void FormShow();
+    void BuildLesson();
     // Saves the port that was last connected and tested when it differs from the file's.
     void RememberTestedPort();
     void ReportWriteFailure(const QString& line);
@@ -87,6 +93,11 @@ private:
     std::unique_ptr<TError> error_;
     std::unique_ptr<TAbout> about_;
     std::unique_ptr<CloseRequestWatch> closeWatch_;
+    // The lesson: the teacher's keys and the set-ups' share one path to the unit.
+    std::unique_ptr<KeyPath> keyPath_;
+    std::unique_ptr<SetupController> setups_;
+    LessonMenus* lessonMenus_ = nullptr; // owned by the main window
+    QTimer lessonNoteShown_;
     QTimer saveAfterReports_;
     bool shutDown_ = false;
     std::optional<QString> portForThisRun_;

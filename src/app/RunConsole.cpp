@@ -26,12 +26,11 @@ namespace sorvan {
 
 namespace {
 
-// The language menu goes between the main menu and Help.
+// The language menu goes just before Help, which stays last.
 void AddLanguageMenu(TProgram& program, Translations& translations) {
     auto* menu = new LanguageMenu(translations, &program);
     QMenuBar* bar = program.menuBar();
-    const QList<QAction*> menus = bar->actions();
-    bar->insertMenu(menus.size() > 1 ? menus.at(1) : nullptr, menu);
+    bar->insertMenu(bar->actions().isEmpty() ? nullptr : bar->actions().last(), menu);
 }
 
 // Prints the help or the version, or what is wrong with the command line, in the language the windows

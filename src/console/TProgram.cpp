@@ -9,6 +9,7 @@
 #include "console/ConsolePicture.h"
 #include "console/ConsoleScale.h"
 #include "console/ConsoleStatusBar.h"
+#include "console/LessonBanner.h"
 #include "console/LinkDownVeil.h"
 #include "console/RenderTargets.h"
 #include "fonts/PreferredFont.h"
@@ -100,6 +101,10 @@ TProgram::TProgram(LinkControl& link, QWidget* parent)
     OrderKeysForReading();
     ResolveRenderTargets();
     veil_ = new LinkDownVeil(clientArea);
+    lessonBanner_ = new LessonBanner(clientArea);
+    designedIndex_.emplace(lessonBanner_, designed_.size());
+    designed_.emplace_back(lessonBanner_, LessonBanner::DesignedPlace);
+    lessonBanner_->setGeometry(LessonBanner::DesignedPlace);
     RetranslateUi();
 
     // The designed size first; the window may be made larger (or maximised), never smaller.
@@ -188,6 +193,10 @@ void TProgram::RetranslateUi() {
             label->SetCaption(text);
         }
     }
+    // The students' keys carry the class's names after their hints.
+    if (std::any_of(seatNames_.begin(), seatNames_.end(),
+                    [](const QString& name) { return !name.isEmpty(); }))
+        SetSeatNames(seatNames_);
 }
 
 void TProgram::changeEvent(QEvent* event) {

@@ -24,6 +24,7 @@ namespace sorvan {
 
 class ConsoleKeyButton;
 class ConsoleLabel;
+class LessonBanner;
 class LinkDownVeil;
 class LinkControl;
 class StatusPanel;
@@ -56,6 +57,15 @@ public:
     void SetShown(ConsolePicture* picture, int shown);
     void SetShown(QWidget* control, int shown);
     void ShowNumberLabel(ConsoleLabel* label, int number, int shown);
+
+    // The class on the seats: each student key's tooltip and accessible name carry the name ("Student 5,
+    // Anna"). Empty names: no class, the keys as designed.
+    void SetSeatNames(const std::array<QString, 24>& names);
+    // One line about the lesson (a set-up at work, the time a timed one has left); empty: none.
+    void SetLessonText(const QString& text);
+    QString LessonText() const;
+    // How the console names a key to the teacher: its hint ("Student 3"); the number for another key.
+    QString KeyName(int key) const;
 
     // While no unit is connected the lamps and the route monitor are veiled as not current; the next frame
     // lifts the veil.
@@ -147,6 +157,8 @@ private:
     std::vector<std::pair<QWidget*, QRect>> designed_;
     std::unordered_map<QWidget*, std::size_t> designedIndex_;
     LinkDownVeil* veil_ = nullptr;
+    LessonBanner* lessonBanner_ = nullptr;
+    std::array<QString, 24> seatNames_;
 
     // Resolved once, so that a frame never looks a control up by name.
     std::vector<FlagStep> flagSteps_;

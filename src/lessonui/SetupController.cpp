@@ -130,10 +130,10 @@ void SetupController::ReturnFromTimed() {
 void SetupController::ShowProgress() {
     if (run_) {
         emit Progress(
-            tr("Set-up %1: %n change(s) to go", nullptr, run_->Remaining()).arg(NameOf(run_->Target())));
+            tr("“%1”: %n change(s) to go", nullptr, run_->Remaining()).arg(NameOf(run_->Target())));
     } else if (const auto left = TimeLeft()) {
         const auto minutes = int(left->count() / 60), secs = int(left->count() % 60);
-        emit Progress(tr("%1 for %2:%3 more")
+        emit Progress(tr("“%1” for %2:%3 more")
                           .arg(NameOf(timed_->target))
                           .arg(minutes)
                           .arg(secs, 2, 10, QLatin1Char('0')));
@@ -146,21 +146,21 @@ QString SetupController::EndText(const SetupRun& run) const {
     const QString name = NameOf(run.Target());
     switch (run.End()) {
     case SetupEnd::Reached:
-        return run.KeysPressed() == 0 ? tr("Set-up %1 was already in place.").arg(name)
-                                      : tr("Set-up %1 is in place.").arg(name);
+        return run.KeysPressed() == 0 ? tr("Set-up “%1” was already in place.").arg(name)
+                                      : tr("Set-up “%1” is in place.").arg(name);
     case SetupEnd::Cancelled:
-        return tr("Set-up %1 was cancelled.").arg(name);
+        return tr("Set-up “%1” was cancelled.").arg(name);
     case SetupEnd::KeyHadNoEffect:
-        return tr("Set-up %1 stopped: the key %2 had no effect, also when pressed again.")
+        return tr("Set-up “%1” stopped: the key %2 had no effect, also when pressed again.")
             .arg(name, keyName_ ? keyName_(run.EndKey()) : QString::number(run.EndKey()));
     case SetupEnd::ChangedFromOutside:
-        return tr("Set-up %1 stopped: the control unit was changed in a way no key explains (someone at the "
+        return tr("Set-up “%1” stopped: the control unit was changed in a way no key explains (someone at the "
                   "unit?).")
             .arg(name);
     case SetupEnd::LinkDown:
-        return tr("Set-up %1 stopped: no connection to the control unit.").arg(name);
+        return tr("Set-up “%1” stopped: no connection to the control unit.").arg(name);
     case SetupEnd::FramesStopped:
-        return tr("Set-up %1 stopped: the control unit did not answer a key.").arg(name);
+        return tr("Set-up “%1” stopped: the control unit did not answer a key.").arg(name);
     case SetupEnd::Running:
         break;
     }

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     ShowcaseLink link;
     TProgram program(link);
     auto* languageMenu = new LanguageMenu(translations, &program);
-    program.menuBar()->insertMenu(program.menuBar()->actions().at(1), languageMenu);
+    program.menuBar()->insertMenu(program.menuBar()->actions().last(), languageMenu); // before Help
     T_ComSettings ports(link);
     TError error(false, {}, link);
     TAbout about(nullptr, [](const QUrl&) {});

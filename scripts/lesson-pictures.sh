@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Pictures of the lesson features on an X server (Xvfb): the Set-ups menu, a set-up at work on a slow
+# simulated unit, and a student key's tooltip with the class's name. Saved as PNG files into docs/ (or the
+# folder given). Uses a private data and configuration folder, so the user's classes are not touched.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$(pwd)
+out="${1:-docs}"
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+
+scripts/install-deps.sh --run-only
+command -v xdotool >/dev/null || { echo "lesson-pictures.sh needs xdotool (apt-get install xdotool)" >&2; exit 1; }
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j 2 --target sorvan sorvan-unit-sim
+
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+mkdir -p "$XDG_DATA_HOME/sorvan/classes" "$XDG_DATA_HOME/sorvan/setups" "$XDG_CONFIG_HOME/sorvan"
+printf 'Seat;Name\n1;Anna Kowalska\n2;Ben Okafor\n3;Chloé Martin\n4;Dario Rossi\n5;Eva Novak\n6;Farid Haddad\n' \
+    >"$XDG_DATA_HOME/sorvan/classes/Class 3B.csv"
+printf '[Lesson]\nClass=Class 3B\n' >"$XDG_CONFIG_HOME/sorvan/lesson.conf"
+printf 'Name=Dialogue in pairs\nOn=S1,S2,S3,S4,S5,S6,S7,S8,Pair,Mic\nOff=G1,G2,All\n' \
+    >"$XDG_DATA_HOME/sorvan/setups/Dialogue in pairs.setup"
+printf 'Name=Everyone hears tape 1\nOn=All,Play\nPlayer=Tape1\n' \
+    >"$XDG_DATA_HOME/sorvan/setups/Everyone hears tape 1.setup"
+
+# A slow unit, so that a set-up can be seen at work.
+build/bin/sorvan-unit-sim --link "$work/unit" --delay 350 >"$work/unit.log" 2>&1 &
+for _ in $(seq 50); do [[ -e $work/unit ]] && break; sleep 0.1; done
+
+xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -c '
+    set -e
+    "$1" --port "$2/unit" &
+    app=$!
+    sleep 3
+    shot() { import -window root "$3/$1" && convert "$3/$1" -crop 760x600+200+150 +repage "$3/$1"; }
+    # No window manager: the menu is opened and its first set-up chosen with the mouse, at the places
+    # the designed window gives them.
+    win=$(xdotool search --sync --onlyvisible --class sorvan | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    xdotool mousemove $((X + 113)) $((Y + 8)) click 1; sleep 1
+    shot lesson-setup-menu.png "$2" "$3"
+    xdotool mousemove $((X + 130)) $((Y + 30)) click 1; sleep 1.5
+    shot lesson-setup-at-work.png "$2" "$3"
+    sleep 6
+    xdotool mousemove $((X + 50)) $((Y + 70)); sleep 2.5
+    shot lesson-seat-name.png "$2" "$3"
+    kill $app; wait $app || true
+' _ "$top/build/bin/sorvan" "$work" "$out"
+echo "Pictures in $out: lesson-setup-menu.png, lesson-setup-at-work.png, lesson-seat-name.png"
