@@ -214,7 +214,8 @@ private slots:
     }
 
     // Numbers on the console are no words: a language change leaves the students' numbers and the route
-    // monitor's figures alone, and puts the student's number into the translated hint.
+    // monitor's figures alone, and puts the student's number into the translated hint, the class's
+    // name still after it.
     void numbersStay() {
         FakeLinkControl link;
         TProgram program(link);
@@ -224,6 +225,9 @@ private slots:
             qobject_cast<QLabel*>(program.Control(QStringLiteral("Number_Student_for_speek_Teacher")));
         QVERIFY(number);
         const QString shown = number->text();
+        std::array<QString, 24> seats;
+        seats[6] = QStringLiteral("Anna");
+        program.SetSeatNames(seats);
         Translations translations;
         translations.Use(QStringLiteral("de"));
         QTRY_COMPARE(qobject_cast<QLabel*>(program.Control(QStringLiteral("Teatcher")))->text(),
@@ -231,7 +235,7 @@ private slots:
         QCOMPARE(number->text(), shown);
         QCOMPARE(qobject_cast<QLabel*>(program.Control(QStringLiteral("S7")))->text(), QStringLiteral("7"));
         QCOMPARE(program.findChild<QAbstractButton*>(QStringLiteral("Key_S7"))->toolTip(),
-                 QString::fromUtf8("Schüler 7"));
+                 QString::fromUtf8("Schüler 7, Anna"));
     }
 
     // Texts made outside the windows: the command line's help and complaints, the veil's advice, the
