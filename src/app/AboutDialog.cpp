@@ -77,7 +77,6 @@ QUrl MakerMailUrl() {
 
 TAbout::TAbout(QWidget* parent, UrlOpener openUrl) : QDialog(parent), openUrl_(std::move(openUrl)) {
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("About.."));
     setFont(DialogFont(11));
     setFixedSize(394, 324);
     move(316, 277);
@@ -105,11 +104,24 @@ TAbout::TAbout(QWidget* parent, UrlOpener openUrl) : QDialog(parent), openUrl_(s
         link->installEventFilter(this);
     }
 
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(152, 275, 75, 25);
     BitBtn2->setDefault(true); // Enter presses OK
     connect(BitBtn2, &QPushButton::clicked, this, &TAbout::BitBtn1Click);
+    RetranslateUi();
+}
+
+// The product name, the maker's addresses and notice are names: they stay as they are.
+void TAbout::RetranslateUi() {
+    setWindowTitle(tr("About.."));
+    BitBtn2->setText(tr("OK"));
+}
+
+void TAbout::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
 }
 
 bool TAbout::eventFilter(QObject* watched, QEvent* event) {

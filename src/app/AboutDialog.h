@@ -39,8 +39,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void RetranslateUi();
     void FitLink(QLabel& link);
 
     UrlOpener openUrl_;

@@ -40,27 +40,25 @@ QString TypedPortName(const QString& typed) {
 
 T_ComSettings::T_ComSettings(LinkControl& link, QWidget* parent) : QDialog(parent), link_(link) {
     setObjectName(QStringLiteral("_ComSettings"));
-    setWindowTitle(QStringLiteral("Set Ports"));
     setFont(DialogFont(11));
     setFixedSize(540, 206);
     move(329, 268);
 
-    GroupBox1 = Make<QGroupBox>(this, "GroupBox1", {16, 8, 265, 185}, QStringLiteral(" Auto Search "));
-    Find_Port = Make<QPushButton>(GroupBox1, "Find_Port", {32, 16, 201, 25}, QStringLiteral("Search Port"));
+    GroupBox1 = Make<QGroupBox>(this, "GroupBox1", {16, 8, 265, 185}, QString());
+    Find_Port = Make<QPushButton>(GroupBox1, "Find_Port", {32, 16, 201, 25}, QString());
     Memo1 = Make<QPlainTextEdit>(this, "Memo1", {32, 55, 233, 122});
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    GroupBox2 = Make<QGroupBox>(this, "GroupBox2", {304, 8, 217, 122}, QStringLiteral(" Choose Manual "));
+    GroupBox2 = Make<QGroupBox>(this, "GroupBox2", {304, 8, 217, 122}, QString());
     ComboBoxCom = Make<QComboBox>(GroupBox2, "ComboBoxCom", {16, 29, 185, 21});
     ComboBoxCom->setEditable(true);
     // A long device path is shown with its middle left out, and whole in a tooltip.
     ComboBoxCom->setLineEdit(new ElidedLineEdit(ComboBoxCom));
     ComboBoxCom->setInsertPolicy(QComboBox::NoInsert); // typing a name never adds it to the list
-    ComboBoxCom->setToolTip(QStringLiteral("All available serial ports with additional description"));
-    Open_Com = Make<QPushButton>(GroupBox2, "Open_Com", {16, 73, 185, 25}, QStringLiteral("Open Selected"));
+    Open_Com = Make<QPushButton>(GroupBox2, "Open_Com", {16, 73, 185, 25}, QString());
 
-    BitBtn1 = Make<QPushButton>(this, "BitBtn1", {344, 152, 137, 25}, QStringLiteral("Cancel"));
+    BitBtn1 = Make<QPushButton>(this, "BitBtn1", {344, 152, 137, 25}, QString());
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
     // Enter presses no button here; Esc cancels (the dialog's own key handling).
@@ -75,6 +73,23 @@ T_ComSettings::T_ComSettings(LinkControl& link, QWidget* parent) : QDialog(paren
     connect(Open_Com, &QPushButton::clicked, this, &T_ComSettings::Open_ComClick);
     connect(Find_Port, &QPushButton::clicked, this, &T_ComSettings::Find_PortClick);
     connect(BitBtn1, &QPushButton::clicked, this, &T_ComSettings::CancelBtnClick);
+    RetranslateUi();
+}
+
+void T_ComSettings::RetranslateUi() {
+    setWindowTitle(tr("Set Ports"));
+    GroupBox1->setTitle(tr(" Auto Search "));
+    Find_Port->setText(tr("Search Port"));
+    GroupBox2->setTitle(tr(" Choose Manual "));
+    ComboBoxCom->setToolTip(tr("All available serial ports with additional description"));
+    Open_Com->setText(tr("Open Selected"));
+    BitBtn1->setText(tr("Cancel"));
+}
+
+void T_ComSettings::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void T_ComSettings::AddLogLine(const QString& line) {

@@ -10,28 +10,26 @@ namespace sorvan {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 QString VersionText() {
     return QString::fromLatin1(ProgramTitle) + QLatin1Char('\n');
 }
 
 QString HelpText() {
-    return tr("Usage: sorvan [-d] [--port PORT]\n"
-              "The teacher's console of a language laboratory. It finds the laboratory's control unit on a\n"
-              "serial port by itself and shows the unit's keys and lamps.\n"
-              "\n"
-              "  -d, /d         debug option: the traffic in the status bar; Connect opens the port dialog\n"
-              "  --port PORT    try this port first in this run (a device such as ttyUSB0, or a path);\n"
-              "                 it is remembered when the unit answers there\n"
-              "  -h, --help     show this text and exit\n"
-              "  -v, --version  show the version and exit\n"
-              "\n"
-              "The port in use is remembered in sorvan.ini beside the program when that file exists or its\n"
-              "folder may be written; otherwise in $XDG_CONFIG_HOME/sorvan/sorvan.ini (~/.config), which\n"
-              "starts from an administrator's $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) when present.\n");
+    return QCoreApplication::translate(
+        "CommandLine",
+        "Usage: sorvan [-d] [--port PORT]\n"
+        "The teacher's console of a language laboratory. It finds the laboratory's control unit on a\n"
+        "serial port by itself and shows the unit's keys and lamps.\n"
+        "\n"
+        "  -d, /d         debug option: the traffic in the status bar; Connect opens the port dialog\n"
+        "  --port PORT    try this port first in this run (a device such as ttyUSB0, or a path);\n"
+        "                 it is remembered when the unit answers there\n"
+        "  -h, --help     show this text and exit\n"
+        "  -v, --version  show the version and exit\n"
+        "\n"
+        "The port in use is remembered in sorvan.ini beside the program when that file exists or its\n"
+        "folder may be written; otherwise in $XDG_CONFIG_HOME/sorvan/sorvan.ini (~/.config), which\n"
+        "starts from an administrator's $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) when present.\n");
 }
 
 bool Is(const QString& argument, std::initializer_list<const char*> forms) {
@@ -46,7 +44,8 @@ CommandLineChoice Failed(const QString& why) {
     choice.action = CommandLineChoice::Action::Fail;
     choice.exitCode = CommandLineErrorExit;
     choice.error = QStringLiteral("sorvan: ") + why + QLatin1Char('\n') +
-                   tr("Try 'sorvan --help' for more information.") + QLatin1Char('\n');
+                   QCoreApplication::translate("CommandLine", "Try 'sorvan --help' for more information.") +
+                   QLatin1Char('\n');
     return choice;
 }
 
@@ -100,19 +99,21 @@ CommandLineChoice ParseCommandLine(const QStringList& arguments) {
 
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    const QCommandLineOption port(QStringLiteral("port"), tr("The port to try first."),
+    const QCommandLineOption port(QStringLiteral("port"),
+                                  QCoreApplication::translate("CommandLine", "The port to try first."),
                                   QStringLiteral("PORT"));
     parser.addOption(port);
     if (!parser.parse(forParser))
         return Failed(parser.errorText());
     if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty())
-        return Failed(tr("Unexpected argument '%1'.").arg(stray.first()));
+        return Failed(
+            QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(stray.first()));
     if (parser.isSet(port)) {
         const QStringList values = parser.values(port);
         if (values.size() > 1)
-            return Failed(tr("--port is given more than once."));
+            return Failed(QCoreApplication::translate("CommandLine", "--port is given more than once."));
         if (values.first().isEmpty())
-            return Failed(tr("--port needs a port name."));
+            return Failed(QCoreApplication::translate("CommandLine", "--port needs a port name."));
         choice.port = values.first();
     }
     if (inform) {

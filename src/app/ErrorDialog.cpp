@@ -4,6 +4,7 @@
 #include "TextFit.h"
 #include "linkcontrol/LinkControl.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -27,7 +28,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QStri
 TError::TError(bool debugMode, std::function<void()> showPortDialog, LinkControl& link, QWidget* parent)
     : QDialog(parent), debugMode_(debugMode), showPortDialog_(std::move(showPortDialog)), link_(link) {
     setObjectName(QStringLiteral("Error"));
-    setWindowTitle(QStringLiteral("Error COM"));
     setFont(DialogFont(11));
     setFixedSize(313, 164);
     move(258, 221);
@@ -37,7 +37,7 @@ TError::TError(bool debugMode, std::function<void()> showPortDialog, LinkControl
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Bevel1->setGeometry(8, 32, 297, 89);
 
-    Label2 = MakeLabel(this, "Label2", {72, 0, 181, 29}, QStringLiteral("Error COM Port"), 23);
+    Label2 = MakeLabel(this, "Label2", {72, 0, 181, 29}, QString(), 23);
     QFont bold = Label2->font();
     bold.setWeight(QFont::Bold);
     Label2->setFont(bold);
@@ -45,16 +45,37 @@ TError::TError(bool debugMode, std::function<void()> showPortDialog, LinkControl
     red.setColor(QPalette::WindowText, Qt::red);
     Label2->setPalette(red);
 
-    Label1 = MakeLabel(this, "Label1", {96, 56, 124, 24}, QStringLiteral("COM not open"), 19);
-    Label3 = MakeLabel(this, "Label3", {113, 80, 90, 24}, QStringLiteral("Select Port"), 19);
-    for (QLabel* label : {Label2, Label1, Label3})
-        ShrinkToFit(*label);
+    Label1 = MakeLabel(this, "Label1", {96, 56, 124, 24}, QString(), 19);
+    Label3 = MakeLabel(this, "Label3", {113, 80, 90, 24}, QString(), 19);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(120, 128, 75, 25);
     BitBtn1->setDefault(true); // Enter presses OK
     connect(BitBtn1, &QPushButton::clicked, this, &TError::BitBtn1Click);
+    RetranslateUi();
+}
+
+void TError::RetranslateUi() {
+    setWindowTitle(tr("Error COM"));
+    const std::pair<QLabel*, QString> texts[] = {
+        {Label2, tr("Error COM Port")}, {Label1, tr("COM not open")}, {Label3, tr("Select Port")}};
+    for (const auto& [label, text] : texts) {
+        // Each text fits from the designed face, whatever a longer one before it needed.
+        QFont designed = label->font();
+        designed.setStretch(QFont::AnyStretch);
+        designed.setPixelSize(label == Label2 ? 23 : 19);
+        label->setFont(designed);
+        label->setText(text);
+        ShrinkToFit(*label);
+    }
+    BitBtn1->setText(tr("OK"));
+}
+
+void TError::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TError::BitBtn1Click() {

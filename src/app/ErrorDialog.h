@@ -28,7 +28,12 @@ public:
 
     void BitBtn1Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
+
     bool debugMode_;
     std::function<void()> showPortDialog_;
     LinkControl& link_;

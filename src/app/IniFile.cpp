@@ -3,6 +3,7 @@
 #include "RegularFile.h"
 #include "WholeFileSave.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -242,7 +243,7 @@ std::optional<QString> IniFile::WriteBytes(const QString& section, const QString
     if (existed) {
         // A save would replace a read-only file; respect its protection instead.
         if (info.isFile() && !info.isWritable())
-            return QStringLiteral("the file is read-only");
+            return QCoreApplication::translate("IniFile", "the file is read-only");
         const RegularFileRead file = ReadRegularFile(path_);
         if (file.outcome == RegularFileRead::Outcome::Failed)
             return file.failure;
@@ -253,7 +254,7 @@ std::optional<QString> IniFile::WriteBytes(const QString& section, const QString
         return std::nullopt;
     const std::optional<QByteArray> after = WriteIniBytes(before, section, key, value);
     if (!after)
-        return QStringLiteral("the value cannot stand on one line of the file");
+        return QCoreApplication::translate("IniFile", "the value cannot stand on one line of the file");
     return SaveWholeFile(path_, *after);
 }
 

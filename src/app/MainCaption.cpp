@@ -1,5 +1,7 @@
 #include "MainCaption.h"
 
+#include <QCoreApplication>
+
 #include "app/MakerInfo.h"
 #include "version/ProgramVersion.h"
 
@@ -10,7 +12,8 @@ QString DesignedMainCaption() {
 }
 
 QString WithDebugMark(const QString& caption) {
-    return caption + QStringLiteral(" (") + QStringLiteral("debug option") + QStringLiteral(")");
+    return caption + QStringLiteral(" (") + QCoreApplication::translate("MainCaption", "debug option") +
+           QStringLiteral(")");
 }
 
 } // namespace sorvan

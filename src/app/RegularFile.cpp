@@ -1,5 +1,6 @@
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -23,15 +24,15 @@ QString SystemReason(int error) {
 // Only a regular file is read; the kind is named in the report.
 std::optional<QString> NotRegular(const struct stat& info, qint64 maxBytes) {
     if (S_ISDIR(info.st_mode))
-        return QStringLiteral("it is a folder, not a file");
+        return QCoreApplication::translate("RegularFile", "it is a folder, not a file");
     if (S_ISFIFO(info.st_mode))
-        return QStringLiteral("it is a pipe, not a file");
+        return QCoreApplication::translate("RegularFile", "it is a pipe, not a file");
     if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-        return QStringLiteral("it is a device, not a file");
+        return QCoreApplication::translate("RegularFile", "it is a device, not a file");
     if (!S_ISREG(info.st_mode))
-        return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("RegularFile", "it is not a regular file");
     if (info.st_size > maxBytes)
-        return QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+        return QCoreApplication::translate("RegularFile", "it is larger than %1 bytes").arg(maxBytes);
     return std::nullopt;
 }
 
@@ -87,7 +88,8 @@ RegularFileRead ReadRegularFile(const QString& path, qint64 maxBytes) {
             break;
         bytes.append(buffer, qsizetype(got));
         if (bytes.size() > maxBytes)
-            return Failed(QStringLiteral("it is larger than %1 bytes").arg(maxBytes));
+            return Failed(
+                QCoreApplication::translate("RegularFile", "it is larger than %1 bytes").arg(maxBytes));
     }
     return {RegularFileRead::Outcome::Read, std::move(bytes), {}};
 }

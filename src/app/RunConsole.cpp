@@ -5,6 +5,8 @@
 #include "CommandLine.h"
 #include "ConsoleApp.h"
 #include "ErrorDialog.h"
+#include "Language.h"
+#include "LanguageMenu.h"
 #include "ScreenPlacement.h"
 #include "SorvanApplication.h"
 #include "TerminationSignals.h"
@@ -13,12 +15,40 @@
 #include "console/TProgram.h"
 #include "link/PortLockFile.h"
 
+#include <QCoreApplication>
 #include <QIcon>
+#include <QMenuBar>
 #include <QStringList>
 #include <cstdio>
 #include <exception>
 
 namespace sorvan {
+
+namespace {
+
+// The language menu goes just before Help, which stays last.
+void AddLanguageMenu(TProgram& program, Translations& translations) {
+    auto* menu = new LanguageMenu(translations, &program);
+    QMenuBar* bar = program.menuBar();
+    bar->insertMenu(bar->actions().isEmpty() ? nullptr : bar->actions().last(), menu);
+}
+
+// Prints the help or the version, or what is wrong with the command line, in the language the windows
+// would speak; the value is the program's exit code.
+int PrintChoice(int argc, char** argv, const QStringList& arguments) {
+    QCoreApplication core(argc, argv);
+    Translations translations;
+    translations.UseChosenOrSystem();
+    const CommandLineChoice choice = ParseCommandLine(arguments);
+    if (choice.action == CommandLineChoice::Action::Fail) {
+        std::fputs(choice.error.toLocal8Bit().constData(), stderr);
+        return choice.exitCode;
+    }
+    std::fputs(choice.output.toLocal8Bit().constData(), stdout);
+    return std::fflush(stdout) == 0 ? choice.exitCode : 1;
+}
+
+} // namespace
 
 int RunConsole(int argc, char** argv, const ConsoleRun& run) {
     // Decided before anything else exists, from the arguments as typed (Qt takes its own out later).
@@ -26,16 +56,8 @@ int RunConsole(int argc, char** argv, const ConsoleRun& run) {
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLineChoice choice = ParseCommandLine(arguments);
-    switch (choice.action) {
-    case CommandLineChoice::Action::Print:
-        std::fputs(choice.output.toLocal8Bit().constData(), stdout);
-        return std::fflush(stdout) == 0 ? choice.exitCode : 1;
-    case CommandLineChoice::Action::Fail:
-        std::fputs(choice.error.toLocal8Bit().constData(), stderr);
-        return choice.exitCode;
-    case CommandLineChoice::Action::Run:
-        break;
-    }
+    if (choice.action != CommandLineChoice::Action::Run)
+        return PrintChoice(argc, argv, arguments);
     const bool debugMode = choice.debugMode;
 
     // Not 0 when the run ended after a failure (shown, or logged during the shutdown).
@@ -47,14 +69,18 @@ int RunConsole(int argc, char** argv, const ConsoleRun& run) {
         // The window's class (X11's WM_CLASS) is the application's name: the desktop entry's own name, so
         // that docks and task bars tie the window to its menu entry (StartupWMClass says the same).
         app.setApplicationName(QString::fromLatin1(DesktopId));
+        Translations translations;
+        translations.UseChosenOrSystem();
         try {
             ConsoleApp console(debugMode, run.settings(), run.ports);
+            AddLanguageMenu(console.Program(), translations);
             if (choice.port)
                 console.SetPortForThisRun(*choice.port);
             const KeepOnScreen placement{&console.Program()};
             // The dialogs open where they were designed to stand beside the console, never over the
             // veil's texts; each is built when first opened.
-            DialogPlacement dialogs(console.Program(), [&console] { return console.Program().LinkDownTextArea(); });
+            DialogPlacement dialogs(console.Program(),
+                                    [&console] { return console.Program().LinkDownTextArea(); });
             QObject::connect(&console, &ConsoleApp::DialogBuilt, &dialogs, &DialogPlacement::Add);
             // A logout, Ctrl+C or a closed terminal ends the run as closing the window does.
             TerminationSignals terminationSignals(PortLockFolders());
@@ -84,7 +110,7 @@ int RunConsole(int argc, char** argv, const ConsoleRun& run) {
             ShowStandardErrorBox(QString::fromLocal8Bit(failure.what()));
         } catch (...) {
             exitCode = 1;
-            ShowStandardErrorBox(QStringLiteral("Unknown error"));
+            ShowStandardErrorBox(QCoreApplication::translate("SorvanApplication", "Unknown error"));
         }
     } catch (...) {
         // Without an application object there is no box to show it in.

@@ -4,6 +4,7 @@
 #include "link/PortName.h"
 #include "linkcontrol/LinkControl.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +24,7 @@ std::optional<QString> WriteFailure(const QString& iniPath, const QString& port)
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
-        return QStringLiteral("unknown error");
+        return QCoreApplication::translate("Settings", "unknown error");
     }
 }
 
@@ -35,7 +36,8 @@ std::optional<QString> MakeFolder(const QString& folder) {
     if (::stat(name.constData(), &info) == 0)
         return S_ISDIR(info.st_mode)
                    ? std::nullopt
-                   : std::optional<QString>(QStringLiteral("%1 is not a folder").arg(folder));
+                   : std::optional<QString>(
+                         QCoreApplication::translate("Settings", "%1 is not a folder").arg(folder));
     const QString parent = QFileInfo(folder).absolutePath();
     if (parent != folder) {
         if (auto failure = MakeFolder(parent))
@@ -49,14 +51,14 @@ std::optional<QString> MakeFolder(const QString& folder) {
 } // namespace
 
 void ShowIniReadErrorBox() {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Read Error"),
-                    QStringLiteral("Ini File Read Error"), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("Settings", "Read Error"),
+                    QCoreApplication::translate("Settings", "Ini File Read Error"), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 QString IniWriteErrorLine(const QString& details) {
-    return QStringLiteral("Ini File Write Error: ") + details;
+    return QCoreApplication::translate("Settings", "Ini File Write Error") + QStringLiteral(": ") + details;
 }
 
 SettingsRead ReadSettings(const SettingsFiles& files, LinkControl& link,
@@ -104,8 +106,9 @@ bool WriteSettings(const SettingsFiles& files, const QString& port,
         failure = WriteFailure(files.write, port);
     if (failure)
         // The reason first: a status line too narrow for the whole text still shows it.
-        reportFailure(QStringLiteral("%1: the port in use, %2, could not be saved in %3.")
-                          .arg(*failure, port, QDir::toNativeSeparators(files.write)));
+        reportFailure(
+            QCoreApplication::translate("Settings", "%1: the port in use, %2, could not be saved in %3.")
+                .arg(*failure, port, QDir::toNativeSeparators(files.write)));
     return !failure;
 }
 

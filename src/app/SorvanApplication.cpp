@@ -25,7 +25,7 @@ bool SorvanApplication::notify(QObject* receiver, QEvent* event) {
         ShowStandardErrorBox(QString::fromLocal8Bit(e.what()));
     } catch (...) {
         failureShown_ = true;
-        ShowStandardErrorBox(QStringLiteral("Unknown error"));
+        ShowStandardErrorBox(QCoreApplication::translate("SorvanApplication", "Unknown error"));
     }
     return false;
 }

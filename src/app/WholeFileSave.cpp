@@ -1,5 +1,6 @@
 #include "WholeFileSave.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -76,7 +77,7 @@ std::optional<QString> RewriteInPlace(const QByteArray& name, const QByteArray& 
     if (::fstat(file.get(), &info) != 0)
         return SystemReason(errno);
     if (!S_ISREG(info.st_mode))
-        return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("WholeFileSave", "it is not a regular file");
     if (bytes.size() > info.st_size) {
         if (auto failure = Reserve(file.get(), bytes.size()))
             return failure;

@@ -42,13 +42,18 @@ bool IsNavigationOrPress(int key) {
 
 ConsoleKeyButton::ConsoleKeyButton(const ConsoleKey& key, const QString& hint, bool hintShown,
                                    QWidget* parent)
-    : QAbstractButton(parent), key_(key), hint_(hint) {
+    : QAbstractButton(parent), key_(key), hintShown_(hintShown) {
     // The keyboard reaches it; a mouse click leaves the focus where it was, as with the unit's own keys.
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
     setAttribute(Qt::WA_NoSystemBackground);
+    SetHint(hint);
+}
+
+void ConsoleKeyButton::SetHint(const QString& hint) {
+    hint_ = hint;
     setAccessibleName(hint_);
-    if (hintShown)
+    if (hintShown_)
         setToolTip(hint_);
 }
 

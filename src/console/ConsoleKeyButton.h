@@ -21,6 +21,8 @@ public:
 
     const ConsoleKey& Key() const { return key_; }
     const QString& Hint() const { return hint_; }
+    // A new hint (another language): accessible name and tooltip follow.
+    void SetHint(const QString& hint);
     // Whether the focus mark is drawn now.
     bool FocusMarkShown() const;
     // The key's lamp, as the last frame showed it; a change is told to assistive tools.
@@ -37,6 +39,7 @@ protected:
 private:
     const ConsoleKey& key_;
     QString hint_;
+    bool hintShown_;
     bool lampOn_ = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QPoint>
 #include <QSize>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ struct ControlRow {
     QPoint at;          // left, top within the parent's inner area
     QSize size;         // panels and keys; a picture has its drawing's size, a label its caption's
     bool shown = true;  // at start
-    std::string text;   // a label's caption; a picture's or a key's hint
+    std::string text;   // a label's caption; a picture's or a key's hint; English, translated when shown
+    int textNumber = 0; // put in the text's "%1" (0: none)
     LabelStyle style = LabelStyle::GreyCaption;
     PictureRole picture = PictureRole::StudentIdle;
     PanelLook panel;
@@ -41,6 +43,9 @@ struct ControlRow {
 inline constexpr const char* ClientAreaName = "Program";
 
 std::vector<ControlRow> ConsoleControlRows();
+
+// A row's text in the language in use: a caption or hint, its number put in; digits stay as they are.
+QString ShownText(const ControlRow& row);
 
 // Every key, in the order Tab and the arrow keys visit them: the student block row by row (each group's
 // students, then its group key, then All), the recorders and the players as they are read in their

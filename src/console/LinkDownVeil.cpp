@@ -2,6 +2,7 @@
 
 #include "console/ConsoleColours.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
@@ -29,11 +30,12 @@ LinkDownVeil::LinkDownVeil(QWidget* parent) : QWidget(parent) {
 }
 
 QString LinkDownVeil::Message() {
-    return tr("No connection to the control unit");
+    return QCoreApplication::translate("LinkDownVeil", "No connection to the control unit");
 }
 
 QString LinkDownVeil::Advice() {
-    return tr("Switch the control unit on and check its cable. Sorvan reconnects by itself.");
+    return QCoreApplication::translate(
+        "LinkDownVeil", "Switch the control unit on and check its cable. Sorvan reconnects by itself.");
 }
 
 void LinkDownVeil::SetReason(const QString& reason) {
@@ -55,6 +57,15 @@ void LinkDownVeil::SetScale(qreal scale) {
 void LinkDownVeil::UpdateAccessibleText() {
     setAccessibleName(Message());
     setAccessibleDescription(reason_.isEmpty() ? Advice() : Advice() + QLatin1Char(' ') + reason_);
+}
+
+void LinkDownVeil::changeEvent(QEvent* event) {
+    // The message and the advice are read afresh when painted; the accessible texts are kept.
+    if (event->type() == QEvent::LanguageChange) {
+        UpdateAccessibleText();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 bool LinkDownVeil::eventFilter(QObject* watched, QEvent* event) {

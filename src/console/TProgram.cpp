@@ -17,12 +17,14 @@
 #include "protocol/KeyTable.h"
 #include "version/ProgramVersion.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace sorvan {
@@ -103,6 +105,7 @@ TProgram::TProgram(LinkControl& link, QWidget* parent)
     designedIndex_.emplace(lessonBanner_, designed_.size());
     designed_.emplace_back(lessonBanner_, LessonBanner::DesignedPlace);
     lessonBanner_->setGeometry(LessonBanner::DesignedPlace);
+    RetranslateUi();
 
     // The designed size first; the window may be made larger (or maximised), never smaller.
     resize(sizeHint());
@@ -161,16 +164,45 @@ TProgram::~TProgram() {
 void TProgram::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* menu = bar->addMenu(QStringLiteral("&Menu"));
-    menu->setObjectName(QStringLiteral("Menu1"));
-    connectAction_ = menu->addAction(QStringLiteral("&Connect"));
+    mainMenu_ = bar->addMenu(QString());
+    mainMenu_->setObjectName(QStringLiteral("Menu1"));
+    connectAction_ = mainMenu_->addAction(QString());
     connectAction_->setObjectName(QStringLiteral("N1"));
-    exitAction_ = menu->addAction(QStringLiteral("&Exit"));
+    exitAction_ = mainMenu_->addAction(QString());
     exitAction_->setObjectName(QStringLiteral("Zamknij1"));
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("Pomoc"));
-    aboutAction_ = help->addAction(QStringLiteral("&About.."));
+    helpMenu_ = bar->addMenu(QString());
+    helpMenu_->setObjectName(QStringLiteral("Pomoc"));
+    aboutAction_ = helpMenu_->addAction(QString());
     aboutAction_->setObjectName(QStringLiteral("Pomoc2"));
+}
+
+// Every text of the window in the language in use; the tables hold the English ones.
+void TProgram::RetranslateUi() {
+    mainMenu_->setTitle(QCoreApplication::translate("TProgram", "&Menu"));
+    connectAction_->setText(QCoreApplication::translate("TProgram", "&Connect"));
+    exitAction_->setText(QCoreApplication::translate("TProgram", "&Exit"));
+    helpMenu_->setTitle(QCoreApplication::translate("TProgram", "&Help"));
+    aboutAction_->setText(QCoreApplication::translate("TProgram", "&About.."));
+    for (const ControlRow& row : translatedRows_) {
+        const QString text = ShownText(row);
+        if (row.kind == ControlKind::Picture) {
+            NeedPicture(row.name.c_str())->hint = text;
+        } else if (row.kind == ControlKind::Key) {
+            static_cast<ConsoleKeyButton*>(Need(row.name.c_str()))->SetHint(text);
+        } else if (ConsoleLabel* label = NeedLabel(row.name.c_str()); label->text() != text) {
+            label->SetCaption(text);
+        }
+    }
+    // The students' keys carry the class's names after their hints.
+    if (std::any_of(seatNames_.begin(), seatNames_.end(),
+                    [](const QString& name) { return !name.isEmpty(); }))
+        SetSeatNames(seatNames_);
+}
+
+void TProgram::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QMainWindow::changeEvent(event);
 }
 
 void TProgram::BuildStatusBar() {
@@ -198,6 +230,9 @@ void TProgram::BuildControls(QWidget* clientArea) {
     const std::vector<ControlRow> rows = ConsoleControlRows();
     std::vector<QWidget*> panels;
     for (const ControlRow& row : rows) {
+        // Texts with words are shown translated; numbers (students, sources, the monitor's) stay.
+        if (std::any_of(row.text.begin(), row.text.end(), [](char c) { return std::isalpha(c); }))
+            translatedRows_.push_back(row);
         if (controls_.contains(QString::fromStdString(row.name)) ||
             pictures_.contains(QString::fromStdString(row.name)))
             qFatal("TProgram: %s is in the tables twice", row.name.c_str());
@@ -264,7 +299,7 @@ void TProgram::AddPicture(const ControlRow& row, QWidget* parent) {
     ConsolePicture& picture = pictureStore_.emplace_back();
     picture.name = QString::fromStdString(row.name);
     picture.role = row.picture;
-    picture.hint = QString::fromStdString(row.text);
+    picture.hint = ShownText(row);
     picture.clickKey = row.key;
     picture.shown = row.shown;
     const QRect rect(Origin(panel) + row.at, PictureSize(row.picture));
@@ -295,7 +330,7 @@ QWidget* TProgram::CreateControl(const ControlRow& row, QWidget* parent) {
         auto* label = new ConsoleLabel(parent);
         label->setFont(LabelFont(row.style));
         label->SetTextColour(LabelColour(row.style));
-        label->setText(QString::fromStdString(row.text));
+        label->setText(ShownText(row));
         // Sized to its caption.
         label->adjustSize();
         return label;
@@ -304,7 +339,7 @@ QWidget* TProgram::CreateControl(const ControlRow& row, QWidget* parent) {
         const ConsoleKey* key = FindConsoleKey(row.key);
         if (!key)
             qFatal("TProgram: key %s sends %d, which is not in the key table", row.name.c_str(), row.key);
-        auto* button = new ConsoleKeyButton(*key, QString::fromStdString(row.text), row.hintShown, parent);
+        auto* button = new ConsoleKeyButton(*key, ShownText(row), row.hintShown, parent);
         button->resize(row.size);
         connect(button, &QAbstractButton::clicked, this, [this, key] { SendKey(key->command); });
         return button;

@@ -2,6 +2,7 @@
 // the main menu and the status bar. Built from the control tables; drawn from the state image.
 #pragma once
 
+#include "console/ConsoleLayout.h"
 #include "console/ConsolePicture.h"
 #include "console/PictureCatalogue.h"
 #include "protocol/StatusFrame.h"
@@ -105,10 +106,12 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenu();
+    void RetranslateUi();
     void BuildStatusBar();
     void BuildControls(QWidget* clientArea);
     QWidget* CreateControl(const ControlRow& row, QWidget* parent);
@@ -142,6 +145,9 @@ private:
     QHash<QString, ConsolePicture*> pictures_;
     std::vector<PicturePlace*> changedPlaces_;
     std::array<StatusPanel*, 3> statusPanels_{};
+    QMenu* mainMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    std::vector<ControlRow> translatedRows_;
     QAction* connectAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* aboutAction_ = nullptr;

@@ -10,10 +10,6 @@ namespace sorvan {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ClassCsv", text);
-}
-
 struct Line {
     int number;
     QByteArray bytes;
@@ -159,14 +155,14 @@ ClassFileRead ReadClassCsv(const QByteArray& bytes) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int number = lines[i].number;
         if (!texts[i]) {
-            read.problems.push_back({number, Tr("the text is not UTF-8")});
+            read.problems.push_back({number, QCoreApplication::translate("ClassCsv", "the text is not UTF-8")});
             continue;
         }
         if (texts[i]->trimmed().isEmpty())
             continue;
         const auto fields = SplitFields(*texts[i], separator);
         if (!fields) {
-            read.problems.push_back({number, Tr("a quotation mark is not closed")});
+            read.problems.push_back({number, QCoreApplication::translate("ClassCsv", "a quotation mark is not closed")});
             continue;
         }
         rows.push_back({number, *fields});
@@ -195,27 +191,27 @@ ClassFileRead ReadClassCsv(const QByteArray& bytes) {
         if (seatMode) {
             const auto number = SeatNumber(row.fields.first());
             if (!number) {
-                read.problems.push_back({row.line, Tr("the line has no seat number")});
+                read.problems.push_back({row.line, QCoreApplication::translate("ClassCsv", "the line has no seat number")});
                 continue;
             }
             seat = *number;
             name = JoinName(row.fields.mid(1));
             if (seat < 1 || seat > SeatCount) {
-                read.problems.push_back({row.line, Tr("seat %1 is not between 1 and 24").arg(seat)});
+                read.problems.push_back({row.line, QCoreApplication::translate("ClassCsv", "seat %1 is not between 1 and 24").arg(seat)});
                 continue;
             }
         } else {
             seat = nextSeat++;
             name = JoinName(row.fields);
             if (seat > SeatCount) {
-                read.problems.push_back({row.line, Tr("the class has only 24 seats")});
+                read.problems.push_back({row.line, QCoreApplication::translate("ClassCsv", "the class has only 24 seats")});
                 continue;
             }
         }
         auto& taken = seatLine[std::size_t(seat - 1)];
         if (taken) {
             read.problems.push_back(
-                {row.line, Tr("seat %1 was given already on line %2").arg(seat).arg(taken)});
+                {row.line, QCoreApplication::translate("ClassCsv", "seat %1 was given already on line %2").arg(seat).arg(taken)});
             continue;
         }
         taken = row.line;

@@ -17,9 +17,6 @@ namespace {
 constexpr qint64 MaxClassFileSize = 1 << 20;
 const QString Suffix = QStringLiteral(".csv");
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ClassStore", text);
-}
 
 } // namespace
 
@@ -59,9 +56,9 @@ std::optional<ClassList> ClassStore::Load(const QString& name,
 
 std::optional<QString> ClassStore::Save(const ClassList& list) const {
     if (list.name.trimmed().isEmpty())
-        return Tr("A class needs a name.");
+        return QCoreApplication::translate("ClassStore", "A class needs a name.");
     if (!QDir().mkpath(folder_))
-        return Tr("The folder %1 cannot be made.").arg(folder_);
+        return QCoreApplication::translate("ClassStore", "The folder %1 cannot be made.").arg(folder_);
     QSaveFile file(folder_ + u'/' + FileNameOf(list.name));
     if (!file.open(QIODevice::WriteOnly) || file.write(WriteClassCsv(list)) < 0 || !file.commit())
         return file.errorString();

@@ -21,9 +21,6 @@ namespace {
 constexpr qint64 MaxSetupFileSize = 64 * 1024;
 const QString Suffix = QStringLiteral(".setup");
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("SetupFile", text);
-}
 
 struct Token {
     const char* text;
@@ -118,12 +115,12 @@ Setup ReadSetupText(const QByteArray& bytes, QStringList* problems) {
     Setup setup;
     const auto problem = [problems](int line, const QString& what) {
         if (problems)
-            *problems << Tr("line %1: %2").arg(line).arg(what);
+            *problems << QCoreApplication::translate("SetupFile", "line %1: %2").arg(line).arg(what);
     };
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
-        problem(1, Tr("the text is not UTF-8"));
+        problem(1, QCoreApplication::translate("SetupFile", "the text is not UTF-8"));
         return setup;
     }
     if (text.startsWith(QChar(0xFEFF)))
@@ -138,14 +135,14 @@ Setup ReadSetupText(const QByteArray& bytes, QStringList* problems) {
         const QString key = line.left(eq).trimmed();
         const QString value = eq < 0 ? QString() : line.mid(eq + 1).trimmed();
         if (eq < 0) {
-            problem(number, Tr("\"%1\" is not of the form name=value").arg(line));
+            problem(number, QCoreApplication::translate("SetupFile", "\"%1\" is not of the form name=value").arg(line));
         } else if (key == u"Name") {
             setup.name = value.toStdString();
         } else if (key == u"On" || key == u"Off") {
             for (const QString& item : value.split(u',', Qt::SkipEmptyParts)) {
                 const int flag = SwitchFlag(item.trimmed());
                 if (flag < 0)
-                    problem(number, Tr("\"%1\" is not a function of the console").arg(item.trimmed()));
+                    problem(number, QCoreApplication::translate("SetupFile", "\"%1\" is not a function of the console").arg(item.trimmed()));
                 else
                     setup.wanted[std::size_t(flag)] = key == u"On";
             }
@@ -155,11 +152,13 @@ Setup ReadSetupText(const QByteArray& bytes, QStringList* problems) {
             if (flag < 0)
                 problem(
                     number,
-                    Tr("\"%1\" is not a %2").arg(value, key == u"Player" ? Tr("player") : Tr("recorder")));
+                    QCoreApplication::translate("SetupFile", "\"%1\" is not a %2")
+                        .arg(value, key == u"Player" ? QCoreApplication::translate("SetupFile", "player")
+                                                     : QCoreApplication::translate("SetupFile", "recorder")));
             else
                 setup.wanted[std::size_t(flag)] = true;
         } else {
-            problem(number, Tr("\"%1\" is not known").arg(key));
+            problem(number, QCoreApplication::translate("SetupFile", "\"%1\" is not known").arg(key));
         }
     }
     return setup;
@@ -191,9 +190,9 @@ std::optional<Setup> SetupStore::Load(const QString& name, QStringList* problems
 std::optional<QString> SetupStore::Save(const Setup& setup) const {
     const QString name = QString::fromStdString(setup.name).simplified();
     if (name.isEmpty())
-        return Tr("A set-up needs a name.");
+        return QCoreApplication::translate("SetupFile", "A set-up needs a name.");
     if (!QDir().mkpath(folder_))
-        return Tr("The folder %1 cannot be made.").arg(folder_);
+        return QCoreApplication::translate("SetupFile", "The folder %1 cannot be made.").arg(folder_);
     QSaveFile file(folder_ + u'/' + FileNameOfTitle(name, Suffix));
     if (!file.open(QIODevice::WriteOnly) || file.write(WriteSetupText(setup)) < 0 || !file.commit())
         return file.errorString();

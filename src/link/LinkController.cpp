@@ -6,6 +6,7 @@
 #include "link/Tick.h"
 #include "protocol/KeyTable.h"
 
+#include <QCoreApplication>
 #include <QSemaphore>
 #include <algorithm>
 #include <sys/stat.h>
@@ -142,7 +143,9 @@ LinkController::~LinkController() {
 // ---- texts ----------------------------------------------------------------------------------------------
 
 QString LinkController::Report(const QString& port, LinkReport report) {
-    return port + Text(ReportSuffix(report));
+    // Only the state is translated; the port name and the arrow keep their form. The suffixes are the
+    // table's literals, so each view ends where its text does.
+    return port + QCoreApplication::translate("LinkController", ReportSuffix(report).data());
 }
 
 void LinkController::ToView(std::function<void(LinkView&)> call) {
@@ -414,14 +417,16 @@ void LinkController::ConnectJob(std::stop_token token, QString port, bool search
     const bool found = TestPort(token, port, refused) || (search && SearchPorts(token, refused));
     if (found)
         return;
-    ToView([remembered = RememberedPort(), refused](LinkView& view) { view.ShowPortProblems(remembered, refused); });
+    ToView([remembered = RememberedPort(), refused](LinkView& view) {
+        view.ShowPortProblems(remembered, refused);
+    });
     OnPort(token, [](PortSession& s) { s.MarkDown(); });
 }
 
 bool LinkController::SearchPorts(std::stop_token token, std::vector<RefusedPort>& refused) {
     const auto entries = ListSerialPorts();
     if (!entries) {
-        LogStatus(QStringLiteral("Error:No active ports!!!"));
+        LogStatus(QCoreApplication::translate("LinkController", "Error:No active ports!!!"));
         SetPort(RememberedPort());
         return false;
     }

@@ -1,5 +1,7 @@
 #include "link/LinkTransitions.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <utility>
 
@@ -21,17 +23,18 @@ TLinkState NextLinkState(TLinkState from, LinkEvent event) {
     return from;
 }
 
+// English; the status texts show them in the language in use (LinkController::Report).
 std::string_view ReportSuffix(LinkReport report) {
     static constexpr std::array<std::pair<LinkReport, std::string_view>, 9> suffixes{{
-        {LinkReport::Error, " -> error"},
-        {LinkReport::OpenError, " -> open error"},
-        {LinkReport::ClosedError, " -> closed error"},
-        {LinkReport::Opening, " -> opening"},
-        {LinkReport::Failed, " -> failed"},
-        {LinkReport::ConnectedAndTested, " -> connected and tested"},
-        {LinkReport::Testing, " -> testing"},
-        {LinkReport::NotSupported, " -> not supported"},
-        {LinkReport::Connected, " -> connected"},
+        {LinkReport::Error, QT_TRANSLATE_NOOP("LinkController", " -> error")},
+        {LinkReport::OpenError, QT_TRANSLATE_NOOP("LinkController", " -> open error")},
+        {LinkReport::ClosedError, QT_TRANSLATE_NOOP("LinkController", " -> closed error")},
+        {LinkReport::Opening, QT_TRANSLATE_NOOP("LinkController", " -> opening")},
+        {LinkReport::Failed, QT_TRANSLATE_NOOP("LinkController", " -> failed")},
+        {LinkReport::ConnectedAndTested, QT_TRANSLATE_NOOP("LinkController", " -> connected and tested")},
+        {LinkReport::Testing, QT_TRANSLATE_NOOP("LinkController", " -> testing")},
+        {LinkReport::NotSupported, QT_TRANSLATE_NOOP("LinkController", " -> not supported")},
+        {LinkReport::Connected, QT_TRANSLATE_NOOP("LinkController", " -> connected")},
     }};
     for (const auto& [which, suffix] : suffixes)
         if (which == report)

@@ -14,51 +14,63 @@ namespace sorvan {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PortRefusal", text);
-}
-
 QString NotPermittedSentence(const QString& names, const RefusedPort& port) {
     if (port.group.isEmpty())
-        return tr("You may not use %1: ask for access to it, then log in again.").arg(names);
+        return QCoreApplication::translate("PortRefusal",
+                                           "You may not use %1: ask for access to it, then log in again.")
+            .arg(names);
     switch (port.membership) {
     case GroupMembership::NotThisLogin:
-        return tr("You may not use %1 yet: your account joined the group '%2' after you logged in. Log out "
-                  "and in again.")
+        return QCoreApplication::translate(
+                   "PortRefusal",
+                   "You may not use %1 yet: your account joined the group '%2' after you logged in. Log out "
+                   "and in again.")
             .arg(names, port.group);
     case GroupMembership::Member:
-        return tr("You may not use %1, although you are in its group '%2': ask for the device's permissions "
-                  "to be checked.")
+        return QCoreApplication::translate(
+                   "PortRefusal",
+                   "You may not use %1, although you are in its group '%2': ask for the device's permissions "
+                   "to be checked.")
             .arg(names, port.group);
     case GroupMembership::Unknown:
     case GroupMembership::NotMember:
         break;
     }
-    return tr("You may not use %1: ask for your account to be added to the group '%2', then log in again.")
+    return QCoreApplication::translate(
+               "PortRefusal",
+               "You may not use %1: ask for your account to be added to the group '%2', then log in again.")
         .arg(names, port.group);
 }
 
 QString InUseSentence(const QString& names, const RefusedPort& port) {
     if (port.lockIsOurs)
-        return tr("Sorvan is already running and uses %1: use that window, or close it and connect again.")
+        return QCoreApplication::translate(
+                   "PortRefusal",
+                   "Sorvan is already running and uses %1: use that window, or close it and connect again.")
             .arg(names);
     if (!port.lockProgram.isEmpty() && port.lockPid > 0)
-        return tr("%1 is in use by %2 (process %3): close that program, then connect again.")
+        return QCoreApplication::translate(
+                   "PortRefusal", "%1 is in use by %2 (process %3): close that program, then connect again.")
             .arg(names, port.lockProgram, QString::number(port.lockPid));
     if (port.lockPid > 0)
-        return tr("%1 is in use by process %2: close that program, then connect again.")
+        return QCoreApplication::translate(
+                   "PortRefusal", "%1 is in use by process %2: close that program, then connect again.")
             .arg(names, QString::number(port.lockPid));
     if (!port.lockFile.isEmpty())
-        return tr("%1 is in use by another program or was left locked (%2): close that program; if none "
-                  "runs, ask for the lock file to be deleted.")
+        return QCoreApplication::translate(
+                   "PortRefusal",
+                   "%1 is in use by another program or was left locked (%2): close that program; if none "
+                   "runs, ask for the lock file to be deleted.")
             .arg(names, port.lockFile);
-    return tr("%1 is in use by another program: close it, then connect again.").arg(names);
+    return QCoreApplication::translate("PortRefusal",
+                                       "%1 is in use by another program: close it, then connect again.")
+        .arg(names);
 }
 
 QString Sentence(const QString& names, const RefusedPort& port) {
     switch (port.why) {
     case PortRefusal::NotThere:
-        return tr("%1 is not there (unplugged?).").arg(names);
+        return QCoreApplication::translate("PortRefusal", "%1 is not there (unplugged?).").arg(names);
     case PortRefusal::NotPermitted:
         return NotPermittedSentence(names, port);
     case PortRefusal::InUse:

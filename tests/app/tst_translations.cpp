@@ -1,0 +1,314 @@
+// The shipped translations: complete and sound files, each language reaching every window, switching at
+// once, the teacher's choice remembered, and English for a language the program does not speak.
+#include "FakeLinkControl.h"
+#include "app/AboutDialog.h"
+#include "app/ComSettingsDialog.h"
+#include "app/CommandLine.h"
+#include "app/ErrorDialog.h"
+#include "app/Language.h"
+#include "app/LanguageMenu.h"
+#include "app/Settings.h"
+#include "console/LinkDownVeil.h"
+#include "console/TProgram.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using namespace sorvan;
+
+namespace {
+
+struct Message {
+    QString context, source, translation, type;
+    bool numerus = false;   // a text with a count: one form per plural of the language
+    bool emptyForm = false; // one of those forms is empty
+};
+
+// Every message of a .ts file, or a failure text.
+std::vector<Message> ReadTs(const QString& path, QString& failure) {
+    std::vector<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failure = path + QStringLiteral(": cannot be read");
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            messages.push_back({context, {}, {}, {}});
+            messages.back().numerus =
+                xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("source")) {
+            messages.back().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            messages.back().type = xml.attributes().value(QLatin1String("type")).toString();
+            if (!messages.back().numerus)
+                messages.back().translation = xml.readElementText();
+        } else if (xml.name() == QLatin1String("numerusform")) {
+            const QString form = xml.readElementText();
+            messages.back().emptyForm = messages.back().emptyForm || form.isEmpty();
+            messages.back().translation += form;
+        }
+    }
+    if (xml.hasError())
+        failure = path + QStringLiteral(": ") + xml.errorString();
+    return messages;
+}
+
+QSet<QString> Placeholders(const QString& text) {
+    QSet<QString> found;
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    for (const QRegularExpressionMatch& m : placeholder.globalMatch(text))
+        found.insert(m.captured());
+    return found;
+}
+
+// A menu item's accelerator: one "&" that is not "&&".
+bool HasAccelerator(const QString& text) {
+    return text.contains(QRegularExpression(QStringLiteral("&[^&]")));
+}
+
+const QStringList ShippedLanguages{"de", "fr", "es", "it"};
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(LanguageFile());
+    }
+    void cleanup() { QFile::remove(LanguageFile()); }
+
+    void tsFilesComplete_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : ShippedLanguages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    // No unfinished, vanished or obsolete entry; each translation keeps the source's placeholders, its
+    // menu accelerator and the arrow of a status text.
+    void tsFilesComplete() {
+        QFETCH(QString, language);
+        QString failure;
+        const auto messages =
+            ReadTs(QDir(SORVAN_TRANSLATIONS_DIR).filePath("sorvan_" + language + ".ts"), failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(messages.size() > 50);
+        // Every language has every text of the German file (the lead's lupdate run writes all four).
+        QString germanFailure;
+        const auto german =
+            ReadTs(QDir(SORVAN_TRANSLATIONS_DIR).filePath(QStringLiteral("sorvan_de.ts")), germanFailure);
+        QCOMPARE(messages.size(), german.size());
+        for (const Message& m : messages) {
+            const QString where = m.context + QStringLiteral(" / ") + m.source;
+            QVERIFY2(m.type.isEmpty(), qPrintable(where + QStringLiteral(": ") + m.type));
+            QVERIFY2(!m.translation.isEmpty() && !m.emptyForm, qPrintable(where + QStringLiteral(": empty")));
+            QVERIFY2(Placeholders(m.translation) == Placeholders(m.source), qPrintable(where));
+            QVERIFY2(HasAccelerator(m.translation) == HasAccelerator(m.source), qPrintable(where));
+            if (m.source.startsWith(QLatin1String(" -> ")))
+                QVERIFY2(m.translation.startsWith(QLatin1String(" -> ")), qPrintable(where));
+        }
+    }
+
+    void eachWindowTranslated_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("connect");    // console menu
+        QTest::addColumn<QString>("tapePlayer"); // a console key's hint
+        QTest::addColumn<QString>("portDialog"); // "Set Ports"
+        QTest::addColumn<QString>("error");      // "Error COM Port"
+        QTest::addColumn<QString>("about");      // "About.."
+        QTest::addColumn<QString>("veil");
+        QTest::newRow("English") << "en"
+                                 << "&Connect"
+                                 << "Tape Player 1"
+                                 << "Set Ports"
+                                 << "Error COM Port"
+                                 << "About.."
+                                 << "No connection to the control unit";
+        QTest::newRow("German") << "de"
+                                << "&Verbinden"
+                                << "Kassettenspieler 1"
+                                << "Ports einstellen"
+                                << "COM-Port-Fehler" << QString::fromUtf8("Über..")
+                                << QString::fromUtf8("Keine Verbindung zum Steuergerät");
+        QTest::newRow("French") << "fr"
+                                << "&Connecter"
+                                << "Lecteur cassette 1"
+                                << "Choix du port"
+                                << "Erreur du port COM" << QString::fromUtf8("À propos..")
+                                << QString::fromUtf8("Pas de connexion avec l'unité de commande");
+        QTest::newRow("Spanish") << "es"
+                                 << "&Conectar"
+                                 << "Reproductor de casete 1"
+                                 << "Elegir puerto"
+                                 << "Error del puerto COM"
+                                 << "Acerca de.."
+                                 << QString::fromUtf8("Sin conexión con la unidad de control");
+        QTest::newRow("Italian") << "it"
+                                 << "&Connetti"
+                                 << "Lettore cassette 1"
+                                 << "Scelta della porta"
+                                 << "Errore porta COM"
+                                 << "Informazioni.."
+                                 << QString::fromUtf8("Nessun collegamento con l'unità di controllo");
+        // A language the program does not speak shows the English texts.
+        QTest::newRow("Japanese") << "ja"
+                                  << "&Connect"
+                                  << "Tape Player 1"
+                                  << "Set Ports"
+                                  << "Error COM Port"
+                                  << "About.."
+                                  << "No connection to the control unit";
+    }
+    // Windows made in English take the language at once, and go back to exactly the English texts.
+    void eachWindowTranslated() {
+        QFETCH(QString, language);
+        QFETCH(QString, connect);
+        QFETCH(QString, tapePlayer);
+        QFETCH(QString, portDialog);
+        QFETCH(QString, error);
+        QFETCH(QString, about);
+        QFETCH(QString, veil);
+        FakeLinkControl link;
+        TProgram program(link);
+        T_ComSettings ports(link);
+        TError errorDialog(false, {}, link);
+        TAbout aboutDialog(nullptr, [](const QUrl&) {});
+        auto* key = program.findChild<QAbstractButton*>(QStringLiteral("Key_Play_Tape1"));
+        QVERIFY(key);
+        {
+            Translations translations;
+            translations.Use(language);
+            QTRY_COMPARE(program.ConnectAction()->text(), connect);
+            QCOMPARE(key->toolTip(), tapePlayer);
+            QCOMPARE(key->accessibleName(), tapePlayer);
+            QTRY_COMPARE(ports.windowTitle(), portDialog);
+            QTRY_COMPARE(errorDialog.Label2->text(), error);
+            QTRY_COMPARE(aboutDialog.windowTitle(), about);
+            QCOMPARE(LinkDownVeil::Message(), veil);
+        }
+        // The translators go with the object: English again, as designed.
+        QTRY_COMPARE(program.ConnectAction()->text(), QStringLiteral("&Connect"));
+        QCOMPARE(key->toolTip(), QStringLiteral("Tape Player 1"));
+        QTRY_COMPARE(errorDialog.Label2->text(), QStringLiteral("Error COM Port"));
+        QCOMPARE(errorDialog.Label2->font().pixelSize(), 23);
+        QCOMPARE(errorDialog.windowTitle(), QStringLiteral("Error COM"));
+        QCOMPARE(ports.windowTitle(), QStringLiteral("Set Ports"));
+        QCOMPARE(LinkDownVeil::Message(), QStringLiteral("No connection to the control unit"));
+    }
+
+    // Numbers on the console are no words: a language change leaves the students' numbers and the route
+    // monitor's figures alone, and puts the student's number into the translated hint, the class's
+    // name still after it.
+    void numbersStay() {
+        FakeLinkControl link;
+        TProgram program(link);
+        program.ApplyStatusFrame(
+            "L0=60;L1=00;L2=00;L3=00;L4=29;L5=88;"); // pair mode, student 6 and the microphone
+        auto* number =
+            qobject_cast<QLabel*>(program.Control(QStringLiteral("Number_Student_for_speek_Teacher")));
+        QVERIFY(number);
+        const QString shown = number->text();
+        std::array<QString, 24> seats;
+        seats[6] = QStringLiteral("Anna");
+        program.SetSeatNames(seats);
+        Translations translations;
+        translations.Use(QStringLiteral("de"));
+        QTRY_COMPARE(qobject_cast<QLabel*>(program.Control(QStringLiteral("Teatcher")))->text(),
+                     QStringLiteral("Lehrer"));
+        QCOMPARE(number->text(), shown);
+        QCOMPARE(qobject_cast<QLabel*>(program.Control(QStringLiteral("S7")))->text(), QStringLiteral("7"));
+        QCOMPARE(program.findChild<QAbstractButton*>(QStringLiteral("Key_S7"))->toolTip(),
+                 QString::fromUtf8("Schüler 7, Anna"));
+    }
+
+    // Texts made outside the windows: the command line's help and complaints, the veil's advice, the
+    // settings' status line. The parts that are no words (options, the reason handed in) stay as they are.
+    void textsOutsideWindowsTranslated() {
+        Translations translations;
+        translations.Use(QStringLiteral("de"));
+        QVERIFY(ParseCommandLine({QStringLiteral("-h")})
+                    .output.startsWith(QStringLiteral("Aufruf: sorvan [-d] [--port PORT]\n")));
+        QVERIFY(ParseCommandLine({QStringLiteral("x")})
+                    .error.endsWith(QStringLiteral("Mehr dazu mit 'sorvan --help'.\n")));
+        QVERIFY(LinkDownVeil::Advice().startsWith(QString::fromUtf8("Schalten Sie das Steuergerät ein")));
+        QCOMPARE(IniWriteErrorLine(QStringLiteral("why")),
+                 QStringLiteral("Die Einstellungsdatei kann nicht geschrieben werden: why"));
+    }
+
+    void languageForLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German, Austria") << "de_AT"
+                                         << "de";
+        QTest::newRow("French, Canada") << "fr_CA"
+                                        << "fr";
+        QTest::newRow("Spanish, Mexico") << "es_MX"
+                                         << "es";
+        QTest::newRow("Italian, Switzerland") << "it_CH"
+                                              << "it";
+        QTest::newRow("English, UK") << "en_GB"
+                                     << "en";
+        QTest::newRow("Japanese") << "ja_JP"
+                                  << "en";
+        QTest::newRow("C") << "C"
+                           << "en";
+    }
+    void languageForLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        QCOMPARE(LanguageForLocale(QLocale(locale)), language);
+    }
+
+    // The menu switches at once and remembers the choice for the user; "System Language" forgets it.
+    void menuChoiceRemembered() {
+        Translations translations;
+        LanguageMenu menu(translations);
+        QVERIFY(menu.Item(QString())->isChecked()); // nothing chosen yet: the system's language
+        menu.Item(QStringLiteral("it"))->trigger();
+        QCOMPARE(translations.Current(), QStringLiteral("it"));
+        QCOMPARE(StoredLanguage(), QStringLiteral("it"));
+        QTRY_COMPARE(menu.title(), QStringLiteral("&Lingua"));
+        Translations nextRun;
+        QCOMPARE(nextRun.UseChosenOrSystem(), QStringLiteral("it"));
+        LanguageMenu nextMenu(nextRun);
+        QVERIFY(nextMenu.Item(QStringLiteral("it"))->isChecked());
+        menu.Item(QString())->trigger();
+        QCOMPARE(StoredLanguage(), QString());
+        QCOMPARE(translations.Current(), LanguageForLocale(QLocale::system()));
+    }
+
+    // A file that names no language of ours (edited by hand, or from a later version) is no choice.
+    void unknownStoredLanguage() {
+        StoreLanguage(QStringLiteral("xx"));
+        QCOMPARE(StoredLanguage(), QString());
+        Translations translations;
+        QCOMPARE(translations.UseChosenOrSystem(), LanguageForLocale(QLocale::system()));
+    }
+
+    // Qt's own texts come from Qt's translations.
+    void qtTextsTranslated() {
+        Translations translations;
+        translations.Use(QStringLiteral("de"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -1,0 +1,778 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ClassCsv</name>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>der Text ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>a quotation mark is not closed</source>
+        <translation>ein Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>the line has no seat number</source>
+        <translation>die Zeile hat keine Platznummer</translation>
+    </message>
+    <message>
+        <source>seat %1 is not between 1 and 24</source>
+        <translation>Platz %1 liegt nicht zwischen 1 und 24</translation>
+    </message>
+    <message>
+        <source>the class has only 24 seats</source>
+        <translation>die Klasse hat nur 24 Plätze</translation>
+    </message>
+    <message>
+        <source>seat %1 was given already on line %2</source>
+        <translation>Platz %1 wurde schon in Zeile %2 vergeben</translation>
+    </message>
+</context>
+<context>
+    <name>ClassStore</name>
+    <message>
+        <source>A class needs a name.</source>
+        <translation>Eine Klasse braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: sorvan [-d] [--port PORT]
+The teacher&apos;s console of a language laboratory. It finds the laboratory&apos;s control unit on a
+serial port by itself and shows the unit&apos;s keys and lamps.
+
+  -d, /d         debug option: the traffic in the status bar; Connect opens the port dialog
+  --port PORT    try this port first in this run (a device such as ttyUSB0, or a path);
+                 it is remembered when the unit answers there
+  -h, --help     show this text and exit
+  -v, --version  show the version and exit
+
+The port in use is remembered in sorvan.ini beside the program when that file exists or its
+folder may be written; otherwise in $XDG_CONFIG_HOME/sorvan/sorvan.ini (~/.config), which
+starts from an administrator&apos;s $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) when present.
+</source>
+        <translation>Aufruf: sorvan [-d] [--port PORT]
+Das Lehrerpult eines Sprachlabors. Es findet das Steuergerät des Labors selbst an einem
+seriellen Port und zeigt dessen Tasten und Lampen.
+
+  -d, /d         Debug-Option: der Datenverkehr in der Statusleiste; Verbinden öffnet den Port-Dialog
+  --port PORT    diesen Port in diesem Lauf zuerst versuchen (ein Gerät wie ttyUSB0 oder ein Pfad);
+                 er wird gespeichert, wenn das Gerät dort antwortet
+  -h, --help     diesen Text zeigen und beenden
+  -v, --version  die Version zeigen und beenden
+
+Der benutzte Port wird in sorvan.ini neben dem Programm gespeichert, wenn diese Datei existiert oder
+ihr Ordner beschreibbar ist; sonst in $XDG_CONFIG_HOME/sorvan/sorvan.ini (~/.config), die mit der
+Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) beginnt, wenn es sie gibt.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;sorvan --help&apos; for more information.</source>
+        <translation>Mehr dazu mit &apos;sorvan --help&apos;.</translation>
+    </message>
+    <message>
+        <source>The port to try first.</source>
+        <translation>Der Port, der zuerst versucht wird.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--port is given more than once.</source>
+        <translation>--port ist mehr als einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>--port needs a port name.</source>
+        <translation>--port braucht einen Portnamen.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the value cannot stand on one line of the file</source>
+        <translation>der Wert passt nicht in eine Zeile der Datei</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Systemsprache</translation>
+    </message>
+</context>
+<context>
+    <name>LinkController</name>
+    <message>
+        <source> -&gt; error</source>
+        <translation> -&gt; Fehler</translation>
+    </message>
+    <message>
+        <source> -&gt; closed error</source>
+        <translation> -&gt; Fehler beim Schließen</translation>
+    </message>
+    <message>
+        <source> -&gt; opening</source>
+        <translation> -&gt; wird geöffnet</translation>
+    </message>
+    <message>
+        <source> -&gt; open error</source>
+        <translation> -&gt; Fehler beim Öffnen</translation>
+    </message>
+    <message>
+        <source> -&gt; connected and tested</source>
+        <translation> -&gt; verbunden und geprüft</translation>
+    </message>
+    <message>
+        <source> -&gt; failed</source>
+        <translation> -&gt; fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Error:No active ports!!!</source>
+        <translation>Fehler: keine aktiven Ports!</translation>
+    </message>
+    <message>
+        <source> -&gt; not supported</source>
+        <translation> -&gt; nicht unterstützt</translation>
+    </message>
+    <message>
+        <source> -&gt; testing</source>
+        <translation> -&gt; wird geprüft</translation>
+    </message>
+    <message>
+        <source> -&gt; connected</source>
+        <translation> -&gt; verbunden</translation>
+    </message>
+</context>
+<context>
+    <name>LinkDownVeil</name>
+    <message>
+        <source>No connection to the control unit</source>
+        <translation>Keine Verbindung zum Steuergerät</translation>
+    </message>
+    <message>
+        <source>Switch the control unit on and check its cable. Sorvan reconnects by itself.</source>
+        <translation>Schalten Sie das Steuergerät ein und prüfen Sie sein Kabel. Sorvan verbindet sich von selbst wieder.</translation>
+    </message>
+</context>
+<context>
+    <name>MainCaption</name>
+    <message>
+        <source>debug option</source>
+        <translation>Debug-Option</translation>
+    </message>
+</context>
+<context>
+    <name>PortRefusal</name>
+    <message>
+        <source>%1 is in use by another program or was left locked (%2): close that program; if none runs, ask for the lock file to be deleted.</source>
+        <translation>%1 wird von einem anderen Programm benutzt oder blieb gesperrt (%2): Schließen Sie dieses Programm; läuft keines, bitten Sie darum, die Sperrdatei zu löschen.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: close it, then connect again.</source>
+        <translation>%1 wird von einem anderen Programm benutzt: Schließen Sie es und verbinden Sie dann neu.</translation>
+    </message>
+    <message>
+        <source>You may not use %1: ask for your account to be added to the group &apos;%2&apos;, then log in again.</source>
+        <translation>Sie dürfen %1 nicht benutzen: Bitten Sie darum, Ihr Konto in die Gruppe &apos;%2&apos; aufzunehmen, und melden Sie sich dann neu an.</translation>
+    </message>
+    <message>
+        <source>You may not use %1: ask for access to it, then log in again.</source>
+        <translation>Sie dürfen %1 nicht benutzen: Bitten Sie um Zugriff darauf und melden Sie sich dann neu an.</translation>
+    </message>
+    <message>
+        <source>You may not use %1 yet: your account joined the group &apos;%2&apos; after you logged in. Log out and in again.</source>
+        <translation>Sie dürfen %1 noch nicht benutzen: Ihr Konto kam nach Ihrer Anmeldung in die Gruppe &apos;%2&apos;. Melden Sie sich ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>You may not use %1, although you are in its group &apos;%2&apos;: ask for the device&apos;s permissions to be checked.</source>
+        <translation>Sie dürfen %1 nicht benutzen, obwohl Sie in seiner Gruppe &apos;%2&apos; sind: Bitten Sie darum, die Rechte des Geräts zu prüfen.</translation>
+    </message>
+    <message>
+        <source>Sorvan is already running and uses %1: use that window, or close it and connect again.</source>
+        <translation>Sorvan läuft schon und benutzt %1: Nehmen Sie dieses Fenster oder schließen Sie es und verbinden Sie neu.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2 (process %3): close that program, then connect again.</source>
+        <translation>%1 wird von %2 benutzt (Prozess %3): Schließen Sie dieses Programm und verbinden Sie dann neu.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by process %2: close that program, then connect again.</source>
+        <translation>%1 wird von Prozess %2 benutzt: Schließen Sie dieses Programm und verbinden Sie dann neu.</translation>
+    </message>
+    <message>
+        <source>%1 is not there (unplugged?).</source>
+        <translation>%1 ist nicht da (ausgesteckt?).</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>es ist eine Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>die Datei ist größer als %1 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Read Error</source>
+        <translation>Lesefehler</translation>
+    </message>
+    <message>
+        <source>Ini File Read Error</source>
+        <translation>Die Einstellungsdatei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Ini File Write Error</source>
+        <translation>Die Einstellungsdatei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1: the port in use, %2, could not be saved in %3.</source>
+        <translation>%1: Der benutzte Port, %2, konnte nicht in %3 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupFile</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>der Text ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not of the form name=value</source>
+        <translation>„%1“ hat nicht die Form Name=Wert</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a function of the console</source>
+        <translation>„%1“ ist keine Funktion des Pults</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a %2</source>
+        <translation>„%1“ ist kein %2</translation>
+    </message>
+    <message>
+        <source>player</source>
+        <translation>Abspielgerät</translation>
+    </message>
+    <message>
+        <source>recorder</source>
+        <translation>Aufnahmegerät</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not known</source>
+        <translation>„%1“ ist unbekannt</translation>
+    </message>
+    <message>
+        <source>A set-up needs a name.</source>
+        <translation>Eine Voreinstellung braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SorvanApplication</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TProgram</name>
+    <message>
+        <source>Student %1</source>
+        <translation>Schüler %1</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Set Group All</source>
+        <translation>Ganze Klasse</translation>
+    </message>
+    <message>
+        <source>G1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>Set Group G1</source>
+        <translation>Gruppe G1</translation>
+    </message>
+    <message>
+        <source>G2</source>
+        <translation>G2</translation>
+    </message>
+    <message>
+        <source>Set Group G2</source>
+        <translation>Gruppe G2</translation>
+    </message>
+    <message>
+        <source>MEDIA REC</source>
+        <translation>AUFNAHME</translation>
+    </message>
+    <message>
+        <source>PC Recorder</source>
+        <translation>PC-Aufnahme</translation>
+    </message>
+    <message>
+        <source>Tape Recorder 2</source>
+        <translation>Kassettenrecorder 2</translation>
+    </message>
+    <message>
+        <source>Tape Recorder 1</source>
+        <translation>Kassettenrecorder 1</translation>
+    </message>
+    <message>
+        <source>ON/OFF Selected Recorder</source>
+        <translation>Gewähltes Aufnahmegerät ein/aus</translation>
+    </message>
+    <message>
+        <source>MEDIA PLAY</source>
+        <translation>WIEDERGABE</translation>
+    </message>
+    <message>
+        <source>PC Player</source>
+        <translation>PC-Wiedergabe</translation>
+    </message>
+    <message>
+        <source>CD Player</source>
+        <translation>CD-Spieler</translation>
+    </message>
+    <message>
+        <source>TV/Video Player</source>
+        <translation>Fernseher/Video</translation>
+    </message>
+    <message>
+        <source>Tape Player 2</source>
+        <translation>Kassettenspieler 2</translation>
+    </message>
+    <message>
+        <source>Tape Player 1</source>
+        <translation>Kassettenspieler 1</translation>
+    </message>
+    <message>
+        <source>ON/OFF Selected Player</source>
+        <translation>Gewähltes Abspielgerät ein/aus</translation>
+    </message>
+    <message>
+        <source>Make Pair</source>
+        <translation>Paare bilden</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Paar</translation>
+    </message>
+    <message>
+        <source>Set Pair</source>
+        <translation>Partnerarbeit ein/aus</translation>
+    </message>
+    <message>
+        <source>Speak to Students</source>
+        <translation>Zu den Schülern sprechen</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Lehrer</translation>
+    </message>
+    <message>
+        <source>Beep OFF</source>
+        <translation>Signalton aus</translation>
+    </message>
+    <message>
+        <source>Play Media only Teatcher</source>
+        <translation>Medien nur für den Lehrer</translation>
+    </message>
+    <message>
+        <source>Beep ON</source>
+        <translation>Signalton an</translation>
+    </message>
+    <message>
+        <source>Mic ON/OFF Teacher</source>
+        <translation>Lehrermikrofon ein/aus</translation>
+    </message>
+    <message>
+        <source>Play Media only Teacher</source>
+        <translation>Medien nur für den Lehrer</translation>
+    </message>
+    <message>
+        <source>Beep Key for Teacher</source>
+        <translation>Signaltaste des Lehrers</translation>
+    </message>
+    <message>
+        <source>Conect Monitor</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medien</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menü</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About..</source>
+        <translation>Ü&amp;ber..</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileSave</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::ClassEditor</name>
+    <message>
+        <source>Class list</source>
+        <translation>Klassenliste</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Klasse:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Import CSV…</source>
+        <translation>CSV importieren…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Import a class list</source>
+        <translation>Klassenliste importieren</translation>
+    </message>
+    <message>
+        <source>Class lists (*.csv *.txt);;All files (*)</source>
+        <translation>Klassenlisten (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a class list.</source>
+        <translation>%1 ist zu groß für eine Klassenliste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) read. Nothing is kept until you save.</source>
+        <translation>
+            <numerusform>%n Name gelesen. Nichts wird behalten, bis Sie speichern.</numerusform>
+            <numerusform>%n Namen gelesen. Nichts wird behalten, bis Sie speichern.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Give the class a name first.</source>
+        <translation>Geben Sie der Klasse zuerst einen Namen.</translation>
+    </message>
+    <message>
+        <source>A class named %1 exists already.</source>
+        <translation>Eine Klasse namens %1 gibt es schon.</translation>
+    </message>
+    <message>
+        <source>The class could not be saved: %1</source>
+        <translation>Die Klasse konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::LessonMenus</name>
+    <message>
+        <source>C&amp;lass</source>
+        <translation>&amp;Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;Set-ups</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>No class</source>
+        <translation>Keine Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;New class…</source>
+        <translation>&amp;Neue Klasse…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit class…</source>
+        <translation>Klasse &amp;bearbeiten…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete class…</source>
+        <translation>Klasse &amp;löschen…</translation>
+    </message>
+    <message>
+        <source>Delete class</source>
+        <translation>Klasse löschen</translation>
+    </message>
+    <message>
+        <source>Delete the class %1 and its list of names?</source>
+        <translation>Die Klasse %1 und ihre Namensliste löschen?</translation>
+    </message>
+    <message>
+        <source>The class %1 could not be deleted: %2</source>
+        <translation>Die Klasse %1 konnte nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>No set-ups saved yet</source>
+        <translation>Noch keine Einstellungen gespeichert</translation>
+    </message>
+    <message>
+        <source>Apply for some &amp;minutes</source>
+        <translation>Für einige &amp;Minuten anwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Timed set-up</source>
+        <translation>Einstellung auf Zeit</translation>
+    </message>
+    <message>
+        <source>Minutes of %1:</source>
+        <translation>Minuten für %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel set-up</source>
+        <translation>Einstellung &amp;abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Save the state as a set-up…</source>
+        <translation>Stand als Einstellung &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>Save set-up</source>
+        <translation>Einstellung speichern</translation>
+    </message>
+    <message>
+        <source>Name of the set-up:</source>
+        <translation>Name der Einstellung:</translation>
+    </message>
+    <message>
+        <source>Replace the set-up %1?</source>
+        <translation>Die Einstellung %1 ersetzen?</translation>
+    </message>
+    <message>
+        <source>The set-up %1 could not be saved: %2</source>
+        <translation>Die Einstellung %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The set-up %1 was saved.</source>
+        <translation>Die Einstellung %1 ist gespeichert.</translation>
+    </message>
+    <message>
+        <source>The set-up %1 could not be read.</source>
+        <translation>Die Einstellung %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The set-up %1 has lines that were left out: %2</source>
+        <translation>Die Einstellung %1 hat Zeilen, die ausgelassen wurden: %2</translation>
+    </message>
+    <message>
+        <source>Delete set-up</source>
+        <translation>Einstellung löschen</translation>
+    </message>
+    <message>
+        <source>Delete the set-up %1?</source>
+        <translation>Die Einstellung %1 löschen?</translation>
+    </message>
+    <message>
+        <source>The set-up %1 could not be deleted: %2</source>
+        <translation>Die Einstellung %1 konnte nicht gelöscht werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::SetupController</name>
+    <message>
+        <source>the state before %1</source>
+        <translation>der Stand vor %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”: %n change(s) to go</source>
+        <translation>
+            <numerusform>„%1“: noch %n Änderung</numerusform>
+            <numerusform>„%1“: noch %n Änderungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” for %2:%3 more</source>
+        <translation>„%1“ noch %2:%3</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” was already in place.</source>
+        <translation>Die Einstellung „%1“ war schon da.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” is in place.</source>
+        <translation>Die Einstellung „%1“ ist da.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” was cancelled.</source>
+        <translation>Die Einstellung „%1“ wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the key %2 had no effect, also when pressed again.</source>
+        <translation>Einstellung „%1“ angehalten: Die Taste %2 wirkte nicht, auch nicht beim zweiten Drücken.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
+        <translation>Einstellung „%1“ angehalten: Das Steuergerät hat sich so geändert, wie es keine Taste erklärt (jemand am Gerät?).</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: no connection to the control unit.</source>
+        <translation>Einstellung „%1“ angehalten: keine Verbindung zum Steuergerät.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the control unit did not answer a key.</source>
+        <translation>Einstellung „%1“ angehalten: Das Steuergerät hat auf eine Taste nicht geantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::TAbout</name>
+    <message>
+        <source>About..</source>
+        <translation>Über..</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::TError</name>
+    <message>
+        <source>Error COM</source>
+        <translation>COM-Fehler</translation>
+    </message>
+    <message>
+        <source>Error COM Port</source>
+        <translation>COM-Port-Fehler</translation>
+    </message>
+    <message>
+        <source>COM not open</source>
+        <translation>COM nicht offen</translation>
+    </message>
+    <message>
+        <source>Select Port</source>
+        <translation>Port wählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::TProgram</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::T_ComSettings</name>
+    <message>
+        <source>Set Ports</source>
+        <translation>Ports einstellen</translation>
+    </message>
+    <message>
+        <source> Auto Search </source>
+        <translation> Automatisch suchen </translation>
+    </message>
+    <message>
+        <source>Search Port</source>
+        <translation>Port suchen</translation>
+    </message>
+    <message>
+        <source> Choose Manual </source>
+        <translation> Von Hand wählen </translation>
+    </message>
+    <message>
+        <source>All available serial ports with additional description</source>
+        <translation>Alle seriellen Ports, mit Beschreibung</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>Gewählten öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,778 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>ClassCsv</name>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>el texto no está en UTF-8</translation>
+    </message>
+    <message>
+        <source>a quotation mark is not closed</source>
+        <translation>unas comillas no están cerradas</translation>
+    </message>
+    <message>
+        <source>the line has no seat number</source>
+        <translation>la línea no tiene número de puesto</translation>
+    </message>
+    <message>
+        <source>seat %1 is not between 1 and 24</source>
+        <translation>el puesto %1 no está entre 1 y 24</translation>
+    </message>
+    <message>
+        <source>the class has only 24 seats</source>
+        <translation>la clase solo tiene 24 puestos</translation>
+    </message>
+    <message>
+        <source>seat %1 was given already on line %2</source>
+        <translation>el puesto %1 ya se asignó en la línea %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClassStore</name>
+    <message>
+        <source>A class needs a name.</source>
+        <translation>Una clase necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: sorvan [-d] [--port PORT]
+The teacher&apos;s console of a language laboratory. It finds the laboratory&apos;s control unit on a
+serial port by itself and shows the unit&apos;s keys and lamps.
+
+  -d, /d         debug option: the traffic in the status bar; Connect opens the port dialog
+  --port PORT    try this port first in this run (a device such as ttyUSB0, or a path);
+                 it is remembered when the unit answers there
+  -h, --help     show this text and exit
+  -v, --version  show the version and exit
+
+The port in use is remembered in sorvan.ini beside the program when that file exists or its
+folder may be written; otherwise in $XDG_CONFIG_HOME/sorvan/sorvan.ini (~/.config), which
+starts from an administrator&apos;s $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) when present.
+</source>
+        <translation>Uso: sorvan [-d] [--port PUERTO]
+La consola del profesor de un laboratorio de idiomas. Encuentra por sí misma la unidad de control
+del laboratorio en un puerto serie y muestra sus teclas y pilotos.
+
+  -d, /d          opción de depuración: el tráfico en la barra de estado; Conectar abre el diálogo de puertos
+  --port PUERTO   probar primero este puerto en esta sesión (un dispositivo como ttyUSB0, o una ruta);
+                  se guarda cuando la unidad responde en él
+  -h, --help      mostrar este texto y salir
+  -v, --version   mostrar la versión y salir
+
+El puerto en uso se guarda en sorvan.ini junto al programa si ese archivo existe o se puede
+escribir en su carpeta; si no, en $XDG_CONFIG_HOME/sorvan/sorvan.ini (~/.config), que parte
+del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;sorvan --help&apos; for more information.</source>
+        <translation>Pruebe &apos;sorvan --help&apos; para saber más.</translation>
+    </message>
+    <message>
+        <source>The port to try first.</source>
+        <translation>El puerto que se prueba primero.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--port is given more than once.</source>
+        <translation>--port se da más de una vez.</translation>
+    </message>
+    <message>
+        <source>--port needs a port name.</source>
+        <translation>--port necesita un nombre de puerto.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the value cannot stand on one line of the file</source>
+        <translation>el valor no cabe en una línea del archivo</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>LinkController</name>
+    <message>
+        <source> -&gt; error</source>
+        <translation> -&gt; error</translation>
+    </message>
+    <message>
+        <source> -&gt; closed error</source>
+        <translation> -&gt; error al cerrar</translation>
+    </message>
+    <message>
+        <source> -&gt; opening</source>
+        <translation> -&gt; abriendo</translation>
+    </message>
+    <message>
+        <source> -&gt; open error</source>
+        <translation> -&gt; error al abrir</translation>
+    </message>
+    <message>
+        <source> -&gt; connected and tested</source>
+        <translation> -&gt; conectado y comprobado</translation>
+    </message>
+    <message>
+        <source> -&gt; failed</source>
+        <translation> -&gt; falló</translation>
+    </message>
+    <message>
+        <source>Error:No active ports!!!</source>
+        <translation>Error: ¡no hay puertos activos!</translation>
+    </message>
+    <message>
+        <source> -&gt; not supported</source>
+        <translation> -&gt; no admitido</translation>
+    </message>
+    <message>
+        <source> -&gt; testing</source>
+        <translation> -&gt; probando</translation>
+    </message>
+    <message>
+        <source> -&gt; connected</source>
+        <translation> -&gt; conectado</translation>
+    </message>
+</context>
+<context>
+    <name>LinkDownVeil</name>
+    <message>
+        <source>No connection to the control unit</source>
+        <translation>Sin conexión con la unidad de control</translation>
+    </message>
+    <message>
+        <source>Switch the control unit on and check its cable. Sorvan reconnects by itself.</source>
+        <translation>Encienda la unidad de control y revise su cable. Sorvan se vuelve a conectar solo.</translation>
+    </message>
+</context>
+<context>
+    <name>MainCaption</name>
+    <message>
+        <source>debug option</source>
+        <translation>opción de depuración</translation>
+    </message>
+</context>
+<context>
+    <name>PortRefusal</name>
+    <message>
+        <source>%1 is in use by another program or was left locked (%2): close that program; if none runs, ask for the lock file to be deleted.</source>
+        <translation>%1 está en uso por otro programa o quedó bloqueado (%2): cierre ese programa; si no hay ninguno, pida que borren el archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: close it, then connect again.</source>
+        <translation>%1 está en uso por otro programa: ciérrelo y vuelva a conectar.</translation>
+    </message>
+    <message>
+        <source>You may not use %1: ask for your account to be added to the group &apos;%2&apos;, then log in again.</source>
+        <translation>No puede usar %1: pida que añadan su cuenta al grupo &apos;%2&apos; y vuelva a iniciar la sesión.</translation>
+    </message>
+    <message>
+        <source>You may not use %1: ask for access to it, then log in again.</source>
+        <translation>No puede usar %1: pida acceso a él y vuelva a iniciar la sesión.</translation>
+    </message>
+    <message>
+        <source>You may not use %1 yet: your account joined the group &apos;%2&apos; after you logged in. Log out and in again.</source>
+        <translation>Aún no puede usar %1: su cuenta entró en el grupo &apos;%2&apos; después de iniciar la sesión. Cierre la sesión y vuelva a entrar.</translation>
+    </message>
+    <message>
+        <source>You may not use %1, although you are in its group &apos;%2&apos;: ask for the device&apos;s permissions to be checked.</source>
+        <translation>No puede usar %1, aunque está en su grupo &apos;%2&apos;: pida que revisen los permisos del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Sorvan is already running and uses %1: use that window, or close it and connect again.</source>
+        <translation>Sorvan ya está abierto y usa %1: use esa ventana, o ciérrela y vuelva a conectar.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2 (process %3): close that program, then connect again.</source>
+        <translation>%1 está en uso por %2 (proceso %3): cierre ese programa y vuelva a conectar.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by process %2: close that program, then connect again.</source>
+        <translation>%1 está en uso por el proceso %2: cierre ese programa y vuelva a conectar.</translation>
+    </message>
+    <message>
+        <source>%1 is not there (unplugged?).</source>
+        <translation>%1 no está (¿desenchufado?).</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>es una tubería, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>ocupa más de %1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>Read Error</source>
+        <translation>Error de lectura</translation>
+    </message>
+    <message>
+        <source>Ini File Read Error</source>
+        <translation>No se puede leer el archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>Ini File Write Error</source>
+        <translation>No se puede escribir el archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1: the port in use, %2, could not be saved in %3.</source>
+        <translation>%1: el puerto en uso, %2, no se pudo guardar en %3.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupFile</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>el texto no está en UTF-8</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not of the form name=value</source>
+        <translation>«%1» no tiene la forma nombre=valor</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a function of the console</source>
+        <translation>«%1» no es una función de la consola</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a %2</source>
+        <translation>«%1» no es un %2</translation>
+    </message>
+    <message>
+        <source>player</source>
+        <translation>reproductor</translation>
+    </message>
+    <message>
+        <source>recorder</source>
+        <translation>grabador</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not known</source>
+        <translation>«%1» es desconocido</translation>
+    </message>
+    <message>
+        <source>A set-up needs a name.</source>
+        <translation>Una configuración necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SorvanApplication</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>TProgram</name>
+    <message>
+        <source>Student %1</source>
+        <translation>Alumno %1</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Set Group All</source>
+        <translation>Toda la clase</translation>
+    </message>
+    <message>
+        <source>G1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>Set Group G1</source>
+        <translation>Grupo G1</translation>
+    </message>
+    <message>
+        <source>G2</source>
+        <translation>G2</translation>
+    </message>
+    <message>
+        <source>Set Group G2</source>
+        <translation>Grupo G2</translation>
+    </message>
+    <message>
+        <source>MEDIA REC</source>
+        <translation>GRABAR</translation>
+    </message>
+    <message>
+        <source>PC Recorder</source>
+        <translation>Grabador PC</translation>
+    </message>
+    <message>
+        <source>Tape Recorder 2</source>
+        <translation>Grabador de casete 2</translation>
+    </message>
+    <message>
+        <source>Tape Recorder 1</source>
+        <translation>Grabador de casete 1</translation>
+    </message>
+    <message>
+        <source>ON/OFF Selected Recorder</source>
+        <translation>Grabador elegido sí/no</translation>
+    </message>
+    <message>
+        <source>MEDIA PLAY</source>
+        <translation>REPRODUCIR</translation>
+    </message>
+    <message>
+        <source>PC Player</source>
+        <translation>Reproductor PC</translation>
+    </message>
+    <message>
+        <source>CD Player</source>
+        <translation>Reproductor de CD</translation>
+    </message>
+    <message>
+        <source>TV/Video Player</source>
+        <translation>Reproductor de TV/vídeo</translation>
+    </message>
+    <message>
+        <source>Tape Player 2</source>
+        <translation>Reproductor de casete 2</translation>
+    </message>
+    <message>
+        <source>Tape Player 1</source>
+        <translation>Reproductor de casete 1</translation>
+    </message>
+    <message>
+        <source>ON/OFF Selected Player</source>
+        <translation>Reproductor elegido sí/no</translation>
+    </message>
+    <message>
+        <source>Make Pair</source>
+        <translation>Formar parejas</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Pareja</translation>
+    </message>
+    <message>
+        <source>Set Pair</source>
+        <translation>Trabajo en parejas sí/no</translation>
+    </message>
+    <message>
+        <source>Speak to Students</source>
+        <translation>Hablar a los alumnos</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Profesor</translation>
+    </message>
+    <message>
+        <source>Beep OFF</source>
+        <translation>Pitido apagado</translation>
+    </message>
+    <message>
+        <source>Play Media only Teatcher</source>
+        <translation>Medios solo para el profesor</translation>
+    </message>
+    <message>
+        <source>Beep ON</source>
+        <translation>Pitido encendido</translation>
+    </message>
+    <message>
+        <source>Mic ON/OFF Teacher</source>
+        <translation>Micrófono del profesor sí/no</translation>
+    </message>
+    <message>
+        <source>Play Media only Teacher</source>
+        <translation>Medios solo para el profesor</translation>
+    </message>
+    <message>
+        <source>Beep Key for Teacher</source>
+        <translation>Tecla de pitido del profesor</translation>
+    </message>
+    <message>
+        <source>Conect Monitor</source>
+        <translation>Conexiones</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medios</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reprod.</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menú</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Conectar</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About..</source>
+        <translation>&amp;Acerca de..</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileSave</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::ClassEditor</name>
+    <message>
+        <source>Class list</source>
+        <translation>Lista de la clase</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Clase:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Import CSV…</source>
+        <translation>Importar CSV…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Import a class list</source>
+        <translation>Importar una lista de clase</translation>
+    </message>
+    <message>
+        <source>Class lists (*.csv *.txt);;All files (*)</source>
+        <translation>Listas de clase (*.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a class list.</source>
+        <translation>%1 es demasiado grande para una lista de clase.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) read. Nothing is kept until you save.</source>
+        <translation>
+            <numerusform>%n nombre leído. No se guarda nada hasta que pulse Guardar.</numerusform>
+            <numerusform>%n nombres leídos. No se guarda nada hasta que pulse Guardar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Give the class a name first.</source>
+        <translation>Primero dé un nombre a la clase.</translation>
+    </message>
+    <message>
+        <source>A class named %1 exists already.</source>
+        <translation>Ya existe una clase llamada %1.</translation>
+    </message>
+    <message>
+        <source>The class could not be saved: %1</source>
+        <translation>No se pudo guardar la clase: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::LessonMenus</name>
+    <message>
+        <source>C&amp;lass</source>
+        <translation>C&amp;lase</translation>
+    </message>
+    <message>
+        <source>&amp;Set-ups</source>
+        <translation>&amp;Ajustes</translation>
+    </message>
+    <message>
+        <source>No class</source>
+        <translation>Ninguna clase</translation>
+    </message>
+    <message>
+        <source>&amp;New class…</source>
+        <translation>&amp;Nueva clase…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit class…</source>
+        <translation>&amp;Editar clase…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete class…</source>
+        <translation>&amp;Borrar clase…</translation>
+    </message>
+    <message>
+        <source>Delete class</source>
+        <translation>Borrar clase</translation>
+    </message>
+    <message>
+        <source>Delete the class %1 and its list of names?</source>
+        <translation>¿Borrar la clase %1 y su lista de nombres?</translation>
+    </message>
+    <message>
+        <source>The class %1 could not be deleted: %2</source>
+        <translation>No se pudo borrar la clase %1: %2</translation>
+    </message>
+    <message>
+        <source>No set-ups saved yet</source>
+        <translation>Aún no hay ajustes guardados</translation>
+    </message>
+    <message>
+        <source>Apply for some &amp;minutes</source>
+        <translation>Aplicar unos &amp;minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Timed set-up</source>
+        <translation>Ajuste con tiempo</translation>
+    </message>
+    <message>
+        <source>Minutes of %1:</source>
+        <translation>Minutos de %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel set-up</source>
+        <translation>&amp;Cancelar ajuste</translation>
+    </message>
+    <message>
+        <source>&amp;Save the state as a set-up…</source>
+        <translation>&amp;Guardar el estado como ajuste…</translation>
+    </message>
+    <message>
+        <source>Save set-up</source>
+        <translation>Guardar ajuste</translation>
+    </message>
+    <message>
+        <source>Name of the set-up:</source>
+        <translation>Nombre del ajuste:</translation>
+    </message>
+    <message>
+        <source>Replace the set-up %1?</source>
+        <translation>¿Reemplazar el ajuste %1?</translation>
+    </message>
+    <message>
+        <source>The set-up %1 could not be saved: %2</source>
+        <translation>No se pudo guardar el ajuste %1: %2</translation>
+    </message>
+    <message>
+        <source>The set-up %1 was saved.</source>
+        <translation>El ajuste %1 se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The set-up %1 could not be read.</source>
+        <translation>No se pudo leer el ajuste %1.</translation>
+    </message>
+    <message>
+        <source>The set-up %1 has lines that were left out: %2</source>
+        <translation>El ajuste %1 tiene líneas que se omitieron: %2</translation>
+    </message>
+    <message>
+        <source>Delete set-up</source>
+        <translation>Borrar ajuste</translation>
+    </message>
+    <message>
+        <source>Delete the set-up %1?</source>
+        <translation>¿Borrar el ajuste %1?</translation>
+    </message>
+    <message>
+        <source>The set-up %1 could not be deleted: %2</source>
+        <translation>No se pudo borrar el ajuste %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::SetupController</name>
+    <message>
+        <source>the state before %1</source>
+        <translation>el estado antes de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”: %n change(s) to go</source>
+        <translation>
+            <numerusform>«%1»: falta %n cambio</numerusform>
+            <numerusform>«%1»: faltan %n cambios</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” for %2:%3 more</source>
+        <translation>«%1» durante %2:%3 más</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” was already in place.</source>
+        <translation>El ajuste «%1» ya estaba puesto.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” is in place.</source>
+        <translation>El ajuste «%1» está puesto.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” was cancelled.</source>
+        <translation>El ajuste «%1» se canceló.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the key %2 had no effect, also when pressed again.</source>
+        <translation>Ajuste «%1» detenido: la tecla %2 no tuvo efecto, tampoco al pulsarla otra vez.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
+        <translation>Ajuste «%1» detenido: la unidad de control cambió de un modo que ninguna tecla explica (¿alguien en la unidad?).</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: no connection to the control unit.</source>
+        <translation>Ajuste «%1» detenido: sin conexión con la unidad de control.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the control unit did not answer a key.</source>
+        <translation>Ajuste «%1» detenido: la unidad de control no respondió a una tecla.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::TAbout</name>
+    <message>
+        <source>About..</source>
+        <translation>Acerca de..</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::TError</name>
+    <message>
+        <source>Error COM</source>
+        <translation>Error de COM</translation>
+    </message>
+    <message>
+        <source>Error COM Port</source>
+        <translation>Error del puerto COM</translation>
+    </message>
+    <message>
+        <source>COM not open</source>
+        <translation>COM no abierto</translation>
+    </message>
+    <message>
+        <source>Select Port</source>
+        <translation>Elegir puerto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::TProgram</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::T_ComSettings</name>
+    <message>
+        <source>Set Ports</source>
+        <translation>Elegir puerto</translation>
+    </message>
+    <message>
+        <source> Auto Search </source>
+        <translation> Búsqueda automática </translation>
+    </message>
+    <message>
+        <source>Search Port</source>
+        <translation>Buscar puerto</translation>
+    </message>
+    <message>
+        <source> Choose Manual </source>
+        <translation> Elegir a mano </translation>
+    </message>
+    <message>
+        <source>All available serial ports with additional description</source>
+        <translation>Todos los puertos serie, con su descripción</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>Abrir el elegido</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+</TS>

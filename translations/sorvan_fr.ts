@@ -1,0 +1,778 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ClassCsv</name>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>le texte n&apos;est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>a quotation mark is not closed</source>
+        <translation>un guillemet n&apos;est pas fermé</translation>
+    </message>
+    <message>
+        <source>the line has no seat number</source>
+        <translation>la ligne n&apos;a pas de numéro de place</translation>
+    </message>
+    <message>
+        <source>seat %1 is not between 1 and 24</source>
+        <translation>la place %1 n&apos;est pas entre 1 et 24</translation>
+    </message>
+    <message>
+        <source>the class has only 24 seats</source>
+        <translation>la classe n&apos;a que 24 places</translation>
+    </message>
+    <message>
+        <source>seat %1 was given already on line %2</source>
+        <translation>la place %1 a déjà été donnée à la ligne %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClassStore</name>
+    <message>
+        <source>A class needs a name.</source>
+        <translation>Une classe a besoin d&apos;un nom.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: sorvan [-d] [--port PORT]
+The teacher&apos;s console of a language laboratory. It finds the laboratory&apos;s control unit on a
+serial port by itself and shows the unit&apos;s keys and lamps.
+
+  -d, /d         debug option: the traffic in the status bar; Connect opens the port dialog
+  --port PORT    try this port first in this run (a device such as ttyUSB0, or a path);
+                 it is remembered when the unit answers there
+  -h, --help     show this text and exit
+  -v, --version  show the version and exit
+
+The port in use is remembered in sorvan.ini beside the program when that file exists or its
+folder may be written; otherwise in $XDG_CONFIG_HOME/sorvan/sorvan.ini (~/.config), which
+starts from an administrator&apos;s $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) when present.
+</source>
+        <translation>Usage : sorvan [-d] [--port PORT]
+Le pupitre du professeur d&apos;un laboratoire de langues. Il trouve seul l&apos;unité de commande du
+laboratoire sur un port série et affiche ses touches et ses voyants.
+
+  -d, /d         option de débogage : le trafic dans la barre d&apos;état ; Connecter ouvre le dialogue des ports
+  --port PORT    essayer d&apos;abord ce port pendant cette session (un appareil comme ttyUSB0, ou un chemin) ;
+                 il est retenu si l&apos;unité y répond
+  -h, --help     afficher ce texte et quitter
+  -v, --version  afficher la version et quitter
+
+Le port utilisé est retenu dans sorvan.ini à côté du programme si ce fichier existe ou si son
+dossier est accessible en écriture ; sinon dans $XDG_CONFIG_HOME/sorvan/sorvan.ini (~/.config), qui
+part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s&apos;il existe.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;sorvan --help&apos; for more information.</source>
+        <translation>Essayez &apos;sorvan --help&apos; pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>The port to try first.</source>
+        <translation>Le port à essayer d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--port is given more than once.</source>
+        <translation>--port est donné plus d&apos;une fois.</translation>
+    </message>
+    <message>
+        <source>--port needs a port name.</source>
+        <translation>--port demande un nom de port.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the value cannot stand on one line of the file</source>
+        <translation>la valeur ne tient pas sur une ligne du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Langue du système</translation>
+    </message>
+</context>
+<context>
+    <name>LinkController</name>
+    <message>
+        <source> -&gt; error</source>
+        <translation> -&gt; erreur</translation>
+    </message>
+    <message>
+        <source> -&gt; closed error</source>
+        <translation> -&gt; erreur à la fermeture</translation>
+    </message>
+    <message>
+        <source> -&gt; opening</source>
+        <translation> -&gt; ouverture</translation>
+    </message>
+    <message>
+        <source> -&gt; open error</source>
+        <translation> -&gt; erreur à l&apos;ouverture</translation>
+    </message>
+    <message>
+        <source> -&gt; connected and tested</source>
+        <translation> -&gt; connecté et vérifié</translation>
+    </message>
+    <message>
+        <source> -&gt; failed</source>
+        <translation> -&gt; échec</translation>
+    </message>
+    <message>
+        <source>Error:No active ports!!!</source>
+        <translation>Erreur : aucun port actif !</translation>
+    </message>
+    <message>
+        <source> -&gt; not supported</source>
+        <translation> -&gt; non pris en charge</translation>
+    </message>
+    <message>
+        <source> -&gt; testing</source>
+        <translation> -&gt; test en cours</translation>
+    </message>
+    <message>
+        <source> -&gt; connected</source>
+        <translation> -&gt; connecté</translation>
+    </message>
+</context>
+<context>
+    <name>LinkDownVeil</name>
+    <message>
+        <source>No connection to the control unit</source>
+        <translation>Pas de connexion avec l&apos;unité de commande</translation>
+    </message>
+    <message>
+        <source>Switch the control unit on and check its cable. Sorvan reconnects by itself.</source>
+        <translation>Allumez l&apos;unité de commande et vérifiez son câble. Sorvan se reconnecte tout seul.</translation>
+    </message>
+</context>
+<context>
+    <name>MainCaption</name>
+    <message>
+        <source>debug option</source>
+        <translation>option de débogage</translation>
+    </message>
+</context>
+<context>
+    <name>PortRefusal</name>
+    <message>
+        <source>%1 is in use by another program or was left locked (%2): close that program; if none runs, ask for the lock file to be deleted.</source>
+        <translation>%1 est utilisé par un autre programme ou est resté verrouillé (%2) : fermez ce programme ; si aucun ne tourne, demandez que le fichier de verrou soit supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: close it, then connect again.</source>
+        <translation>%1 est utilisé par un autre programme : fermez-le, puis connectez à nouveau.</translation>
+    </message>
+    <message>
+        <source>You may not use %1: ask for your account to be added to the group &apos;%2&apos;, then log in again.</source>
+        <translation>Vous n&apos;avez pas le droit d&apos;utiliser %1 : demandez que votre compte soit ajouté au groupe &apos;%2&apos;, puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>You may not use %1: ask for access to it, then log in again.</source>
+        <translation>Vous n&apos;avez pas le droit d&apos;utiliser %1 : demandez-en l&apos;accès, puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>You may not use %1 yet: your account joined the group &apos;%2&apos; after you logged in. Log out and in again.</source>
+        <translation>Vous ne pouvez pas encore utiliser %1 : votre compte a rejoint le groupe &apos;%2&apos; après votre connexion. Déconnectez-vous et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>You may not use %1, although you are in its group &apos;%2&apos;: ask for the device&apos;s permissions to be checked.</source>
+        <translation>Vous n&apos;avez pas le droit d&apos;utiliser %1, bien que vous soyez dans son groupe &apos;%2&apos; : demandez que les droits du périphérique soient vérifiés.</translation>
+    </message>
+    <message>
+        <source>Sorvan is already running and uses %1: use that window, or close it and connect again.</source>
+        <translation>Sorvan est déjà ouvert et utilise %1 : servez-vous de cette fenêtre, ou fermez-la et connectez à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2 (process %3): close that program, then connect again.</source>
+        <translation>%1 est utilisé par %2 (processus %3) : fermez ce programme, puis connectez à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by process %2: close that program, then connect again.</source>
+        <translation>%1 est utilisé par le processus %2 : fermez ce programme, puis connectez à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 is not there (unplugged?).</source>
+        <translation>%1 est absent (débranché ?).</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>c&apos;est un tube, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>il dépasse %1 octets</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Read Error</source>
+        <translation>Erreur de lecture</translation>
+    </message>
+    <message>
+        <source>Ini File Read Error</source>
+        <translation>Le fichier de réglages ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>Ini File Write Error</source>
+        <translation>Le fichier de réglages ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1: the port in use, %2, could not be saved in %3.</source>
+        <translation>%1 : le port utilisé, %2, n&apos;a pas pu être enregistré dans %3.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupFile</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>le texte n&apos;est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not of the form name=value</source>
+        <translation>« %1 » n&apos;a pas la forme nom=valeur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a function of the console</source>
+        <translation>« %1 » n&apos;est pas une fonction du pupitre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a %2</source>
+        <translation>« %1 » n&apos;est pas un %2</translation>
+    </message>
+    <message>
+        <source>player</source>
+        <translation>lecteur</translation>
+    </message>
+    <message>
+        <source>recorder</source>
+        <translation>enregistreur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not known</source>
+        <translation>« %1 » est inconnu</translation>
+    </message>
+    <message>
+        <source>A set-up needs a name.</source>
+        <translation>Une configuration a besoin d&apos;un nom.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>SorvanApplication</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>TProgram</name>
+    <message>
+        <source>Student %1</source>
+        <translation>Élève %1</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Set Group All</source>
+        <translation>Toute la classe</translation>
+    </message>
+    <message>
+        <source>G1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>Set Group G1</source>
+        <translation>Groupe G1</translation>
+    </message>
+    <message>
+        <source>G2</source>
+        <translation>G2</translation>
+    </message>
+    <message>
+        <source>Set Group G2</source>
+        <translation>Groupe G2</translation>
+    </message>
+    <message>
+        <source>MEDIA REC</source>
+        <translation>ENREG.</translation>
+    </message>
+    <message>
+        <source>PC Recorder</source>
+        <translation>Enregistreur PC</translation>
+    </message>
+    <message>
+        <source>Tape Recorder 2</source>
+        <translation>Magnétophone 2</translation>
+    </message>
+    <message>
+        <source>Tape Recorder 1</source>
+        <translation>Magnétophone 1</translation>
+    </message>
+    <message>
+        <source>ON/OFF Selected Recorder</source>
+        <translation>Enregistreur choisi marche/arrêt</translation>
+    </message>
+    <message>
+        <source>MEDIA PLAY</source>
+        <translation>LECTURE</translation>
+    </message>
+    <message>
+        <source>PC Player</source>
+        <translation>Lecteur PC</translation>
+    </message>
+    <message>
+        <source>CD Player</source>
+        <translation>Lecteur CD</translation>
+    </message>
+    <message>
+        <source>TV/Video Player</source>
+        <translation>Lecteur TV/vidéo</translation>
+    </message>
+    <message>
+        <source>Tape Player 2</source>
+        <translation>Lecteur cassette 2</translation>
+    </message>
+    <message>
+        <source>Tape Player 1</source>
+        <translation>Lecteur cassette 1</translation>
+    </message>
+    <message>
+        <source>ON/OFF Selected Player</source>
+        <translation>Lecteur choisi marche/arrêt</translation>
+    </message>
+    <message>
+        <source>Make Pair</source>
+        <translation>Former des paires</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Paire</translation>
+    </message>
+    <message>
+        <source>Set Pair</source>
+        <translation>Travail en paires marche/arrêt</translation>
+    </message>
+    <message>
+        <source>Speak to Students</source>
+        <translation>Parler aux élèves</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Professeur</translation>
+    </message>
+    <message>
+        <source>Beep OFF</source>
+        <translation>Bip arrêté</translation>
+    </message>
+    <message>
+        <source>Play Media only Teatcher</source>
+        <translation>Médias pour le professeur seul</translation>
+    </message>
+    <message>
+        <source>Beep ON</source>
+        <translation>Bip en marche</translation>
+    </message>
+    <message>
+        <source>Mic ON/OFF Teacher</source>
+        <translation>Micro du professeur marche/arrêt</translation>
+    </message>
+    <message>
+        <source>Play Media only Teacher</source>
+        <translation>Médias pour le professeur seul</translation>
+    </message>
+    <message>
+        <source>Beep Key for Teacher</source>
+        <translation>Touche bip du professeur</translation>
+    </message>
+    <message>
+        <source>Conect Monitor</source>
+        <translation>Connexions</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enreg.</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Médias</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menu</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Connecter</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About..</source>
+        <translation>À &amp;propos..</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileSave</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::ClassEditor</name>
+    <message>
+        <source>Class list</source>
+        <translation>Liste de la classe</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Classe :</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Import CSV…</source>
+        <translation>Importer un CSV…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Import a class list</source>
+        <translation>Importer une liste de classe</translation>
+    </message>
+    <message>
+        <source>Class lists (*.csv *.txt);;All files (*)</source>
+        <translation>Listes de classe (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a class list.</source>
+        <translation>%1 est trop grand pour une liste de classe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) read. Nothing is kept until you save.</source>
+        <translation>
+            <numerusform>%n nom lu. Rien n&apos;est gardé avant l&apos;enregistrement.</numerusform>
+            <numerusform>%n noms lus. Rien n&apos;est gardé avant l&apos;enregistrement.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Give the class a name first.</source>
+        <translation>Donnez d&apos;abord un nom à la classe.</translation>
+    </message>
+    <message>
+        <source>A class named %1 exists already.</source>
+        <translation>Une classe nommée %1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>The class could not be saved: %1</source>
+        <translation>La classe n&apos;a pas pu être enregistrée : %1</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::LessonMenus</name>
+    <message>
+        <source>C&amp;lass</source>
+        <translation>&amp;Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Set-ups</source>
+        <translation>&amp;Réglages</translation>
+    </message>
+    <message>
+        <source>No class</source>
+        <translation>Aucune classe</translation>
+    </message>
+    <message>
+        <source>&amp;New class…</source>
+        <translation>&amp;Nouvelle classe…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit class…</source>
+        <translation>&amp;Modifier la classe…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete class…</source>
+        <translation>&amp;Supprimer la classe…</translation>
+    </message>
+    <message>
+        <source>Delete class</source>
+        <translation>Supprimer la classe</translation>
+    </message>
+    <message>
+        <source>Delete the class %1 and its list of names?</source>
+        <translation>Supprimer la classe %1 et sa liste de noms ?</translation>
+    </message>
+    <message>
+        <source>The class %1 could not be deleted: %2</source>
+        <translation>La classe %1 n&apos;a pas pu être supprimée : %2</translation>
+    </message>
+    <message>
+        <source>No set-ups saved yet</source>
+        <translation>Aucun réglage enregistré</translation>
+    </message>
+    <message>
+        <source>Apply for some &amp;minutes</source>
+        <translation>Appliquer quelques &amp;minutes</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Timed set-up</source>
+        <translation>Réglage minuté</translation>
+    </message>
+    <message>
+        <source>Minutes of %1:</source>
+        <translation>Minutes pour %1 :</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel set-up</source>
+        <translation>&amp;Annuler le réglage</translation>
+    </message>
+    <message>
+        <source>&amp;Save the state as a set-up…</source>
+        <translation>&amp;Enregistrer l&apos;état comme réglage…</translation>
+    </message>
+    <message>
+        <source>Save set-up</source>
+        <translation>Enregistrer le réglage</translation>
+    </message>
+    <message>
+        <source>Name of the set-up:</source>
+        <translation>Nom du réglage :</translation>
+    </message>
+    <message>
+        <source>Replace the set-up %1?</source>
+        <translation>Remplacer le réglage %1 ?</translation>
+    </message>
+    <message>
+        <source>The set-up %1 could not be saved: %2</source>
+        <translation>Le réglage %1 n&apos;a pas pu être enregistré : %2</translation>
+    </message>
+    <message>
+        <source>The set-up %1 was saved.</source>
+        <translation>Le réglage %1 est enregistré.</translation>
+    </message>
+    <message>
+        <source>The set-up %1 could not be read.</source>
+        <translation>Le réglage %1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The set-up %1 has lines that were left out: %2</source>
+        <translation>Le réglage %1 a des lignes ignorées : %2</translation>
+    </message>
+    <message>
+        <source>Delete set-up</source>
+        <translation>Supprimer le réglage</translation>
+    </message>
+    <message>
+        <source>Delete the set-up %1?</source>
+        <translation>Supprimer le réglage %1 ?</translation>
+    </message>
+    <message>
+        <source>The set-up %1 could not be deleted: %2</source>
+        <translation>Le réglage %1 n&apos;a pas pu être supprimé : %2</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::SetupController</name>
+    <message>
+        <source>the state before %1</source>
+        <translation>l&apos;état avant %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”: %n change(s) to go</source>
+        <translation>
+            <numerusform>« %1 » : encore %n changement</numerusform>
+            <numerusform>« %1 » : encore %n changements</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” for %2:%3 more</source>
+        <translation>« %1 » encore %2:%3</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” was already in place.</source>
+        <translation>Le réglage « %1 » était déjà en place.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” is in place.</source>
+        <translation>Le réglage « %1 » est en place.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” was cancelled.</source>
+        <translation>Le réglage « %1 » a été annulé.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the key %2 had no effect, also when pressed again.</source>
+        <translation>Réglage « %1 » arrêté : la touche %2 n&apos;a eu aucun effet, même appuyée à nouveau.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
+        <translation>Réglage « %1 » arrêté : l&apos;unité de commande a changé sans qu&apos;une touche l&apos;explique (quelqu&apos;un à l&apos;unité ?).</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: no connection to the control unit.</source>
+        <translation>Réglage « %1 » arrêté : pas de connexion avec l&apos;unité de commande.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the control unit did not answer a key.</source>
+        <translation>Réglage « %1 » arrêté : l&apos;unité de commande n&apos;a pas répondu à une touche.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::TAbout</name>
+    <message>
+        <source>About..</source>
+        <translation>À propos..</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::TError</name>
+    <message>
+        <source>Error COM</source>
+        <translation>Erreur COM</translation>
+    </message>
+    <message>
+        <source>Error COM Port</source>
+        <translation>Erreur du port COM</translation>
+    </message>
+    <message>
+        <source>COM not open</source>
+        <translation>COM non ouvert</translation>
+    </message>
+    <message>
+        <source>Select Port</source>
+        <translation>Choisir le port</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::TProgram</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::T_ComSettings</name>
+    <message>
+        <source>Set Ports</source>
+        <translation>Choix du port</translation>
+    </message>
+    <message>
+        <source> Auto Search </source>
+        <translation> Recherche automatique </translation>
+    </message>
+    <message>
+        <source>Search Port</source>
+        <translation>Chercher le port</translation>
+    </message>
+    <message>
+        <source> Choose Manual </source>
+        <translation> Choix manuel </translation>
+    </message>
+    <message>
+        <source>All available serial ports with additional description</source>
+        <translation>Tous les ports série, avec leur description</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>Ouvrir le port choisi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+</TS>
