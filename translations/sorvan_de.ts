@@ -553,7 +553,7 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
 <context>
     <name>sorvan::LessonMenus</name>
     <message>
-        <source>C&amp;lass</source>
+        <source>&amp;Class</source>
         <translation>&amp;Klasse</translation>
     </message>
     <message>

@@ -553,7 +553,7 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
 <context>
     <name>sorvan::LessonMenus</name>
     <message>
-        <source>C&amp;lass</source>
+        <source>&amp;Class</source>
         <translation>C&amp;lase</translation>
     </message>
     <message>

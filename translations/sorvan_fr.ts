@@ -553,7 +553,7 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
 <context>
     <name>sorvan::LessonMenus</name>
     <message>
-        <source>C&amp;lass</source>
+        <source>&amp;Class</source>
         <translation>&amp;Classe</translation>
     </message>
     <message>

@@ -553,7 +553,7 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
 <context>
     <name>sorvan::LessonMenus</name>
     <message>
-        <source>C&amp;lass</source>
+        <source>&amp;Class</source>
         <translation>&amp;Classe</translation>
     </message>
     <message>

@@ -65,7 +65,7 @@ LessonMenus::LessonMenus(QMenuBar& bar, QWidget& window, ClassStore classes, Set
 LessonMenus::~LessonMenus() = default;
 
 void LessonMenus::Retranslate() {
-    classMenu_->setTitle(tr("C&lass"));
+    classMenu_->setTitle(tr("&Class"));
     setupMenu_->setTitle(tr("&Set-ups"));
 }
 

@@ -55,7 +55,7 @@ void TestLessonMenus::menusStandBeforeHelpAndRememberTheClass() {
     QStringList bar;
     for (const QAction* a : window.menuBar()->actions())
         bar << a->text();
-    QCOMPARE(bar, (QStringList{"&Menu", "C&lass", "&Set-ups", "&Help"}));
+    QCOMPARE(bar, (QStringList{"&Menu", "&Class", "&Set-ups", "&Help"}));
     QCOMPARE(menus.CurrentClassName(), QString()); // a class that is gone is not chosen
 
     QSignalSpy changed(&menus, &LessonMenus::ClassChanged);
