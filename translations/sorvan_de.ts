@@ -558,7 +558,7 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     </message>
     <message>
         <source>&amp;Set-ups</source>
-        <translation>&amp;Einstellungen</translation>
+        <translation>&amp;Voreinstellungen</translation>
     </message>
     <message>
         <source>No class</source>
@@ -590,7 +590,7 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     </message>
     <message>
         <source>No set-ups saved yet</source>
-        <translation>Noch keine Einstellungen gespeichert</translation>
+        <translation>Noch keine Voreinstellungen gespeichert</translation>
     </message>
     <message>
         <source>Apply for some &amp;minutes</source>
@@ -602,7 +602,7 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     </message>
     <message>
         <source>Timed set-up</source>
-        <translation>Einstellung auf Zeit</translation>
+        <translation>Voreinstellung auf Zeit</translation>
     </message>
     <message>
         <source>Minutes of %1:</source>
@@ -610,51 +610,51 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     </message>
     <message>
         <source>&amp;Cancel set-up</source>
-        <translation>Einstellung &amp;abbrechen</translation>
+        <translation>Voreinstellung &amp;abbrechen</translation>
     </message>
     <message>
         <source>&amp;Save the state as a set-up…</source>
-        <translation>Stand als Einstellung &amp;speichern…</translation>
+        <translation>Stand als Voreinstellung &amp;speichern…</translation>
     </message>
     <message>
         <source>Save set-up</source>
-        <translation>Einstellung speichern</translation>
+        <translation>Voreinstellung speichern</translation>
     </message>
     <message>
         <source>Name of the set-up:</source>
-        <translation>Name der Einstellung:</translation>
+        <translation>Name der Voreinstellung:</translation>
     </message>
     <message>
         <source>Replace the set-up %1?</source>
-        <translation>Die Einstellung %1 ersetzen?</translation>
+        <translation>Die Voreinstellung %1 ersetzen?</translation>
     </message>
     <message>
         <source>The set-up %1 could not be saved: %2</source>
-        <translation>Die Einstellung %1 konnte nicht gespeichert werden: %2</translation>
+        <translation>Die Voreinstellung %1 konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>The set-up %1 was saved.</source>
-        <translation>Die Einstellung %1 ist gespeichert.</translation>
+        <translation>Die Voreinstellung %1 ist gespeichert.</translation>
     </message>
     <message>
         <source>The set-up %1 could not be read.</source>
-        <translation>Die Einstellung %1 konnte nicht gelesen werden.</translation>
+        <translation>Die Voreinstellung %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The set-up %1 has lines that were left out: %2</source>
-        <translation>Die Einstellung %1 hat Zeilen, die ausgelassen wurden: %2</translation>
+        <translation>Die Voreinstellung %1 hat Zeilen, die ausgelassen wurden: %2</translation>
     </message>
     <message>
         <source>Delete set-up</source>
-        <translation>Einstellung löschen</translation>
+        <translation>Voreinstellung löschen</translation>
     </message>
     <message>
         <source>Delete the set-up %1?</source>
-        <translation>Die Einstellung %1 löschen?</translation>
+        <translation>Die Voreinstellung %1 löschen?</translation>
     </message>
     <message>
         <source>The set-up %1 could not be deleted: %2</source>
-        <translation>Die Einstellung %1 konnte nicht gelöscht werden: %2</translation>
+        <translation>Die Voreinstellung %1 konnte nicht gelöscht werden: %2</translation>
     </message>
 </context>
 <context>
@@ -676,31 +676,31 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     </message>
     <message>
         <source>Set-up “%1” was already in place.</source>
-        <translation>Die Einstellung „%1“ war schon da.</translation>
+        <translation>Die Voreinstellung „%1“ war schon da.</translation>
     </message>
     <message>
         <source>Set-up “%1” is in place.</source>
-        <translation>Die Einstellung „%1“ ist da.</translation>
+        <translation>Die Voreinstellung „%1“ ist da.</translation>
     </message>
     <message>
         <source>Set-up “%1” was cancelled.</source>
-        <translation>Die Einstellung „%1“ wurde abgebrochen.</translation>
+        <translation>Die Voreinstellung „%1“ wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Set-up “%1” stopped: the key %2 had no effect, also when pressed again.</source>
-        <translation>Einstellung „%1“ angehalten: Die Taste %2 wirkte nicht, auch nicht beim zweiten Drücken.</translation>
+        <translation>Voreinstellung „%1“ angehalten: Die Taste %2 wirkte nicht, auch nicht beim zweiten Drücken.</translation>
     </message>
     <message>
         <source>Set-up “%1” stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
-        <translation>Einstellung „%1“ angehalten: Das Steuergerät hat sich so geändert, wie es keine Taste erklärt (jemand am Gerät?).</translation>
+        <translation>Voreinstellung „%1“ angehalten: Das Steuergerät hat sich so geändert, wie es keine Taste erklärt (jemand am Gerät?).</translation>
     </message>
     <message>
         <source>Set-up “%1” stopped: no connection to the control unit.</source>
-        <translation>Einstellung „%1“ angehalten: keine Verbindung zum Steuergerät.</translation>
+        <translation>Voreinstellung „%1“ angehalten: keine Verbindung zum Steuergerät.</translation>
     </message>
     <message>
         <source>Set-up “%1” stopped: the control unit did not answer a key.</source>
-        <translation>Einstellung „%1“ angehalten: Das Steuergerät hat auf eine Taste nicht geantwortet.</translation>
+        <translation>Voreinstellung „%1“ angehalten: Das Steuergerät hat auf eine Taste nicht geantwortet.</translation>
     </message>
 </context>
 <context>
