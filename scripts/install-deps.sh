@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     clang libclang-rt-14-dev
-    xvfb xauth imagemagick
+    xvfb xauth imagemagick xdotool
     fonts-comic-neue fonts-liberation2
     dpkg-dev file desktop-file-utils appstream
     man-db groff-base
@@ -20,7 +20,7 @@ if [[ "${1:-}" == "--package" ]]; then
 elif [[ "${1:-}" == "--run-only" ]]; then
     packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev libxcb1-dev
               qt6-qpa-plugins libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-              xvfb xauth imagemagick fonts-comic-neue fonts-liberation2)
+              xvfb xauth imagemagick xdotool fonts-comic-neue fonts-liberation2)
 fi
 
 missing=()

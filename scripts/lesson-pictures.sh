@@ -10,7 +10,7 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
 scripts/install-deps.sh --run-only
-command -v xdotool >/dev/null || { echo "lesson-pictures.sh needs xdotool (apt-get install xdotool)" >&2; exit 1; }
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j 2 --target sorvan sorvan-unit-sim
 
