@@ -184,7 +184,23 @@ void TestConsoleExits::unwritableSettings_data() {
 }
 
 void TestConsoleExits::unwritableSettings() {
-    SORVAN_RUN_AS_ORDINARY_USER(); // root writes any file
+    // The case runs again as nobody, for root writes any file. The build tree may lie in a folder only
+    // root may enter (a clone in a private temporary folder): nobody runs a copy of the driver.
+    QTemporaryDir driverDir;
+    if (geteuid() == 0) {
+        const QString copy = driverDir.filePath("sorvan-console-driver");
+        QVERIFY(QFile::copy(SORVAN_CONSOLE_DRIVER, copy));
+        QFile::setPermissions(driverDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                    QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                                    QFile::ExeGroup);
+        qputenv("SORVAN_TEST_DRIVER", copy.toUtf8());
+    }
+    const auto forget = qScopeGuard([] {
+        if (geteuid() == 0)
+            qunsetenv("SORVAN_TEST_DRIVER");
+    });
+    SORVAN_RUN_AS_ORDINARY_USER();
+    const QString driver = qEnvironmentVariable("SORVAN_TEST_DRIVER", QStringLiteral(SORVAN_CONSOLE_DRIVER));
     QFETCH(QString, where);
     QFETCH(QString, way);
     QTemporaryDir dir;
@@ -209,7 +225,7 @@ void TestConsoleExits::unwritableSettings() {
     const bool saves = where == "read-only folder, writable file";
 
     // The remembered port is gone; the search finds the unit elsewhere, a port worth saving.
-    Console console(ini, {unit.Port()}, {}, env);
+    Console console(ini, {unit.Port()}, {}, env, driver);
     QVERIFY(console.Started());
     QVERIFY(console.WaitForLine(Status(unit.Port() + " -> connected")));
     if (!saves) {
