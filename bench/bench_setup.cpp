@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -48,16 +50,22 @@ int main(int argc, char** argv) {
         l.link.SendLinkKey();
         if (!QTest::qWaitFor([&] { return l.frames.size() > frames; }, Long))
             return 1;
-        bool ended = false;
+        // A loop of its own that ends with the set-up: QTest::qWaitFor would sleep 10 ms between its looks
+        // and so add its own pauses between the frames.
+        QEventLoop loop;
         SetupEnd end = SetupEnd::Running;
-        const auto connection = QObject::connect(&setups, &SetupController::Ended, [&](const QString&, SetupEnd e) {
-            ended = true;
-            end = e;
-        });
+        const auto connection =
+            QObject::connect(&setups, &SetupController::Ended, [&](const QString&, SetupEnd e) {
+                end = e;
+                loop.quit();
+            });
+        QTimer::singleShot(Long, &loop, &QEventLoop::quit);
         QElapsedTimer timer;
         timer.start();
         setups.Apply(everyone);
-        if (!QTest::qWaitFor([&] { return ended; }, Long) || end != SetupEnd::Reached) {
+        if (end == SetupEnd::Running)
+            loop.exec();
+        if (end != SetupEnd::Reached) {
             std::fprintf(stderr, "bench_setup: the set-up did not reach its state\n");
             return 1;
         }
