@@ -30,12 +30,17 @@ public:
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty())
             return;
-        display_ = 100 + int(QCoreApplication::applicationPid() % 800);
-        server_.start(
-            xvfb, {QStringLiteral(":%1").arg(display_), "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+        // The server picks a free display and names it on its output: a number of our own choosing could
+        // meet the socket of a server that was killed earlier and left it behind.
+        server_.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
         if (!server_.waitForStarted(Long) ||
-            !QTest::qWaitFor(
-                [&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display_)); }, Long))
+            !QTest::qWaitFor([&] { return server_.canReadLine() || server_.state() == QProcess::NotRunning; },
+                             Long) ||
+            !server_.canReadLine())
+            return;
+        bool ok = false;
+        display_ = server_.readLine().trimmed().toInt(&ok);
+        if (!ok)
             return;
         connection_ = xcb_connect(qPrintable(Display()), nullptr);
         if (xcb_connection_has_error(connection_))
