@@ -17,7 +17,6 @@ namespace {
 constexpr qint64 MaxClassFileSize = 1 << 20;
 const QString Suffix = QStringLiteral(".csv");
 
-
 } // namespace
 
 ClassStore::ClassStore()
@@ -26,26 +25,18 @@ ClassStore::ClassStore()
 
 ClassStore::ClassStore(QString folder) : folder_(std::move(folder)) {}
 
-QString ClassStore::FileNameOf(const QString& name) {
-    return FileNameOfTitle(name, Suffix);
-}
-
-QString ClassStore::NameOfFile(const QString& fileName) {
-    return TitleOfFileName(fileName, Suffix);
-}
-
 QStringList ClassStore::Names() const {
     QStringList names;
     for (const QString& file :
          QDir(folder_).entryList({QStringLiteral("*.csv")}, QDir::Files | QDir::Readable))
-        names << NameOfFile(file);
+        names << TitleOfFileName(file, Suffix);
     SortNaturally(names);
     return names;
 }
 
 std::optional<ClassList> ClassStore::Load(const QString& name,
                                           std::vector<ClassFileProblem>* problems) const {
-    QFile file(folder_ + u'/' + FileNameOf(name));
+    QFile file(folder_ + u'/' + FileNameOfTitle(name, Suffix));
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxClassFileSize)
         return std::nullopt;
     ClassFileRead read = ReadClassCsv(file.read(MaxClassFileSize));
@@ -59,14 +50,14 @@ std::optional<QString> ClassStore::Save(const ClassList& list) const {
         return QCoreApplication::translate("ClassStore", "A class needs a name.");
     if (!QDir().mkpath(folder_))
         return QCoreApplication::translate("ClassStore", "The folder %1 cannot be made.").arg(folder_);
-    QSaveFile file(folder_ + u'/' + FileNameOf(list.name));
+    QSaveFile file(folder_ + u'/' + FileNameOfTitle(list.name, Suffix));
     if (!file.open(QIODevice::WriteOnly) || file.write(WriteClassCsv(list)) < 0 || !file.commit())
         return file.errorString();
     return std::nullopt;
 }
 
 std::optional<QString> ClassStore::Remove(const QString& name) const {
-    QFile file(folder_ + u'/' + FileNameOf(name));
+    QFile file(folder_ + u'/' + FileNameOfTitle(name, Suffix));
     if (!file.remove())
         return file.errorString();
     return std::nullopt;

@@ -1,4 +1,5 @@
-// The teacher's classes, one file each, in a folder of the user's data (XDG_DATA_HOME/sorvan/classes).
+// The teacher's classes, one file each (named by FileNameOfTitle, so a class name never names another
+// folder), in a folder of the user's data (XDG_DATA_HOME/sorvan/classes).
 #pragma once
 
 #include "lesson/ClassList.h"
@@ -25,11 +26,6 @@ public:
     // Writes one class (atomically: a failed write leaves the old file). Returns the reason on failure.
     std::optional<QString> Save(const ClassList& list) const;
     std::optional<QString> Remove(const QString& name) const;
-
-    // The file of a class: its name with the characters a file name cannot hold written as %XX, so that a
-    // class name never names another folder ("3/B" is "3%2FB.csv").
-    static QString FileNameOf(const QString& name);
-    static QString NameOfFile(const QString& fileName);
 
 private:
     QString folder_;
