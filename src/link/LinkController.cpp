@@ -463,8 +463,8 @@ void LinkController::ReplyWatchJob(std::stop_token token, std::shared_ptr<WatchI
 bool LinkController::WatchOne(std::stop_token token, const WatchRecord& record) {
     // A second after the key was written.
     const auto elapsed = std::chrono::milliseconds(std::max(0, ElapsedTicks(TickCount(), record.tick)));
-    if (elapsed < ReplyWait)
-        WaitFor(token, ReplyWait - elapsed, [](const SessionEvidence&) { return false; });
+    if (elapsed < ReplyWait && !session_->Sleep(token, ReplyWait - elapsed))
+        throw JobStopped{};
     GateHeld held(jobGate_, token);
     WatchEvidence evidence;
     std::vector<RefusedPort> refused;
