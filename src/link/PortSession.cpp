@@ -227,6 +227,7 @@ void PortSession::OnRxChar(int count) {
         {
             std::lock_guard lock(evidenceMutex_);
             ++evidence_.framesSinceOpen;
+            evidence_.frames = frames_;
         }
         if (publish_.frame)
             publish_.frame(QByteArray(frame.data(), qsizetype(frame.size())), image_);

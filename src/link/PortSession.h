@@ -39,6 +39,7 @@ struct LinkStatus {
 struct SessionEvidence {
     TLinkState state = TLinkState::lsOpening;
     int framesSinceOpen = 0;
+    std::uint64_t frames = 0; // whole frames ever, as a key's record counts them (framesAtWrite)
     bool jobsStopped = false; // the program is ending: every job stops
 };
 
