@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the lesson features on an X server (Xvfb): the Set-ups menu, a set-up at work on a slow
-# simulated unit, and a student key's tooltip with the class's name. Saved as PNG files into docs/ (or the
-# folder given). Uses a private data and configuration folder, so the user's classes are not touched.
+# simulated unit, a student key's tooltip with the class's name, and the class's names under the seats at
+# the designed size and at 1.5 times it. Saved as PNG files into docs/ (or the folder given). Uses a
+# private data and configuration folder, so the user's classes are not touched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
@@ -18,8 +19,33 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 mkdir -p "$XDG_DATA_HOME/sorvan/classes" "$XDG_DATA_HOME/sorvan/setups" "$XDG_CONFIG_HOME/sorvan"
-printf 'Seat;Name\n1;Anna Kowalska\n2;Ben Okafor\n3;Chloé Martin\n4;Dario Rossi\n5;Eva Novak\n6;Farid Haddad\n' \
-    >"$XDG_DATA_HOME/sorvan/classes/Class 3B.csv"
+cat >"$XDG_DATA_HOME/sorvan/classes/Class 3B.csv" <<'EOF'
+Seat;Name
+1;Anna Kowalska
+2;Ben Okafor
+3;Chloé Martin
+4;Dario Rossi
+5;Eva Novak
+6;Farid Haddad
+7;Greta Lindqvist
+8;Hugo Lefèvre
+9;Ines Carvalho
+10;Jonas Weber
+11;Kaito Tanaka
+12;Lena Schmidt
+13;Mateo García
+14;Nora Haugen
+15;Oskar Nowicki
+16;Paula Ionescu
+17;Quentin Dubois
+18;Rosa Bianchi
+19;Sven Andersson
+20;Tereza Horáková
+21;Umar Siddiqui
+22;Vera Petrova
+23;Wiktoria Zielińska-Kowalczyk
+24;Yusuf Demir
+EOF
 printf '[Lesson]\nClass=Class 3B\n' >"$XDG_CONFIG_HOME/sorvan/lesson.conf"
 printf 'Name=Dialogue in pairs\nOn=S1,S2,S3,S4,S5,S6,S7,S8,Pair,Mic\nOff=G1,G2,All\n' \
     >"$XDG_DATA_HOME/sorvan/setups/Dialogue in pairs.setup"
@@ -30,7 +56,7 @@ printf 'Name=Everyone hears tape 1\nOn=All,Play\nPlayer=Tape1\n' \
 build/bin/sorvan-unit-sim --link "$work/unit" --delay 350 >"$work/unit.log" 2>&1 &
 for _ in $(seq 50); do [[ -e $work/unit ]] && break; sleep 0.1; done
 
-xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -c '
+xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" bash -c '
     set -e
     "$1" --port "$2/unit" &
     app=$!
@@ -47,6 +73,16 @@ xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -c '
     sleep 6
     xdotool mousemove $((X + 50)) $((Y + 70)); sleep 2.5
     shot lesson-seat-name.png "$2" "$3"
+    # The names under the seats: the whole window at the designed size, then at 1.5 times it (the console
+    # grows by the central area it gets: 675x450 designed).
+    xdotool mousemove 5 5; sleep 1
+    window() { import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$3/$1"; }
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    window lesson-names.png "$2" "$3"
+    xdotool windowsize "$win" 1013 $((HEIGHT + 225)); sleep 2
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    window lesson-names-1.5x.png "$2" "$3"
     kill $app; wait $app || true
 ' _ "$top/build/bin/sorvan" "$work" "$out"
-echo "Pictures in $out: lesson-setup-menu.png, lesson-setup-at-work.png, lesson-seat-name.png"
+echo "Pictures in $out: lesson-setup-menu.png, lesson-setup-at-work.png, lesson-seat-name.png," \
+    "lesson-names.png, lesson-names-1.5x.png"

@@ -7,9 +7,11 @@
 #include "console/ConsoleScale.h"
 #include "console/PictureLayer.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStringList>
+#include <QToolTip>
 #include <algorithm>
 #include <utility>
 
@@ -41,9 +43,43 @@ QPoint ConsolePanel::ChildOrigin() const {
 QString ConsolePanel::ShownLabelsText() const {
     QStringList shown;
     for (const ConsoleLabel* label : labels_)
-        if (label->IsShown())
-            shown << label->text();
+        if (label->IsShown()) {
+            const QString meaning = meaning_ ? meaning_(*label) : QString();
+            shown << (meaning.isEmpty() ? label->text() : meaning);
+        }
     return shown.join(u' ');
+}
+
+void ConsolePanel::TieToLabel(const ConsolePicture* picture, const ConsoleLabel* label) {
+    ties_.emplace_back(picture, label);
+}
+
+QString ConsolePanel::ToolTipAt(QPoint point) const {
+    if (!meaning_)
+        return {};
+    const ConsoleLabel* found = nullptr;
+    for (const ConsoleLabel* label : labels_)
+        if (label->IsShown() && label->geometry().contains(point))
+            found = label;
+    if (!found)
+        if (const ConsolePicture* picture = PictureAt(point))
+            for (const auto& [tied, label] : ties_)
+                if (tied == picture && label->IsShown())
+                    found = label;
+    return found ? meaning_(*found) : QString();
+}
+
+// The tooltip is asked for when the pointer rests, never per frame: a frame only changes numbers.
+bool ConsolePanel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && meaning_) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (const QString tip = ToolTipAt(help->pos()); !tip.isEmpty())
+            QToolTip::showText(help->globalPos(), tip, this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void ConsolePanel::AddPaintedLabel(ConsoleLabel* label) {

@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QWidget>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace sorvan {
@@ -44,6 +46,15 @@ public:
     // since the labels themselves are hidden widgets.
     QString ShownLabelsText() const;
     bool PaintsLabels() const { return !labels_.empty(); }
+    // What a painted label means to a person beyond its caption (the student behind a number), or empty:
+    // its tooltip, and what the panel's description says in place of the caption.
+    using LabelMeaning = std::function<QString(const ConsoleLabel&)>;
+    void SetLabelMeaning(LabelMeaning meaning) { meaning_ = std::move(meaning); }
+    // A picture that the label stands on: resting on the picture shows the label's tooltip.
+    void TieToLabel(const ConsolePicture* picture, const ConsoleLabel* label);
+    // The tooltip at a point of the panel: the meaning of the shown label there, or of the label tied to
+    // the drawn picture there; empty for none.
+    QString ToolTipAt(QPoint point) const;
     // Every picture of the panel, from the lowest to the topmost.
     const std::vector<ConsolePicture*>& Pictures() const { return pictures_; }
     // The topmost drawn picture at this point of the panel, or nullptr.
@@ -54,6 +65,7 @@ signals:
     void PictureClicked(int key);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -66,6 +78,8 @@ private:
     std::vector<ConsolePicture*> pictures_; // all of them
     std::vector<ConsolePicture*> painted_;  // those the panel paints itself
     std::vector<ConsoleLabel*> labels_;     // labels the panel paints
+    std::vector<std::pair<const ConsolePicture*, const ConsoleLabel*>> ties_;
+    LabelMeaning meaning_;
     int pressedKey_ = 0;
     qreal scale_ = 1.0;
     QPoint designedTopLeft_;

@@ -100,6 +100,7 @@ TProgram::TProgram(LinkControl& link, QWidget* parent)
     BuildControls(clientArea);
     OrderKeysForReading();
     ResolveRenderTargets();
+    BuildSeatNameStrips();
     veil_ = new LinkDownVeil(clientArea);
     lessonBanner_ = new LessonBanner(clientArea);
     designedIndex_.emplace(lessonBanner_, designed_.size());

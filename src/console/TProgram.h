@@ -25,6 +25,7 @@ namespace sorvan {
 class ConsoleKeyButton;
 class ConsoleLabel;
 class LessonBanner;
+class SeatNameStrip;
 class LinkDownVeil;
 class LinkControl;
 class StatusPanel;
@@ -61,7 +62,8 @@ public:
     void ShowNumberLabel(ConsoleLabel* label, int number, int shown);
 
     // The class on the seats: each student key's tooltip and accessible name carry the name ("Student 5,
-    // Anna"). Empty names: no class, the keys as designed.
+    // Anna"), a band under each pair panel shows the names, and the route monitor's students say theirs
+    // in their tooltips and its description. Empty names: no class, the console as designed.
     void SetSeatNames(const std::array<QString, 24>& names);
     // One line about the lesson (a set-up at work, the time a timed one has left); empty: none.
     void SetLessonText(const QString& text);
@@ -119,6 +121,9 @@ private:
     void ResolveRenderTargets();
     void OrderKeysForReading();
     void ResolveRouteMonitor();
+    void BuildSeatNameStrips();
+    // What a route monitor label says beyond its caption: the name of the student whose number it shows.
+    QString MonitorLabelMeaning(const ConsoleLabel& label) const;
     void ClearRouteMonitor();
     QWidget* Need(const char* name) const;
     bool InRouteMonitor(const QWidget* control) const;
@@ -161,6 +166,7 @@ private:
     LinkDownVeil* veil_ = nullptr;
     LessonBanner* lessonBanner_ = nullptr;
     std::array<QString, 24> seatNames_;
+    std::array<SeatNameStrip*, 12> seatNameStrips_{}; // under pair panels 1 to 12
 
     // Resolved once, so that a frame never looks a control up by name.
     std::vector<FlagStep> flagSteps_;

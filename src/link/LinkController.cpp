@@ -463,8 +463,12 @@ void LinkController::ReplyWatchJob(std::stop_token token, std::shared_ptr<WatchI
 bool LinkController::WatchOne(std::stop_token token, const WatchRecord& record) {
     // A second after the key was written.
     const auto elapsed = std::chrono::milliseconds(std::max(0, ElapsedTicks(TickCount(), record.tick)));
-    if (elapsed < ReplyWait)
-        WaitFor(token, ReplyWait - elapsed, [](const SessionEvidence&) { return false; });
+    if (elapsed < ReplyWait && !session_->Sleep(token, ReplyWait - elapsed))
+        throw JobStopped{};
+    // A key that a frame answered needs no port test: the common case, seen without a call to the port
+    // thread, so that a watch a second behind a set-up takes nothing from the set-up's keys.
+    if (WaitFor(token, 0ms, [&](const SessionEvidence& e) { return e.frames > record.framesAtWrite; }))
+        return true;
     GateHeld held(jobGate_, token);
     WatchEvidence evidence;
     std::vector<RefusedPort> refused;

@@ -109,6 +109,7 @@ void PortSession::StopJobs(bool close) {
     if (close)
         port_.Close();
     evidenceChanged_.notify_all();
+    jobsStoppedChanged_.notify_all();
 }
 
 // ---- writing ------------------------------------------------------------------------------------------
@@ -226,6 +227,7 @@ void PortSession::OnRxChar(int count) {
         {
             std::lock_guard lock(evidenceMutex_);
             ++evidence_.framesSinceOpen;
+            evidence_.frames = frames_;
         }
         if (publish_.frame)
             publish_.frame(QByteArray(frame.data(), qsizetype(frame.size())), image_);
@@ -250,6 +252,12 @@ std::optional<bool> PortSession::WaitUntil(std::stop_token token, std::chrono::m
     if (token.stop_requested() || evidence_.jobsStopped)
         return std::nullopt;
     return done(evidence_);
+}
+
+bool PortSession::Sleep(std::stop_token token, std::chrono::milliseconds timeout) {
+    std::unique_lock lock(evidenceMutex_);
+    jobsStoppedChanged_.wait_for(lock, token, timeout, [&] { return evidence_.jobsStopped; });
+    return !token.stop_requested() && !evidence_.jobsStopped;
 }
 
 } // namespace sorvan

@@ -39,6 +39,7 @@ struct LinkStatus {
 struct SessionEvidence {
     TLinkState state = TLinkState::lsOpening;
     int framesSinceOpen = 0;
+    std::uint64_t frames = 0; // whole frames ever, as a key's record counts them (framesAtWrite)
     bool jobsStopped = false; // the program is ending: every job stops
 };
 
@@ -109,6 +110,10 @@ public:
     // was asked to stop or the jobs were stopped meanwhile.
     std::optional<bool> WaitUntil(std::stop_token token, std::chrono::milliseconds timeout,
                                   const std::function<bool(const SessionEvidence&)>& done);
+    // Waits out the timeout, woken early only by a stop: a wait that no frame can end is not woken by
+    // each frame, so that on a busy machine it takes no processor from the thread that answers the frame.
+    // False when the job was asked to stop or the jobs were stopped.
+    bool Sleep(std::stop_token token, std::chrono::milliseconds timeout);
 
 private:
     void Apply(LinkEvent event);
@@ -139,6 +144,7 @@ private:
 
     mutable std::mutex evidenceMutex_;
     std::condition_variable_any evidenceChanged_;
+    std::condition_variable_any jobsStoppedChanged_; // for Sleep: told of the stop only
     SessionEvidence evidence_;
 };
 

@@ -8,7 +8,9 @@
 #include "app/Language.h"
 #include "app/LanguageMenu.h"
 #include "app/Settings.h"
+#include "console/ConsolePanel.h"
 #include "console/LinkDownVeil.h"
+#include "console/SeatNameStrip.h"
 #include "console/TProgram.h"
 
 #include <QAction>
@@ -226,6 +228,7 @@ private slots:
         QVERIFY(number);
         const QString shown = number->text();
         std::array<QString, 24> seats;
+        seats[5] = QStringLiteral("Farid");
         seats[6] = QStringLiteral("Anna");
         program.SetSeatNames(seats);
         Translations translations;
@@ -236,6 +239,11 @@ private slots:
         QCOMPARE(qobject_cast<QLabel*>(program.Control(QStringLiteral("S7")))->text(), QStringLiteral("7"));
         QCOMPARE(program.findChild<QAbstractButton*>(QStringLiteral("Key_S7"))->toolTip(),
                  QString::fromUtf8("Schüler 7, Anna"));
+        // The name band under seats 7 and 8 and the route monitor's student 6 say it the same way.
+        QCOMPARE(program.findChild<SeatNameStrip*>(QStringLiteral("SeatNames_P4"))->ToolTipAt({1, 1}),
+                 QString::fromUtf8("Schüler 7, Anna"));
+        auto* monitor = qobject_cast<ConsolePanel*>(program.Control(QStringLiteral("Panel9")));
+        QCOMPARE(monitor->ToolTipAt(number->geometry().center()), QString::fromUtf8("Schüler 6, Farid"));
     }
 
     // Texts made outside the windows: the command line's help and complaints, the veil's advice, the

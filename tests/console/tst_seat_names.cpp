@@ -1,0 +1,221 @@
+// The class's names on the console: under the seats, in the route monitor's tooltips and description,
+// and, without a class, the console exactly as designed.
+#include "ConsoleTestSupport.h"
+#include "console/SeatNameStrip.h"
+#include "protocol/KeyTable.h"
+#include "protocol/StateFlags.h"
+
+using namespace sorvan;
+using namespace sorvan::test;
+
+namespace {
+
+using Names = std::array<QString, 24>;
+
+// Seats 5 and 6 named; 6's name too long for its half of the band at the designed size.
+Names ClassNames() {
+    Names names{};
+    names[4] = QStringLiteral("Eva");
+    names[5] = QStringLiteral("Farid Haddad-Bouzidi");
+    return names;
+}
+
+SeatNameStrip* Strip(const TProgram& window, int pair) {
+    auto* strip = window.findChild<SeatNameStrip*>(QStringLiteral("SeatNames_P%1").arg(pair));
+    if (!strip)
+        qFatal("no name band under pair %d", pair);
+    return strip;
+}
+
+QRect InConsole(const TProgram& window, const QWidget* widget, QRect rect) {
+    const QWidget* console = Control(window, "Panel1")->parentWidget();
+    return rect.translated(widget->mapTo(console, QPoint()));
+}
+
+} // namespace
+
+class TestSeatNames : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void withoutClassTheConsoleIsAsDesigned();
+    void namesUnderTheSeats_data();
+    void namesUnderTheSeats();
+    void largerConsoleShowsMoreOfTheName();
+    void bandHidesNoLampNumberOrKey_data();
+    void bandHidesNoLampNumberOrKey();
+    void routeMonitorNamesItsStudents_data();
+    void routeMonitorNamesItsStudents();
+
+private:
+    std::unique_ptr<FakeLinkControl> link_;
+    std::unique_ptr<TProgram> window_;
+};
+
+void TestSeatNames::init() {
+    link_ = std::make_unique<FakeLinkControl>();
+    window_ = std::make_unique<TProgram>(*link_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void TestSeatNames::cleanup() {
+    window_.reset();
+    link_.reset();
+}
+
+// Rendered offscreen: a console without a class is the same pixels as one built without the name bands at
+// all, also after a class was chosen and taken away; with the class it differs.
+void TestSeatNames::withoutClassTheConsoleIsAsDesigned() {
+    TProgram bare(*link_);
+    qDeleteAll(bare.findChildren<SeatNameStrip*>());
+    bare.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bare));
+    const TStateImage image = Image({StudentFlag(5), StudentFlag(6), StateFlag::PairMode, StateFlag::Mic});
+    bare.RenderState(image);
+    window_->RenderState(image);
+    const QImage designed = bare.grab().toImage();
+    QCOMPARE(window_->grab().toImage(), designed);
+    window_->SetSeatNames(ClassNames());
+    QVERIFY(window_->grab().toImage() != designed);
+    window_->SetSeatNames({});
+    QCOMPARE(window_->grab().toImage(), designed);
+}
+
+void TestSeatNames::namesUnderTheSeats_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("half"); // 0: the odd seat, 5; 1: the even one, 6
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short name whole") << 1.0 << 0 << true;
+    QTest::newRow("long name cut") << 1.0 << 1 << false;
+    QTest::newRow("short name at 1.5x") << 1.5 << 0 << true;
+    QTest::newRow("long name at 1.5x") << 1.5 << 1 << false;
+}
+
+// Each seat's name under it, cut with "…" to fit, whole in the tooltip; a larger console shows more of it
+// in letters that grow less than the console.
+void TestSeatNames::namesUnderTheSeats() {
+    QFETCH(qreal, scale);
+    QFETCH(int, half);
+    QFETCH(bool, whole);
+    const QSize grow(qRound(675 * (scale - 1)), qRound(450 * (scale - 1)));
+    window_->resize(window_->size() + grow);
+    QTRY_COMPARE(window_->ConsoleScale(), scale);
+    window_->SetSeatNames(ClassNames());
+    SeatNameStrip* strip = Strip(*window_, 3);
+    QVERIFY(strip->isVisible());
+    const QString name = ClassNames()[std::size_t(4 + half)];
+    const QString shown = strip->ShownName(half);
+    if (whole)
+        QCOMPARE(shown, name);
+    else
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)) && shown.size() > 3,
+                 qPrintable(shown));
+    // Resting on a half shows that seat's name whole, as its key does.
+    const QPoint inHalf(half == 0 ? 2 : strip->width() - 3, strip->height() / 2);
+    QCOMPARE(strip->ToolTipAt(inHalf), Control(*window_, QStringLiteral("Key_S%1").arg(5 + half))->toolTip());
+    QVERIFY(strip->ToolTipAt(inHalf).endsWith(ClassNames()[std::size_t(4 + half)]));
+    QVERIFY(strip->font().pixelSize() >= SeatNameStrip::DesignedPixelSize);
+    QVERIFY(strip->font().pixelSize() <= SeatNameStrip::DesignedPixelSize * scale);
+    // Only the pair panels with a name get a band; a new class replaces the names at once.
+    QVERIFY(!Strip(*window_, 1)->isVisible());
+    Names other{};
+    other[0] = QStringLiteral("Ada");
+    window_->SetSeatNames(other);
+    QVERIFY(!strip->isVisible());
+    QCOMPARE(Strip(*window_, 1)->ShownName(0), QStringLiteral("Ada"));
+    QCOMPARE(Strip(*window_, 1)->ShownName(1), QString());
+}
+
+// The band grows with the console and its letters more slowly: each step shows more of a long name.
+void TestSeatNames::largerConsoleShowsMoreOfTheName() {
+    window_->SetSeatNames(ClassNames());
+    const QSize designed = window_->size();
+    qsizetype before = 0;
+    int letters = 0;
+    for (qreal scale : {1.0, 1.5, 2.0}) {
+        window_->resize(designed + QSize(qRound(675 * (scale - 1)), qRound(450 * (scale - 1))));
+        QTRY_COMPARE(window_->ConsoleScale(), scale);
+        const SeatNameStrip* strip = Strip(*window_, 3);
+        QVERIFY2(strip->ShownName(1).size() > before, qPrintable(strip->ShownName(1)));
+        QVERIFY(strip->font().pixelSize() > letters);
+        before = strip->ShownName(1).size();
+        letters = strip->font().pixelSize();
+    }
+}
+
+void TestSeatNames::bandHidesNoLampNumberOrKey_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("designed size") << 1.0;
+    QTest::newRow("1.5x") << 1.5;
+    QTest::newRow("2x") << 2.0;
+}
+
+// The band lies where the pair panel shows nothing: below its pictures, numbers and keys.
+void TestSeatNames::bandHidesNoLampNumberOrKey() {
+    QFETCH(qreal, scale);
+    window_->resize(window_->size() + QSize(qRound(675 * (scale - 1)), qRound(450 * (scale - 1))));
+    QTRY_COMPARE(window_->ConsoleScale(), scale);
+    Names everyone;
+    everyone.fill(QStringLiteral("Maximilian Alexander"));
+    window_->SetSeatNames(everyone);
+    for (int pair = 1; pair <= 12; ++pair) {
+        const SeatNameStrip* strip = Strip(*window_, pair);
+        const QRect band = InConsole(*window_, strip, strip->rect());
+        QVERIFY(strip->isVisible());
+        for (int student : {2 * pair - 1, 2 * pair}) {
+            for (const QString& name : {QStringLiteral("U%1Icoact").arg(student), QStringLiteral("U%1Iconoact").arg(student)}) {
+                const ConsolePicture* picture = PictureOf(*window_, name);
+                QVERIFY2(!band.intersects(InConsole(*window_, picture->panel, picture->panel->ToWidget(picture->Rect()))),
+                         qPrintable(name));
+            }
+            for (const QString& name : {QStringLiteral("S%1").arg(student), QStringLiteral("Key_S%1").arg(student)}) {
+                const QWidget* control = Control(*window_, name);
+                QVERIFY2(!band.intersects(InConsole(*window_, control, control->rect())), qPrintable(name));
+            }
+        }
+        // Readable: at least the designed letter size, and the name's start is there.
+        QVERIFY(strip->font().pixelSize() >= 8);
+        QVERIFY(strip->ShownName(0).startsWith(QStringLiteral("Maxim")));
+    }
+}
+
+void TestSeatNames::routeMonitorNamesItsStudents_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("under"); // the label or picture the pointer rests on
+    QTest::addColumn<bool>("named");    // whether the class names the seats
+    QTest::addColumn<QString>("tip");
+    const QString five = QStringLiteral("Student 5, Eva");
+    const QString six = QStringLiteral("Student 6, Farid Haddad-Bouzidi");
+    QTest::newRow("teacher's student number") << "Panel9" << "Number_Student_for_speek_Teacher" << true << six;
+    QTest::newRow("teacher's partner picture") << "Panel9" << "Uczen_2_z_pary_rozmowy_z_teacher" << true << five;
+    QTest::newRow("recorded student picture") << "Panel10" << "Uczen_1_z_pary_rec" << true << six;
+    QTest::newRow("recorded partner number") << "Panel10" << "Number_2_zpary_Student_for_speek_Rec" << true << five;
+    QTest::newRow("no class, no tip") << "Panel9" << "Number_Student_for_speek_Teacher" << false << QString();
+    QTest::newRow("no student there") << "Panel9" << "Arow_pary_Teatcher" << true << QString();
+}
+
+// Pair mode, student 6 talks with the teacher: the monitor shows students 5 and 6, and says their names.
+void TestSeatNames::routeMonitorNamesItsStudents() {
+    QFETCH(QString, panel);
+    QFETCH(QString, under);
+    QFETCH(bool, named);
+    QFETCH(QString, tip);
+    window_->SetSeatNames(named ? ClassNames() : Names{});
+    window_->RenderState(Image({StudentFlag(6), StateFlag::PairMode, StateFlag::Mic}));
+    auto* monitor = qobject_cast<ConsolePanel*>(Control(*window_, panel));
+    const QRect place = window_->Picture(under) ? monitor->ToWidget(PictureOf(*window_, under)->Rect())
+                                                : Control(*window_, under)->geometry();
+    QCOMPARE(monitor->ToolTipAt(place.center()), tip);
+    window_->DescribeRouteMonitor();
+    if (!tip.isEmpty())
+        QVERIFY2(monitor->accessibleDescription().contains(tip), qPrintable(monitor->accessibleDescription()));
+    if (!named)
+        QVERIFY2(!monitor->accessibleDescription().contains(QStringLiteral("Student")),
+                 qPrintable(monitor->accessibleDescription()));
+}
+
+QTEST_MAIN(TestSeatNames)
+#include "tst_seat_names.moc"
