@@ -1,6 +1,6 @@
-// Shared by the start-up benchmarks: quits the application right after a window's first paint, and
-// reports how long after BENCH_T0 (nanoseconds of the realtime clock, set by the launching script) that
-// paint came, and the peak resident set of the process.
+// Shared by the start-up benchmarks: quits the application right after a window's first frame is painted,
+// and reports how long after BENCH_T0 (nanoseconds of the realtime clock, set by the launching script)
+// that frame was complete, and the peak resident set of the process.
 #pragma once
 
 #include <QCoreApplication>
@@ -18,11 +18,15 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch()).count();
-            const char* t0 = std::getenv("BENCH_T0");
-            paintMs_ = t0 ? double(now - std::atoll(t0)) / 1e6 : -1;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // The window's own paint event comes before any of its children is drawn: the frame is
+            // complete (every widget painted, the backing store flushed) when the event loop next turns.
+            QTimer::singleShot(0, qApp, [this] {
+                const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::system_clock::now().time_since_epoch()).count();
+                const char* t0 = std::getenv("BENCH_T0");
+                paintMs_ = t0 ? double(now - std::atoll(t0)) / 1e6 : -1;
+                QCoreApplication::quit();
+            });
         }
         return QObject::eventFilter(watched, event);
     }

@@ -1,45 +1,9 @@
 #include "console/PictureCatalogue.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
-#include <array>
+#include "console/PictureDrawing.h"
+#include "console/PrerenderedArtwork.h"
 
 namespace sorvan {
-
-namespace {
-
-struct RoleArt {
-    const char* file;
-    int width;
-    int height;
-};
-
-// In the order of PictureRole.
-constexpr std::array<RoleArt, PictureRoleCount> Art{{
-    {"student-active", 32, 32}, {"student-idle", 32, 32},   {"partner-active", 32, 32},
-    {"partner-idle", 32, 32},   {"group-on", 32, 105},      {"group-off", 32, 105},
-    {"group-all-on", 50, 145},  {"group-all-off", 50, 145}, {"tape-active", 32, 32},
-    {"tape-idle", 32, 32},      {"pc-active", 32, 32},      {"pc-idle", 32, 32},
-    {"cd-active", 32, 32},      {"cd-idle", 32, 32},        {"tv-active", 32, 32},
-    {"tv-idle", 32, 32},        {"rec-lamp-on", 32, 32},    {"rec-lamp-off", 32, 32},
-    {"play-lamp-on", 32, 32},   {"play-lamp-off", 32, 32},  {"pair-on", 32, 32},
-    {"pair-off", 32, 32},       {"mic-on", 32, 32},         {"mic-off", 32, 32},
-    {"beep-on", 32, 32},        {"beep-off", 32, 32},       {"listen-on", 32, 32},
-    {"listen-off", 32, 32},     {"group", 32, 32},          {"teacher", 32, 32},
-    {"headphones", 32, 32},     {"arrow-left", 32, 32},     {"arrow-right", 32, 32},
-    {"speak-listen", 32, 32},   {"pair-link", 32, 32},      {"separator", 10, 100},
-}};
-
-} // namespace
-
-QSize PictureSize(PictureRole role) {
-    const RoleArt& art = Art[std::size_t(role)];
-    return {art.width, art.height};
-}
-
-QString PictureResource(PictureRole role) {
-    return QStringLiteral(":/console/artwork/%1.svg").arg(QLatin1String(Art[std::size_t(role)].file));
-}
 
 const QPixmap& PictureCatalogue::Pixmap(PictureRole role, qreal devicePixelRatio) {
     return Pixmap(role, PictureSize(role), devicePixelRatio);
@@ -51,13 +15,10 @@ const QPixmap& PictureCatalogue::Pixmap(PictureRole role, QSize size, qreal devi
     if (found != cache_.end())
         return found->second;
 
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(PictureResource(role));
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
+    // The designed size on an ordinary screen, which every start shows, comes rendered by the build.
+    const bool prerendered = devicePixelRatio == 1.0 && size == PictureSize(role);
+    QPixmap pixmap = QPixmap::fromImage(prerendered ? PrerenderedPicture(role)
+                                                    : DrawPicture(role, size, devicePixelRatio));
     return cache_.emplace(key, std::move(pixmap)).first->second;
 }
 

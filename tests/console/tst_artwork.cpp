@@ -1,6 +1,8 @@
 // The drawings: one per role, at the catalogue's size, on a transparent ground; idle forms in grey only,
 // active forms in colour, so a lit lamp never reads as an idle one.
 #include "console/PictureCatalogue.h"
+#include "console/PictureDrawing.h"
+#include "console/PrerenderedArtwork.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -57,6 +59,7 @@ private slots:
     void everyRoleIsDrawnAtItsSize();
     void idleIsGreyAndActiveIsColoured();
     void sharpOnScaledScreens();
+    void prerenderedAsDrawn();
 };
 
 void TestArtwork::everyRoleIsDrawnAtItsSize() {
@@ -94,6 +97,19 @@ void TestArtwork::sharpOnScaledScreens() {
     QCOMPARE(doubled.size(), QSize(64, 64)); // drawn from the vector at the screen's own pixels
     // Cached: the same pixmap comes back.
     QCOMPARE(&catalogue.Pixmap(PictureRole::StudentActive, 2.0), &doubled);
+}
+
+// What the build rendered ahead is what the renderer draws now, pixel for pixel, and the catalogue hands
+// it out at the designed size.
+void TestArtwork::prerenderedAsDrawn() {
+    PictureCatalogue catalogue;
+    for (int r = 0; r < PictureRoleCount; ++r) {
+        const auto role = PictureRole(r);
+        const QImage prerendered = PrerenderedPicture(role);
+        QCOMPARE(prerendered.size(), PictureSize(role));
+        QVERIFY2(prerendered == DrawPicture(role, PictureSize(role), 1.0), qPrintable(PictureResource(role)));
+        QVERIFY2(catalogue.Pixmap(role, 1.0).toImage() == prerendered, qPrintable(PictureResource(role)));
+    }
 }
 
 QTEST_MAIN(TestArtwork)

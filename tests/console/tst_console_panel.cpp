@@ -1,5 +1,6 @@
 // The main window as built: its control tree, its first look, its keys, menu and status bar.
 #include "ConsoleTestSupport.h"
+#include "console/Bevel.h"
 #include "console/ConsoleColours.h"
 #include "console/ConsoleKeyButton.h"
 #include "console/ConsolePanel.h"
@@ -11,6 +12,7 @@
 #include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStatusBar>
 
 using namespace sorvan;
@@ -127,6 +129,8 @@ private slots:
     void menu();
     void statusBar();
     void firstShownOnce();
+    void bevelEdgeAsItsFourLines_data();
+    void bevelEdgeAsItsFourLines();
 
 private:
     std::unique_ptr<FakeLinkControl> link_;
@@ -896,6 +900,54 @@ void TestConsolePanel::firstShownOnce() {
     window_->hide();
     window_->show();
     QCOMPARE(shown.count(), 1);
+}
+
+void TestConsolePanel::bevelEdgeAsItsFourLines_data() {
+    QTest::addColumn<qreal>("devicePixelRatio");
+    QTest::addColumn<bool>("antialiased");
+    QTest::addColumn<QPoint>("offset");
+    QTest::newRow("ordinary screen") << 1.0 << false << QPoint(0, 0);
+    QTest::newRow("ordinary screen, moved") << 1.0 << false << QPoint(3, 5);
+    QTest::newRow("antialiased") << 1.0 << true << QPoint(0, 0);
+    QTest::newRow("double pixels") << 2.0 << false << QPoint(0, 0);
+    QTest::newRow("one and a half") << 1.5 << false << QPoint(1, 1);
+}
+
+// However the edge is drawn, its pixels are those of its four one-pixel lines, the top and left ones
+// first, down to a key or panel a pixel wide.
+void TestConsolePanel::bevelEdgeAsItsFourLines() {
+    QFETCH(qreal, devicePixelRatio);
+    QFETCH(bool, antialiased);
+    QFETCH(QPoint, offset);
+    const QColor light = ConsoleColours::BtnHighlight;
+    const QColor dark = ConsoleColours::BtnShadow;
+    for (const QRect r : {QRect(0, 0, 1, 1), QRect(1, 2, 2, 7), QRect(2, 1, 40, 3), QRect(0, 0, 60, 45)}) {
+        QImage drawn(QSize(70, 60) * devicePixelRatio, QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(devicePixelRatio);
+        drawn.fill(ConsoleColours::BtnFace);
+        QImage lines = drawn;
+        const auto start = [&](QPainter& painter) {
+            painter.setRenderHint(QPainter::Antialiasing, antialiased);
+            painter.translate(offset);
+        };
+        {
+            QPainter painter(&drawn);
+            start(painter);
+            DrawBevelEdge(painter, r, light, dark);
+        }
+        {
+            QPainter painter(&lines);
+            start(painter);
+            painter.setPen(light);
+            painter.drawLine(r.topLeft(), r.topRight());
+            painter.drawLine(r.topLeft(), r.bottomLeft());
+            painter.setPen(dark);
+            painter.drawLine(r.bottomLeft(), r.bottomRight());
+            painter.drawLine(r.topRight(), r.bottomRight());
+        }
+        QVERIFY2(drawn == lines,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+    }
 }
 
 QTEST_MAIN(TestConsolePanel)
