@@ -36,6 +36,9 @@ public:
     void MoveTo(QPoint topLeft);
     // Draws it with its top-left corner at topLeft (for the panel that paints it).
     void PaintAt(QPainter& painter, QPoint topLeft) const;
+    // Where painting it may leave ink, in the parent's coordinates: its place, and the glyphs' edges that
+    // reach beyond it.
+    QRect PaintedArea() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -48,6 +51,7 @@ private:
     struct Layout {
         QStaticText text;
         QSize size;
+        QRect ink; // from its top-left corner, its place included
     };
     const Layout& LayoutOf(const QString& text) const;
 
@@ -57,6 +61,8 @@ private:
     bool paintedWithPanel_ = false;
     bool shown_ = true;
     void MarkPlace(const QRect& also = {});
+    // Marks a place of the parent (its coordinates) for painting.
+    void MarkOnParent(const QRect& rect);
 };
 
 } // namespace sorvan

@@ -34,6 +34,11 @@ public:
     // A rectangle in the panel's designed coordinates, as it lies on the panel now.
     QRect ToWidget(const QRect& designed) const;
 
+    // Marks a place of the panel (its own coordinates) for painting. The panel is opaque: Qt paints all of
+    // a frame's places on it in one pass with its children, where a child's own update() would be a pass
+    // from the window down through every panel above it.
+    void MarkDirty(const QRect& rect) { update(rect); }
+
     // Adds a picture above the pictures, labels and keys added before it (its place is already set). The
     // panel paints it below its child widgets unless it overlaps one of them; then a layer above that
     // widget paints it.

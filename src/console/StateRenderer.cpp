@@ -108,6 +108,7 @@ void TProgram::RenderState(const TStateImage& image) {
         }
     }
     collecting_ = false;
+    CommitNumbers();
     CommitVisibility();
     CommitPictures();
     // Each key's lamp, for assistive tools.

@@ -138,7 +138,9 @@ void TProgram::ApplyScale() {
 void TProgram::PlaceScaled(QWidget* control) {
     const QRect& place = designed_[designedIndex_.at(control)].second;
     QRect scaled = ScaleRect(place, scale_);
-    if (auto* label = qobject_cast<ConsoleLabel*>(control)) {
+    auto* label = qobject_cast<ConsoleLabel*>(control);
+    const QRect was = label ? label->PaintedArea() : control->geometry();
+    if (label) {
         label->SetScale(scale_);
         scaled.setSize(label->sizeHint());
     }
@@ -147,11 +149,9 @@ void TProgram::PlaceScaled(QWidget* control) {
     const QPoint parentTopLeft = parentPlace == designedIndex_.end()
                                      ? QPoint()
                                      : ScaleRect(designed_[parentPlace->second].second, scale_).topLeft();
-    const QRect was = control->geometry();
     control->setGeometry(scaled.translated(-parentTopLeft));
-    if (auto* label = qobject_cast<ConsoleLabel*>(control);
-        label && label->PaintedWithPanel() && label->IsShown())
-        parent->update(was.united(label->geometry()));
+    if (label && label->PaintedWithPanel() && label->IsShown())
+        qobject_cast<ConsolePanel*>(parent)->MarkDirty(was.united(label->PaintedArea()));
     if (auto* panel = qobject_cast<ConsolePanel*>(control))
         panel->SetScale(scale_, place.topLeft());
 }
@@ -477,7 +477,7 @@ void TProgram::CommitPictures() {
             continue;
         place->painted = top;
         ConsolePanel& panel = *place->pictures.front()->panel;
-        panel.update(panel.ToWidget(place->rect));
+        panel.MarkDirty(panel.ToWidget(place->rect));
         NotifyPlaceChanged(panel, *place);
     }
     changedPlaces_.clear();
@@ -511,11 +511,42 @@ void TProgram::ShowNumberLabel(ConsoleLabel* label, int number, int shown) {
         return;
     }
     SetVisibility(label, true);
-    if (number != 0) {
-        const QString caption = QString::number(number);
-        if (label->text() != caption)
-            label->SetCaption(caption);
+    if (number != 0)
+        SetNumber(label, number);
+}
+
+TProgram::NumberWish& TProgram::WishFor(ConsoleLabel* label) {
+    for (NumberWish& wish : numberWishes_)
+        if (wish.label == label)
+            return wish;
+    return numberWishes_.emplace_back(NumberWish{label, 0, -1});
+}
+
+void TProgram::SetNumber(ConsoleLabel* label, int number) {
+    if (collecting_) {
+        WishFor(label).number = number;
+        return;
     }
+    const QString caption = QString::number(number);
+    if (label->text() != caption)
+        label->SetCaption(caption);
+}
+
+void TProgram::MoveLabelLeft(ConsoleLabel* label, int left) {
+    if (collecting_)
+        WishFor(label).left = left;
+    else
+        SetLabelLeft(label, left);
+}
+
+void TProgram::CommitNumbers() {
+    for (const NumberWish& wish : numberWishes_) {
+        if (wish.left >= 0)
+            SetLabelLeft(wish.label, wish.left);
+        if (wish.number != 0)
+            SetNumber(wish.label, wish.number);
+    }
+    numberWishes_.clear();
 }
 
 void TProgram::SetLabelLeft(ConsoleLabel* label, int left) {

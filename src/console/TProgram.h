@@ -133,6 +133,17 @@ private:
     void SetVisibility(QWidget* control, bool shown);
     void CommitVisibility();
     void SetPictureShown(ConsolePicture* picture, bool shown);
+    // A number label's caption and left edge, as the frame leaves them: a frame names a student for each
+    // lit key, and only the last one is shown.
+    struct NumberWish {
+        ConsoleLabel* label;
+        int number; // 0: keeps its caption
+        int left;   // -1: stays where it is
+    };
+    NumberWish& WishFor(ConsoleLabel* label);
+    void SetNumber(ConsoleLabel* label, int number);
+    void MoveLabelLeft(ConsoleLabel* label, int left);
+    void CommitNumbers();
     // Marks for painting the places whose drawn picture changed.
     void CommitPictures();
 
@@ -173,6 +184,7 @@ private:
     bool collecting_ = false;
     std::unordered_map<QWidget*, bool> wanted_;
     std::vector<QWidget*> wantedOrder_;
+    std::vector<NumberWish> numberWishes_;
 };
 
 } // namespace sorvan
