@@ -66,6 +66,20 @@ QRect ConsolePanel::ToWidget(const QRect& designed) const {
     return ScaleRect(designed.translated(designedTopLeft_), scale_).translated(-panel.topLeft());
 }
 
+void ConsolePanel::MarkDirty(const QRect& rect) {
+    if (holding_)
+        held_ |= rect;
+    else
+        update(rect);
+}
+
+void ConsolePanel::ReleaseMarks() {
+    holding_ = false;
+    if (!held_.isEmpty())
+        update(held_);
+    held_ = QRect();
+}
+
 void ConsolePanel::AddPicture(ConsolePicture& picture) {
     picture.panel = this;
     pictures_.push_back(&picture);
@@ -132,10 +146,22 @@ void ConsolePanel::mouseReleaseEvent(QMouseEvent* event) {
 
 void ConsolePanel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), look_.background);
-    QRect r = rect().adjusted(0, 0, -1, -1);
+    const QRect exposed = event->rect();
+    painter.fillRect(exposed, look_.background);
     // Every line of the frame grows with the console: a line of width 1 is drawn this many pixels wide.
     const int line = std::max(1, ScaleCoordinate(1, scale_));
+    // A frame mostly repaints pictures well inside the frame lines: those are then left alone.
+    const int frameWidth = line * (BorderWidth(look_.border) + look_.outerBevel);
+    if (!rect().adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth).contains(exposed))
+        PaintFrame(painter, line);
+    PaintPictures(painter, painted_, catalogue_, devicePixelRatioF(), {}, exposed);
+    for (const ConsoleLabel* label : labels_)
+        if (label->IsShown() && label->PaintedArea().intersects(exposed))
+            label->PaintAt(painter, label->pos());
+}
+
+void ConsolePanel::PaintFrame(QPainter& painter, int line) const {
+    QRect r = rect().adjusted(0, 0, -1, -1);
     const auto edges = [&](const QColor& topLeft, const QColor& bottomRight) {
         for (int i = 0; i < line; ++i) {
             DrawBevelEdge(painter, r, topLeft, bottomRight);
@@ -155,10 +181,6 @@ void ConsolePanel::paintEvent(QPaintEvent* event) {
     }
     for (int i = 0; i < look_.outerBevel; ++i)
         edges(ConsoleColours::BtnHighlight, ConsoleColours::BtnShadow);
-    PaintPictures(painter, painted_, catalogue_, devicePixelRatioF(), {}, event->rect());
-    for (const ConsoleLabel* label : labels_)
-        if (label->IsShown() && label->geometry().intersects(event->rect()))
-            label->PaintAt(painter, label->pos());
 }
 
 } // namespace sorvan

@@ -254,8 +254,10 @@ void TProgram::BuildControls(QWidget* clientArea) {
             control->hide();
         }
         controls_.insert(control->objectName(), control);
-        if (row.kind == ControlKind::Panel)
+        if (row.kind == ControlKind::Panel) {
             panels.push_back(control);
+            panels_.push_back(static_cast<ConsolePanel*>(control));
+        }
     }
     // Later rows lie above earlier ones, and panels above the other controls of their parent.
     for (QWidget* panel : panels)

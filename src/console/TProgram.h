@@ -24,6 +24,7 @@ namespace sorvan {
 
 class ConsoleKeyButton;
 class ConsoleLabel;
+class ConsolePanel;
 class LessonBanner;
 class LinkDownVeil;
 class LinkControl;
@@ -185,6 +186,7 @@ private:
     std::unordered_map<QWidget*, bool> wanted_;
     std::vector<QWidget*> wantedOrder_;
     std::vector<NumberWish> numberWishes_;
+    std::vector<ConsolePanel*> panels_;
 };
 
 } // namespace sorvan
