@@ -59,11 +59,19 @@ void ConsoleLabel::PaintWithPanel(bool shown) {
     QLabel::setVisible(false);
 }
 
+void ConsoleLabel::PaintWithPanelKeepingWidget() {
+    paintedWithPanel_ = true;
+    keepsWidget_ = true;
+    shown_ = !isHidden();
+    // Qt skips painting a widget whose updates are off; its panel paints the caption in its place.
+    setUpdatesEnabled(false);
+}
+
 void ConsoleLabel::setVisible(bool visible) {
-    if (!paintedWithPanel_) {
+    if (!paintedWithPanel_ || keepsWidget_)
         QLabel::setVisible(visible);
+    if (!paintedWithPanel_)
         return;
-    }
     if (visible == shown_)
         return;
     shown_ = visible;

@@ -41,9 +41,14 @@ QPoint ConsolePanel::ChildOrigin() const {
 QString ConsolePanel::ShownLabelsText() const {
     QStringList shown;
     for (const ConsoleLabel* label : labels_)
-        if (label->IsShown())
+        if (!label->KeepsWidget() && label->IsShown())
             shown << label->text();
     return shown.join(u' ');
+}
+
+bool ConsolePanel::PaintsLabels() const {
+    return std::any_of(labels_.begin(), labels_.end(),
+                       [](const ConsoleLabel* label) { return !label->KeepsWidget(); });
 }
 
 void ConsolePanel::AddPaintedLabel(ConsoleLabel* label) {
@@ -155,9 +160,17 @@ void ConsolePanel::paintEvent(QPaintEvent* event) {
     if (!rect().adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth).contains(exposed))
         PaintFrame(painter, line);
     PaintPictures(painter, painted_, catalogue_, devicePixelRatioF(), {}, exposed);
-    for (const ConsoleLabel* label : labels_)
-        if (label->IsShown() && label->PaintedArea().intersects(exposed))
-            label->PaintAt(painter, label->pos());
+    // Last: the clip set for one label needs no undoing. A label that keeps its widget is clipped to it, as
+    // its own painting would be.
+    for (const ConsoleLabel* label : labels_) {
+        if (!label->IsShown() || !label->PaintedArea().intersects(exposed))
+            continue;
+        if (label->KeepsWidget())
+            painter.setClipRect(label->geometry());
+        else
+            painter.setClipping(false);
+        label->PaintAt(painter, label->pos());
+    }
 }
 
 void ConsolePanel::PaintFrame(QPainter& painter, int line) const {

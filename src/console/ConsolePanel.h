@@ -50,10 +50,10 @@ public:
     void AddPicture(ConsolePicture& picture);
     // A label of the panel that the panel paints, above its own pictures and below its child widgets.
     void AddPaintedLabel(ConsoleLabel* label);
-    // The captions of the painted labels now shown, in table order: what assistive tools read for them,
-    // since the labels themselves are hidden widgets.
+    // The captions of the painted labels now shown whose widgets are hidden, in table order: what
+    // assistive tools read for them.
     QString ShownLabelsText() const;
-    bool PaintsLabels() const { return !labels_.empty(); }
+    bool PaintsLabels() const;
     // Every picture of the panel, from the lowest to the topmost.
     const std::vector<ConsolePicture*>& Pictures() const { return pictures_; }
     // The topmost drawn picture at this point of the panel, or nullptr.

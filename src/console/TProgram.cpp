@@ -11,6 +11,7 @@
 #include "console/ConsoleStatusBar.h"
 #include "console/LessonBanner.h"
 #include "console/LinkDownVeil.h"
+#include "console/PictureLayer.h"
 #include "console/RenderTargets.h"
 #include "fonts/PreferredFont.h"
 #include "linkcontrol/LinkControl.h"
@@ -252,6 +253,10 @@ void TProgram::BuildControls(QWidget* clientArea) {
             qobject_cast<ConsolePanel*>(parent)->AddPaintedLabel(label);
         } else if (!row.shown) {
             control->hide();
+        } else if (auto* panel = qobject_cast<ConsolePanel*>(parent); label && panel && !LiesAboveALayer(label)) {
+            // Recoloured by frames: painted with its panel, as its pictures are.
+            label->PaintWithPanelKeepingWidget();
+            panel->AddPaintedLabel(label);
         }
         controls_.insert(control->objectName(), control);
         if (row.kind == ControlKind::Panel) {
@@ -402,6 +407,19 @@ QRect TProgram::LinkDownTextArea() const {
         return {};
     const QRect box = veil_->TextBox();
     return {veil_->mapToGlobal(box.topLeft()), box.size()};
+}
+
+// A panel paints its labels below its picture layers; a label the tables put above a layer paints itself.
+bool TProgram::LiesAboveALayer(const ConsoleLabel* label) {
+    const QObjectList& siblings = label->parentWidget()->children();
+    for (const QObject* sibling : siblings) {
+        if (sibling == label)
+            return false;
+        if (const auto* layer = qobject_cast<const PictureLayer*>(sibling);
+            layer && layer->geometry().intersects(label->geometry()))
+            return true;
+    }
+    return false;
 }
 
 bool TProgram::InRouteMonitor(const QWidget* control) const {

@@ -123,6 +123,7 @@ private:
     void ClearRouteMonitor();
     QWidget* Need(const char* name) const;
     bool InRouteMonitor(const QWidget* control) const;
+    static bool LiesAboveALayer(const ConsoleLabel* label);
     ConsoleLabel* NeedLabel(const char* name) const;
     ConsolePicture* NeedPicture(const char* name) const;
     void SetLabelLeft(ConsoleLabel* label, int left);
