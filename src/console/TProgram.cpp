@@ -253,8 +253,9 @@ void TProgram::BuildControls(QWidget* clientArea) {
             qobject_cast<ConsolePanel*>(parent)->AddPaintedLabel(label);
         } else if (!row.shown) {
             control->hide();
-        } else if (auto* panel = qobject_cast<ConsolePanel*>(parent); label && panel && !LiesAboveALayer(label)) {
-            // Recoloured by frames: painted with its panel, as its pictures are.
+        } else if (auto* panel = qobject_cast<ConsolePanel*>(parent);
+                   label && panel && !LiesAboveALayer(label)) {
+            // Painted with its panel, as its pictures are: recolouring it costs no paint pass of its own.
             label->PaintWithPanelKeepingWidget();
             panel->AddPaintedLabel(label);
         }

@@ -312,7 +312,8 @@ void TestStateRenderer::paintedFramesLookAsAWholePaint() {
         QCoreApplication::processEvents();
         if (frame % 10 != 0)
             continue;
-        const QImage shown = w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage whole = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY2(shown == whole, qPrintable(QStringLiteral("frame %1").arg(frame)));
     }
