@@ -39,11 +39,19 @@ QPoint ConsolePanel::ChildOrigin() const {
 }
 
 QString ConsolePanel::ShownLabelsText() const {
-    QStringList shown;
+    std::vector<const ConsoleLabel*> shown;
     for (const ConsoleLabel* label : labels_)
         if (!label->KeepsWidget() && label->IsShown())
-            shown << label->text();
-    return shown.join(u' ');
+            shown.push_back(label);
+    // In reading order, as they are seen ("Media Record", the student before the partner), not as the
+    // tables list them.
+    std::stable_sort(shown.begin(), shown.end(), [](const ConsoleLabel* a, const ConsoleLabel* b) {
+        return std::make_pair(a->y(), a->x()) < std::make_pair(b->y(), b->x());
+    });
+    QStringList texts;
+    for (const ConsoleLabel* label : shown)
+        texts << label->text();
+    return texts.join(u' ');
 }
 
 bool ConsolePanel::PaintsLabels() const {

@@ -50,7 +50,7 @@ public:
     void AddPicture(ConsolePicture& picture);
     // A label of the panel that the panel paints, above its own pictures and below its child widgets.
     void AddPaintedLabel(ConsoleLabel* label);
-    // The captions of the painted labels now shown whose widgets are hidden, in table order: what
+    // The captions of the painted labels now shown whose widgets are hidden, in reading order: what
     // assistive tools read for them.
     QString ShownLabelsText() const;
     bool PaintsLabels() const;
