@@ -5,6 +5,9 @@
 //
 // A control unit can send a status frame every 3.44 ms at 115200 baud, 8N2 (36 bytes x 11 bits); the
 // console should keep up with half of that to spare.
+//
+// Under valgrind --tool=callgrind each stream's instructions are dumped apart ("random", "keys", "repaint"):
+// divided by the frames, a load-independent cost per frame to compare two builds by.
 #include "FakeLinkControl.h"
 #include "console/TProgram.h"
 #include "protocol/KeyTable.h"
@@ -20,6 +23,15 @@
 #include <cstring>
 #include <ctime>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define SORVAN_CALLGRIND_ZERO() CALLGRIND_ZERO_STATS
+#define SORVAN_CALLGRIND_DUMP(what) CALLGRIND_DUMP_STATS_AT(what)
+#else
+#define SORVAN_CALLGRIND_ZERO()
+#define SORVAN_CALLGRIND_DUMP(what)
+#endif
 
 namespace {
 
@@ -125,8 +137,11 @@ int main(int argc, char** argv) {
         }
         return times;
     };
+    SORVAN_CALLGRIND_ZERO();
     const Stream random48 = run(images);
+    SORVAN_CALLGRIND_DUMP("random");
     const Stream keys = run(steps);
+    SORVAN_CALLGRIND_DUMP("keys");
 
     // For comparison: a paint of the whole window when nothing changed.
     std::vector<double> paintOnly;
@@ -135,6 +150,7 @@ int main(int argc, char** argv) {
         window.repaint();
         paintOnly.push_back(Microseconds(Clock::now() - start));
     }
+    SORVAN_CALLGRIND_DUMP("repaint");
 
     constexpr double framePeriodUs = 36.0 * 11.0 / 115200.0 * 1e6; // 3437.5 us
     constexpr double budgetUs = framePeriodUs / 2;

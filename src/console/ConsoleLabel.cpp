@@ -1,5 +1,7 @@
 #include "console/ConsoleLabel.h"
 
+#include "console/ConsolePanel.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -26,6 +28,11 @@ const ConsoleLabel::Layout& ConsoleLabel::LayoutOf(const QString& text) const {
     // As QLabel measures a single line of plain text.
     const QFontMetrics metrics(font());
     layout.size = QSize(metrics.horizontalAdvance(text), metrics.height());
+    // Antialiased edges may lie a pixel beyond the glyphs' own bounds.
+    layout.ink = metrics.boundingRect(text)
+                     .translated(0, metrics.ascent())
+                     .adjusted(-1, -1, 1, 1)
+                     .united(QRect(QPoint(), layout.size));
     return *layouts_.insert(text, std::move(layout));
 }
 
@@ -35,8 +42,15 @@ void ConsoleLabel::SetTextColour(const QColor& colour) {
     colour_ = colour;
     if (paintedWithPanel_)
         MarkPlace();
-    else
-        update();
+    else if (!isHidden())
+        MarkOnParent(geometry()); // the label is transparent: its parent repaints below it anyway
+}
+
+void ConsoleLabel::MarkOnParent(const QRect& rect) {
+    if (auto* panel = qobject_cast<ConsolePanel*>(parentWidget()))
+        panel->MarkDirty(rect);
+    else if (QWidget* parent = parentWidget())
+        parent->update(rect);
 }
 
 void ConsoleLabel::PaintWithPanel(bool shown) {
@@ -45,27 +59,33 @@ void ConsoleLabel::PaintWithPanel(bool shown) {
     QLabel::setVisible(false);
 }
 
+void ConsoleLabel::PaintWithPanelKeepingWidget() {
+    paintedWithPanel_ = true;
+    keepsWidget_ = true;
+    shown_ = !isHidden();
+    // Qt skips painting a widget whose updates are off; its panel paints the caption in its place.
+    setUpdatesEnabled(false);
+}
+
 void ConsoleLabel::setVisible(bool visible) {
-    if (!paintedWithPanel_) {
+    if (!paintedWithPanel_ || keepsWidget_)
         QLabel::setVisible(visible);
+    if (!paintedWithPanel_)
         return;
-    }
     if (visible == shown_)
         return;
     shown_ = visible;
-    if (QWidget* panel = parentWidget())
-        panel->update(geometry());
+    MarkOnParent(PaintedArea());
 }
 
 void ConsoleLabel::MarkPlace(const QRect& also) {
     if (!shown_)
         return;
-    if (QWidget* panel = parentWidget())
-        panel->update(also.isNull() ? geometry() : geometry().united(also));
+    MarkOnParent(also.isNull() ? PaintedArea() : PaintedArea().united(also));
 }
 
 void ConsoleLabel::SetCaption(const QString& caption) {
-    const QRect was = geometry();
+    const QRect was = PaintedArea();
     setText(caption);
     adjustSize();
     if (paintedWithPanel_)
@@ -73,7 +93,7 @@ void ConsoleLabel::SetCaption(const QString& caption) {
 }
 
 void ConsoleLabel::MoveTo(QPoint topLeft) {
-    const QRect was = geometry();
+    const QRect was = PaintedArea();
     move(topLeft);
     if (paintedWithPanel_)
         MarkPlace(was);
@@ -85,6 +105,12 @@ void ConsoleLabel::PaintAt(QPainter& painter, QPoint topLeft) const {
     painter.setPen(colour_);
     painter.drawStaticText(QPointF(topLeft.x(), topLeft.y() + (height() - layout.text.size().height()) / 2),
                            layout.text);
+}
+
+QRect ConsoleLabel::PaintedArea() const {
+    const Layout& layout = LayoutOf(text());
+    const int drawnTop = (height() - layout.text.size().toSize().height()) / 2;
+    return layout.ink.translated(pos() + QPoint(0, drawnTop)).united(geometry());
 }
 
 void ConsoleLabel::SetScale(qreal scale) {

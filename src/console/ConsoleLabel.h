@@ -26,7 +26,11 @@ public:
     // caption, colour, place and size, so showing, hiding, moving or recaptioning it per frame costs no
     // widget work, only a mark for painting on the panel. Set once, before the window is shown.
     void PaintWithPanel(bool shown);
+    // A label its panel paints while the widget stays shown, for assistive tools to read, but never paints
+    // itself: recolouring it costs no paint pass of its own. Set once, before the window is shown.
+    void PaintWithPanelKeepingWidget();
     bool PaintedWithPanel() const { return paintedWithPanel_; }
+    bool KeepsWidget() const { return keepsWidget_; }
     // Whether it is to be seen (for a label painted with its panel; otherwise its widget's visibility).
     bool IsShown() const { return paintedWithPanel_ ? shown_ : !isHidden(); }
     void setVisible(bool visible) override;
@@ -36,6 +40,9 @@ public:
     void MoveTo(QPoint topLeft);
     // Draws it with its top-left corner at topLeft (for the panel that paints it).
     void PaintAt(QPainter& painter, QPoint topLeft) const;
+    // Where painting it may leave ink, in the parent's coordinates: its place, and the glyphs' edges that
+    // reach beyond it.
+    QRect PaintedArea() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -48,6 +55,7 @@ private:
     struct Layout {
         QStaticText text;
         QSize size;
+        QRect ink; // from its top-left corner, its place included
     };
     const Layout& LayoutOf(const QString& text) const;
 
@@ -55,8 +63,11 @@ private:
     QColor colour_{Qt::black};
     int designedPixelSize_ = 0; // taken from the font when the scale is first set
     bool paintedWithPanel_ = false;
+    bool keepsWidget_ = false;
     bool shown_ = true;
     void MarkPlace(const QRect& also = {});
+    // Marks a place of the parent (its coordinates) for painting.
+    void MarkOnParent(const QRect& rect);
 };
 
 } // namespace sorvan

@@ -41,13 +41,26 @@ QPoint ConsolePanel::ChildOrigin() const {
 }
 
 QString ConsolePanel::ShownLabelsText() const {
-    QStringList shown;
+    std::vector<const ConsoleLabel*> shown;
     for (const ConsoleLabel* label : labels_)
-        if (label->IsShown()) {
-            const QString meaning = meaning_ ? meaning_(*label) : QString();
-            shown << (meaning.isEmpty() ? label->text() : meaning);
-        }
-    return shown.join(u' ');
+        if (!label->KeepsWidget() && label->IsShown())
+            shown.push_back(label);
+    // In reading order, as they are seen ("Media Record", the student before the partner), not as the
+    // tables list them.
+    std::stable_sort(shown.begin(), shown.end(), [](const ConsoleLabel* a, const ConsoleLabel* b) {
+        return std::make_pair(a->y(), a->x()) < std::make_pair(b->y(), b->x());
+    });
+    QStringList texts;
+    for (const ConsoleLabel* label : shown) {
+        const QString meaning = meaning_ ? meaning_(*label) : QString();
+        texts << (meaning.isEmpty() ? label->text() : meaning);
+    }
+    return texts.join(u' ');
+}
+
+bool ConsolePanel::PaintsLabels() const {
+    return std::any_of(labels_.begin(), labels_.end(),
+                       [](const ConsoleLabel* label) { return !label->KeepsWidget(); });
 }
 
 void ConsolePanel::TieToLabel(const ConsolePicture* picture, const ConsoleLabel* label) {
@@ -100,6 +113,20 @@ QRect ConsolePanel::ToWidget(const QRect& designed) const {
         return designed;
     const QRect panel = ScaleRect(QRect(designedTopLeft_, QSize(1, 1)), scale_);
     return ScaleRect(designed.translated(designedTopLeft_), scale_).translated(-panel.topLeft());
+}
+
+void ConsolePanel::MarkDirty(const QRect& rect) {
+    if (holding_)
+        held_ |= rect;
+    else
+        update(rect);
+}
+
+void ConsolePanel::ReleaseMarks() {
+    holding_ = false;
+    if (!held_.isEmpty())
+        update(held_);
+    held_ = QRect();
 }
 
 void ConsolePanel::AddPicture(ConsolePicture& picture) {
@@ -168,10 +195,30 @@ void ConsolePanel::mouseReleaseEvent(QMouseEvent* event) {
 
 void ConsolePanel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), look_.background);
-    QRect r = rect().adjusted(0, 0, -1, -1);
+    const QRect exposed = event->rect();
+    painter.fillRect(exposed, look_.background);
     // Every line of the frame grows with the console: a line of width 1 is drawn this many pixels wide.
     const int line = std::max(1, ScaleCoordinate(1, scale_));
+    // A frame mostly repaints pictures well inside the frame lines: those are then left alone.
+    const int frameWidth = line * (BorderWidth(look_.border) + look_.outerBevel);
+    if (!rect().adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth).contains(exposed))
+        PaintFrame(painter, line);
+    PaintPictures(painter, painted_, catalogue_, devicePixelRatioF(), {}, exposed);
+    // Last: the clip set for one label needs no undoing. A label that keeps its widget is clipped to it, as
+    // its own painting would be.
+    for (const ConsoleLabel* label : labels_) {
+        if (!label->IsShown() || !label->PaintedArea().intersects(exposed))
+            continue;
+        if (label->KeepsWidget())
+            painter.setClipRect(label->geometry());
+        else
+            painter.setClipping(false);
+        label->PaintAt(painter, label->pos());
+    }
+}
+
+void ConsolePanel::PaintFrame(QPainter& painter, int line) const {
+    QRect r = rect().adjusted(0, 0, -1, -1);
     const auto edges = [&](const QColor& topLeft, const QColor& bottomRight) {
         for (int i = 0; i < line; ++i) {
             DrawBevelEdge(painter, r, topLeft, bottomRight);
@@ -191,10 +238,6 @@ void ConsolePanel::paintEvent(QPaintEvent* event) {
     }
     for (int i = 0; i < look_.outerBevel; ++i)
         edges(ConsoleColours::BtnHighlight, ConsoleColours::BtnShadow);
-    PaintPictures(painter, painted_, catalogue_, devicePixelRatioF(), {}, event->rect());
-    for (const ConsoleLabel* label : labels_)
-        if (label->IsShown() && label->geometry().intersects(event->rect()))
-            label->PaintAt(painter, label->pos());
 }
 
 } // namespace sorvan

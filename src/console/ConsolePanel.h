@@ -36,16 +36,26 @@ public:
     // A rectangle in the panel's designed coordinates, as it lies on the panel now.
     QRect ToWidget(const QRect& designed) const;
 
+    // Marks a place of the panel (its own coordinates) for painting. The panel is opaque: Qt paints all of
+    // a frame's places on it in one pass with its children, where a child's own update() would be a pass
+    // from the window down through every panel above it.
+    void MarkDirty(const QRect& rect);
+    // While a frame is set, the places marked are gathered into the one rectangle around them, marked when
+    // the frame is done: a few larger rectangles cost less to clip to and to hand to the screen than many
+    // small ones, and the pixels between them are cheap to paint again.
+    void HoldMarks() { holding_ = true; }
+    void ReleaseMarks();
+
     // Adds a picture above the pictures, labels and keys added before it (its place is already set). The
     // panel paints it below its child widgets unless it overlaps one of them; then a layer above that
     // widget paints it.
     void AddPicture(ConsolePicture& picture);
     // A label of the panel that the panel paints, above its own pictures and below its child widgets.
     void AddPaintedLabel(ConsoleLabel* label);
-    // The captions of the painted labels now shown, in table order: what assistive tools read for them,
-    // since the labels themselves are hidden widgets.
+    // The captions of the painted labels now shown whose widgets are hidden, in reading order: what
+    // assistive tools read for them.
     QString ShownLabelsText() const;
-    bool PaintsLabels() const { return !labels_.empty(); }
+    bool PaintsLabels() const;
     // What a painted label means to a person beyond its caption (the student behind a number), or empty:
     // its tooltip, and what the panel's description says in place of the caption.
     using LabelMeaning = std::function<QString(const ConsoleLabel&)>;
@@ -72,6 +82,8 @@ protected:
 
 private:
     int ClickKeyAt(QPoint point) const;
+    // The border line and bevels; line: the width of one line of the designed console.
+    void PaintFrame(QPainter& painter, int line) const;
 
     PanelLook look_;
     PictureCatalogue& catalogue_;
@@ -83,6 +95,8 @@ private:
     int pressedKey_ = 0;
     qreal scale_ = 1.0;
     QPoint designedTopLeft_;
+    bool holding_ = false;
+    QRect held_;
 };
 
 int BorderWidth(PanelBorder border);

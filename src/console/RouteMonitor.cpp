@@ -160,10 +160,10 @@ void TProgram::RenderRouteMonitor(int student, int partner, const TStateImage& i
     // A student, or a pair, with the teacher.
     if (student != 0 && partner != 0) {
         // A one-digit number stands under the middle of its picture, as a two-digit one does.
-        SetLabelLeft(m.Number_Student_for_speek_Teacher, student <= 9 ? 26 : 22);
-        SetLabelLeft(m.Number_Student_for_speek_Rec, student <= 9 ? 18 : 12);
-        SetLabelLeft(m.Number_2zpary_Student_for_speek_Teacher, partner <= 9 ? 90 : 86);
-        SetLabelLeft(m.Number_2_zpary_Student_for_speek_Rec, partner <= 9 ? 78 : 72);
+        MoveLabelLeft(m.Number_Student_for_speek_Teacher, student <= 9 ? 26 : 22);
+        MoveLabelLeft(m.Number_Student_for_speek_Rec, student <= 9 ? 18 : 12);
+        MoveLabelLeft(m.Number_2zpary_Student_for_speek_Teacher, partner <= 9 ? 90 : 86);
+        MoveLabelLeft(m.Number_2_zpary_Student_for_speek_Rec, partner <= 9 ? 78 : 72);
         SetShown(m.ik_Teatcher_sluchawki, 1);
         if (NonZero(image, PairMode)) {
             SetShown(m.Uczen_1_z_pary_rozmowy_z_teacher, 1);

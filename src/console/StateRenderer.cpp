@@ -89,6 +89,8 @@ void TProgram::RenderState(const TStateImage& image) {
     // places and labels whose look differs from the last frame are marked for painting. The window paints
     // them together, once, when the event loop next runs, so the screen never shows half a frame.
     collecting_ = true;
+    for (ConsolePanel* panel : panels_)
+        panel->HoldMarks();
     ClearRouteMonitor();
 
     for (int flag = 0; flag < int(StateFlagCount); ++flag) {
@@ -108,8 +110,11 @@ void TProgram::RenderState(const TStateImage& image) {
         }
     }
     collecting_ = false;
+    CommitNumbers();
     CommitVisibility();
     CommitPictures();
+    for (ConsolePanel* panel : panels_)
+        panel->ReleaseMarks();
     // Each key's lamp, for assistive tools.
     for (const auto& [key, flag] : keyLamps_)
         key->SetLampOn(FlagOn(image, flag) == 1);

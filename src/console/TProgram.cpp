@@ -11,6 +11,7 @@
 #include "console/ConsoleStatusBar.h"
 #include "console/LessonBanner.h"
 #include "console/LinkDownVeil.h"
+#include "console/PictureLayer.h"
 #include "console/RenderTargets.h"
 #include "fonts/PreferredFont.h"
 #include "linkcontrol/LinkControl.h"
@@ -139,7 +140,9 @@ void TProgram::ApplyScale() {
 void TProgram::PlaceScaled(QWidget* control) {
     const QRect& place = designed_[designedIndex_.at(control)].second;
     QRect scaled = ScaleRect(place, scale_);
-    if (auto* label = qobject_cast<ConsoleLabel*>(control)) {
+    auto* label = qobject_cast<ConsoleLabel*>(control);
+    const QRect was = label ? label->PaintedArea() : control->geometry();
+    if (label) {
         label->SetScale(scale_);
         scaled.setSize(label->sizeHint());
     }
@@ -148,11 +151,9 @@ void TProgram::PlaceScaled(QWidget* control) {
     const QPoint parentTopLeft = parentPlace == designedIndex_.end()
                                      ? QPoint()
                                      : ScaleRect(designed_[parentPlace->second].second, scale_).topLeft();
-    const QRect was = control->geometry();
     control->setGeometry(scaled.translated(-parentTopLeft));
-    if (auto* label = qobject_cast<ConsoleLabel*>(control);
-        label && label->PaintedWithPanel() && label->IsShown())
-        parent->update(was.united(label->geometry()));
+    if (label && label->PaintedWithPanel() && label->IsShown())
+        qobject_cast<ConsolePanel*>(parent)->MarkDirty(was.united(label->PaintedArea()));
     if (auto* panel = qobject_cast<ConsolePanel*>(control))
         panel->SetScale(scale_, place.topLeft());
 }
@@ -253,10 +254,17 @@ void TProgram::BuildControls(QWidget* clientArea) {
             qobject_cast<ConsolePanel*>(parent)->AddPaintedLabel(label);
         } else if (!row.shown) {
             control->hide();
+        } else if (auto* panel = qobject_cast<ConsolePanel*>(parent);
+                   label && panel && !LiesAboveALayer(label)) {
+            // Painted with its panel, as its pictures are: recolouring it costs no paint pass of its own.
+            label->PaintWithPanelKeepingWidget();
+            panel->AddPaintedLabel(label);
         }
         controls_.insert(control->objectName(), control);
-        if (row.kind == ControlKind::Panel)
+        if (row.kind == ControlKind::Panel) {
             panels.push_back(control);
+            panels_.push_back(static_cast<ConsolePanel*>(control));
+        }
     }
     // Later rows lie above earlier ones, and panels above the other controls of their parent.
     for (QWidget* panel : panels)
@@ -403,6 +411,19 @@ QRect TProgram::LinkDownTextArea() const {
     return {veil_->mapToGlobal(box.topLeft()), box.size()};
 }
 
+// A panel paints its labels below its picture layers; a label the tables put above a layer paints itself.
+bool TProgram::LiesAboveALayer(const ConsoleLabel* label) {
+    const QObjectList& siblings = label->parentWidget()->children();
+    for (const QObject* sibling : siblings) {
+        if (sibling == label)
+            return false;
+        if (const auto* layer = qobject_cast<const PictureLayer*>(sibling);
+            layer && layer->geometry().intersects(label->geometry()))
+            return true;
+    }
+    return false;
+}
+
 bool TProgram::InRouteMonitor(const QWidget* control) const {
     const QWidget* monitor = controls_.value(QStringLiteral("Panel7"));
     return monitor && (control == monitor || monitor->isAncestorOf(control));
@@ -478,7 +499,7 @@ void TProgram::CommitPictures() {
             continue;
         place->painted = top;
         ConsolePanel& panel = *place->pictures.front()->panel;
-        panel.update(panel.ToWidget(place->rect));
+        panel.MarkDirty(panel.ToWidget(place->rect));
         NotifyPlaceChanged(panel, *place);
     }
     changedPlaces_.clear();
@@ -512,11 +533,42 @@ void TProgram::ShowNumberLabel(ConsoleLabel* label, int number, int shown) {
         return;
     }
     SetVisibility(label, true);
-    if (number != 0) {
-        const QString caption = QString::number(number);
-        if (label->text() != caption)
-            label->SetCaption(caption);
+    if (number != 0)
+        SetNumber(label, number);
+}
+
+TProgram::NumberWish& TProgram::WishFor(ConsoleLabel* label) {
+    for (NumberWish& wish : numberWishes_)
+        if (wish.label == label)
+            return wish;
+    return numberWishes_.emplace_back(NumberWish{label, 0, -1});
+}
+
+void TProgram::SetNumber(ConsoleLabel* label, int number) {
+    if (collecting_) {
+        WishFor(label).number = number;
+        return;
     }
+    const QString caption = QString::number(number);
+    if (label->text() != caption)
+        label->SetCaption(caption);
+}
+
+void TProgram::MoveLabelLeft(ConsoleLabel* label, int left) {
+    if (collecting_)
+        WishFor(label).left = left;
+    else
+        SetLabelLeft(label, left);
+}
+
+void TProgram::CommitNumbers() {
+    for (const NumberWish& wish : numberWishes_) {
+        if (wish.left >= 0)
+            SetLabelLeft(wish.label, wish.left);
+        if (wish.number != 0)
+            SetNumber(wish.label, wish.number);
+    }
+    numberWishes_.clear();
 }
 
 void TProgram::SetLabelLeft(ConsoleLabel* label, int left) {

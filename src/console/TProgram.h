@@ -24,6 +24,7 @@ namespace sorvan {
 
 class ConsoleKeyButton;
 class ConsoleLabel;
+class ConsolePanel;
 class LessonBanner;
 class SeatNameStrip;
 class LinkDownVeil;
@@ -127,6 +128,7 @@ private:
     void ClearRouteMonitor();
     QWidget* Need(const char* name) const;
     bool InRouteMonitor(const QWidget* control) const;
+    static bool LiesAboveALayer(const ConsoleLabel* label);
     ConsoleLabel* NeedLabel(const char* name) const;
     ConsolePicture* NeedPicture(const char* name) const;
     void SetLabelLeft(ConsoleLabel* label, int left);
@@ -138,6 +140,17 @@ private:
     void SetVisibility(QWidget* control, bool shown);
     void CommitVisibility();
     void SetPictureShown(ConsolePicture* picture, bool shown);
+    // A number label's caption and left edge, as the frame leaves them: a frame names a student for each
+    // lit key, and only the last one is shown.
+    struct NumberWish {
+        ConsoleLabel* label;
+        int number; // 0: keeps its caption
+        int left;   // -1: stays where it is
+    };
+    NumberWish& WishFor(ConsoleLabel* label);
+    void SetNumber(ConsoleLabel* label, int number);
+    void MoveLabelLeft(ConsoleLabel* label, int left);
+    void CommitNumbers();
     // Marks for painting the places whose drawn picture changed.
     void CommitPictures();
 
@@ -179,6 +192,8 @@ private:
     bool collecting_ = false;
     std::unordered_map<QWidget*, bool> wanted_;
     std::vector<QWidget*> wantedOrder_;
+    std::vector<NumberWish> numberWishes_;
+    std::vector<ConsolePanel*> panels_;
 };
 
 } // namespace sorvan

@@ -697,7 +697,9 @@ void TestConsolePanel::routeMonitorIsReadAsItShows() {
         return texts.join(u'|');
     };
     window_->RenderState(Image({5, 32, 35})); // pair mode, student 6 talks with the teacher
-    QVERIFY2(descriptions().contains("6") && descriptions().contains("5"), qPrintable(descriptions()));
+    // Read as seen: student 6 on the left, partner 5 on the right; "Media" above "Record".
+    QVERIFY2(descriptions().contains("6 5") && descriptions().contains("Media Record"),
+             qPrintable(descriptions()));
     window_->RenderState(Image({}));
     QVERIFY2(!descriptions().contains("6"), qPrintable(descriptions()));
 }

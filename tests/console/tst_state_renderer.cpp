@@ -4,6 +4,7 @@
 #include "protocol/KeyTable.h"
 
 #include <QRandomGenerator>
+#include <QScreen>
 
 using namespace sorvan;
 using namespace sorvan::test;
@@ -93,6 +94,8 @@ private slots:
     void onlyExactlyOneCountsAsOn();
     void everyFrameLeavesOnePictureInEachPlace();
     void framesArriveThroughApplyStatusFrame();
+    void paintedFramesLookAsAWholePaint_data();
+    void paintedFramesLookAsAWholePaint();
 
 private:
     std::unique_ptr<FakeLinkControl> link_;
@@ -276,6 +279,44 @@ void TestStateRenderer::framesArriveThroughApplyStatusFrame() {
     QVERIFY(Shown(*window_, "Paryon"));
     QVERIFY(Shown(*window_, "U15Icoact"));
     QVERIFY(Shown(*window_, "U16para_noactiv"));
+}
+
+void TestStateRenderer::paintedFramesLookAsAWholePaint_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("designed size") << 1.0;
+    QTest::newRow("1.5x") << 1.5;
+}
+
+// A frame paints only the places it changed. After any run of frames the window must look as it does
+// painted whole: a place left unmarked shows a stale lamp, caption or number.
+void TestStateRenderer::paintedFramesLookAsAWholePaint() {
+    QFETCH(double, scale);
+    TProgram& w = *window_;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QSize console(675, 450);
+    w.resize(w.size() + QSize(qRound(console.width() * (scale - 1)), qRound(console.height() * (scale - 1))));
+    QTRY_COMPARE(w.ConsoleScale(), scale);
+    QRandomGenerator random(4417);
+    TStateImage image{};
+    for (int frame = 1; frame <= 120; ++frame) {
+        // Frames of every flag random, and frames that change one to three flags, as keys do.
+        if (frame % 40 < 20) {
+            for (auto& flag : image)
+                flag = random.bounded(2);
+        } else {
+            for (int n = 1 + int(random.bounded(3)); n > 0; --n)
+                image[random.bounded(48)] ^= 1;
+        }
+        w.RenderState(image);
+        QCoreApplication::processEvents();
+        if (frame % 10 != 0)
+            continue;
+        const QImage shown =
+            w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(shown == whole, qPrintable(QStringLiteral("frame %1").arg(frame)));
+    }
 }
 
 QTEST_MAIN(TestStateRenderer)
