@@ -44,10 +44,11 @@ void ServeEvents() {
 }
 
 // Waits in an event loop, as the application's UI thread does, until the connect slot's worker has ended
-// and no job waits to follow it.
+// and no job waits to follow it. A job's end reaches this thread as an event, so the loop sleeps until one
+// comes rather than looking every so often.
 void WaitFinished(LinkUnderTest& l) {
     while (l.link.ConnectJobActive())
-        ServeEvents();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 } // namespace

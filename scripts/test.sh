@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and tests Sorvan three ways, each with warnings as errors:
+# Installs what is missing, then builds and tests Sorvan four ways, each with warnings as errors:
 #   build/         the normal build, every test;
 #   build-asan/    AddressSanitizer + UndefinedBehaviorSanitizer, every test;
-#   build-tsan/    ThreadSanitizer, the link, end-to-end and console-app tests (docs/threads.md), only
-#                  with SORVAN_TSAN_STAGE=1 until its suppressions have been seen through on CI;
+#   build-tsan/    ThreadSanitizer, the link, end-to-end and console-app tests (docs/threads.md);
 #   build-fuzz/    clang with libFuzzer, each fuzz target for SORVAN_FUZZ_SECONDS (default 30).
 # Set SORVAN_SKIP_ASAN=1, SORVAN_SKIP_TSAN=1 or SORVAN_SKIP_FUZZ=1 to leave a stage out while working.
 set -euo pipefail
@@ -30,13 +29,13 @@ if [[ "${SORVAN_SKIP_ASAN:-0}" != 1 ]]; then
     count build-asan -E '^fuzz_'
 fi
 
-if [[ "${SORVAN_TSAN_STAGE:-0}" == 1 && "${SORVAN_SKIP_TSAN:-0}" != 1 ]]; then
+if [[ "${SORVAN_SKIP_TSAN:-0}" != 1 ]]; then
     # The threaded tests only: the link's own, those over pseudo-terminals and the whole console app.
-    tsan_tests='^test_(link_.*|unit_sim_program|console_exits|console_app)$'
+    tsan_tests='^test_(link_.*|unit_sim_program|console_exits|console_app|setups_over_pty)$'
     cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVAN_TSAN=ON -DSORVAN_WERROR=ON
     cmake --build build-tsan -j "$jobs" --target test_link_controller test_link_decisions test_link_connect \
         test_link_faults test_link_clicks test_link_unprivileged test_unit_sim_program test_console_exits \
-        test_console_app
+        test_console_app test_setups_over_pty
     # die_after_fork=0: the tests that start processes (QProcess) would otherwise not run them at all.
     TSAN_OPTIONS="die_after_fork=0:halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp" \
         ctest --test-dir build-tsan -j "$jobs" -R "$tsan_tests"

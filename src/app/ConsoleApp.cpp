@@ -45,7 +45,7 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
     keyPath_ = std::make_unique<KeyPath>(*link_);
     program_ = std::make_unique<TProgram>(*keyPath_);
     setups_ = std::make_unique<SetupController>(*keyPath_, [this](int key) { return program_->KeyName(key); });
-    // Each frame comes from the port thread as one queued call, in the order received. The link has
+    // Each frame reaches this thread through the link's mailbox, in the order received. The link has
     // decoded it already; a set-up at work decides its next key from what the console shows.
     connect(link_.get(), &LinkController::FrameReceived, program_.get(),
             [this](const QByteArray&, const TStateImage& image) {

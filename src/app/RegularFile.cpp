@@ -1,5 +1,7 @@
 #include "RegularFile.h"
 
+#include "FileDescriptor.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
@@ -36,21 +38,6 @@ std::optional<QString> NotRegular(const struct stat& info, qint64 maxBytes) {
     return std::nullopt;
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 } // namespace
 
 RegularFileRead ReadRegularFile(const QString& path, qint64 maxBytes) {
@@ -66,7 +53,7 @@ RegularFileRead ReadRegularFile(const QString& path, qint64 maxBytes) {
         return Failed(*why);
 
     // The path may be swapped between the look and the open: non-blocking, and looked at again.
-    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         return Failed(SystemReason(errno));
     if (::fstat(file.get(), &info) != 0)

@@ -1,5 +1,7 @@
 #include "WholeFileSave.h"
 
+#include "FileDescriptor.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -51,26 +53,11 @@ std::optional<QString> WriteAll(int fd, const QByteArray& bytes) {
     return std::nullopt;
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // Rewrites an existing regular file in place: the space first (nothing is written if it cannot be had),
 // then the bytes over the old ones, then the length, so the old file is never shortened before the new
 // content stands whole.
 std::optional<QString> RewriteInPlace(const QByteArray& name, const QByteArray& bytes) {
-    const Descriptor file(::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor file(::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         return SystemReason(errno);
     struct stat info {};

@@ -1,6 +1,5 @@
 #include "link/LinkController.h"
 
-#include "link/OnThread.h"
 #include "link/PortName.h"
 #include "link/ResendDecision.h"
 #include "link/Tick.h"
@@ -94,37 +93,28 @@ LinkController::LinkController(LinkView& view, const PortPairSource& ports, bool
     : QObject(parent), view_(view), ports_(ports), DebugMode(debugMode) {
     portThread_.setObjectName(QStringLiteral("SerialPort"));
     qRegisterMetaType<TStateImage>("sorvan::TStateImage");
-    // What the session publishes on the port thread reaches this object's thread as queued calls, in
-    // the order published; frames go out as FrameReceived, which its receivers get queued likewise.
+    // What the session publishes on the port thread reaches this object's thread through its mailbox,
+    // in the order published; frames go out from there as FrameReceived.
     PortSession::Publish publish;
-    publish.status = [this](LinkStatus status) {
-        QMetaObject::invokeMethod(
-            this, [this, status] { OnStatus(status); }, Qt::QueuedConnection);
-    };
+    publish.status = [this](LinkStatus status) { mailbox_.Post([this, status] { OnStatus(status); }); };
     publish.frame = [this](const QByteArray& frame, const TStateImage& image) {
-        emit FrameReceived(frame, image);
+        mailbox_.Post([this, frame, image] { emit FrameReceived(frame, image); });
     };
     publish.received = [this](std::uint32_t sentTick, const std::string& rxBuffer) {
         SetPanel(1, QStringLiteral("(%1ms)").arg(ElapsedTicks(TickCount(), sentTick)) + Text(rxBuffer));
     };
     publish.lineLost = [this](const QString& port) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, port] {
-                // A lost line's port counts as gone, so that it is tried when it is there again, however
-                // soon.
-                seenPorts_.remove(port);
-                LogStatus(Report(port, LinkReport::Error));
-            },
-            Qt::QueuedConnection);
+        mailbox_.Post([this, port] {
+            // A lost line's port counts as gone, so that it is tried when it is there again, however soon.
+            seenPorts_.remove(port);
+            LogStatus(Report(port, LinkReport::Error));
+        });
     };
     publish.deferredWritten = [this](const WatchRecord& record) {
-        QMetaObject::invokeMethod(
-            this, [this, record] { Watch(record); }, Qt::QueuedConnection);
+        mailbox_.Post([this, record] { Watch(record); });
     };
     publish.deferredFailed = [this](const QString& port) {
-        QMetaObject::invokeMethod(
-            this, [this, port] { OnDeferredFailed(port); }, Qt::QueuedConnection);
+        mailbox_.Post([this, port] { OnDeferredFailed(port); });
     };
     session_ = new PortSession(DebugMode, std::move(publish));
     session_->moveToThread(&portThread_);
@@ -135,7 +125,7 @@ LinkController::LinkController(LinkView& view, const PortPairSource& ports, bool
 
 LinkController::~LinkController() {
     FormDestroy();
-    RunOnThreadOf(*session_, [this] { delete session_; });
+    session_->OnOwnThread([this] { delete session_; });
     portThread_.quit();
     portThread_.wait();
 }
@@ -152,8 +142,7 @@ void LinkController::ToView(std::function<void(LinkView&)> call) {
     if (QThread::currentThread() == thread())
         call(view_);
     else
-        QMetaObject::invokeMethod(
-            this, [this, call = std::move(call)] { call(view_); }, Qt::QueuedConnection);
+        mailbox_.Post([this, call = std::move(call)] { call(view_); });
 }
 
 void LinkController::SetPanel(int panel, const QString& text) {
@@ -204,15 +193,15 @@ QString LinkController::RememberedPort() const {
 }
 
 std::string LinkController::LastCommand() const {
-    return RunOnThreadOf(*session_, [this] { return session_->LastCommand(); });
+    return session_->OnOwnThread([this] { return session_->LastCommand(); });
 }
 
 std::string LinkController::RxBuffer() const {
-    return RunOnThreadOf(*session_, [this] { return session_->RxBuffer(); });
+    return session_->OnOwnThread([this] { return session_->RxBuffer(); });
 }
 
 bool LinkController::PortOpen() const {
-    return RunOnThreadOf(*session_, [this] { return session_->Connected(); });
+    return session_->OnOwnThread([this] { return session_->Connected(); });
 }
 
 bool LinkController::ConnectJobActive() const {
@@ -250,8 +239,8 @@ void LinkController::OnDeferredFailed(const QString& port) {
 void LinkController::SendCommand(std::string_view command, bool watch) {
     Tx(command);
     using Kind = PortSession::KeyKind;
-    const auto result = RunOnThreadOf(
-        *session_, [&] { return session_->WriteKey(command, watch ? Kind::User : Kind::Plain); });
+    const auto result =
+        session_->OnOwnThread([&] { return session_->WriteKey(command, watch ? Kind::User : Kind::Plain); });
     using Outcome = PortSession::WriteOutcome;
     switch (result.outcome) {
     case Outcome::Written:
@@ -285,7 +274,7 @@ template <typename Call> auto LinkController::OnPort(std::stop_token token, Call
     PortSession& session = *session_;
     // Checked on the port thread: a job's call that comes after the stop (and after the exit's own link
     // key) is refused there.
-    return RunOnThreadOf(session, [&] {
+    return session.OnOwnThread([&] {
         if (token.stop_requested() || session.JobsStopped())
             throw JobStopped{};
         return call(session);
@@ -348,7 +337,7 @@ public:
     TestScope(PortSession& session, PortSession::TestStart start) : session_(session), start_(start) {}
     ~TestScope() {
         try {
-            RunOnThreadOf(session_, [this] { session_.EndTest(); });
+            session_.OnOwnThread([this] { session_.EndTest(); });
         } catch (...) {
         }
     }
@@ -475,8 +464,7 @@ bool LinkController::WatchOne(std::stop_token token, const WatchRecord& record) 
     TestPort(token, CurrentPort(), refused, &record, &evidence);
     if (DecideResend(evidence) != WatchOutcome::Reconnect)
         return true;
-    QMetaObject::invokeMethod(
-        this, [this] { StartConnect(); }, Qt::QueuedConnection);
+    mailbox_.Post([this] { StartConnect(); });
     return false;
 }
 
@@ -550,8 +538,7 @@ void LinkController::Launch(WorkerSlot& slot, TWorkerMode mode) {
     };
     // Queued from the worker's thread after its last text, so its texts still come first.
     auto ended = [this, &slot, generation] {
-        QMetaObject::invokeMethod(
-            this, [this, &slot, generation] { OnWorkerFinished(slot, generation); }, Qt::QueuedConnection);
+        mailbox_.Post([this, &slot, generation] { OnWorkerFinished(slot, generation); });
     };
     slot.running = true;
     slot.worker = std::make_unique<MyThread>(mode, std::move(guarded), std::move(ended));
@@ -588,7 +575,7 @@ void LinkController::StopJobs() {
     }
     // On the port thread: every port call a job made before has been carried out, every later one is
     // refused.
-    RunOnThreadOf(*session_, [this] { session_->StopJobs(false); });
+    session_->OnOwnThread([this] { session_->StopJobs(false); });
 }
 
 void LinkController::FormDestroy() {
@@ -599,18 +586,15 @@ void LinkController::FormDestroy() {
     // The jobs need nothing from this thread and stop at their next wait or port call.
     JoinWorker(ConnectThread_);
     JoinWorker(ReplyWatchThread_);
-    RunOnThreadOf(*session_, [this] { session_->StopJobs(true); });
+    session_->OnOwnThread([this] { session_->StopJobs(true); });
 }
 
 void LinkController::StopAndClosePortNow(std::chrono::milliseconds timeout) {
     auto closed = std::make_shared<QSemaphore>();
-    QMetaObject::invokeMethod(
-        session_,
-        [session = session_, closed] {
-            session->StopJobs(true);
-            closed->release();
-        },
-        Qt::QueuedConnection);
+    session_->PostToOwnThread([session = session_, closed] {
+        session->StopJobs(true);
+        closed->release();
+    });
     closed->tryAcquire(1, int(timeout.count()));
 }
 

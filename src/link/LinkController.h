@@ -3,12 +3,13 @@
 // state) lives, and keeps on the UI thread a copy of the status the session publishes.
 // The thread rules are in docs/threads.md.
 // The link reaches the windows only through LinkView, always on the UI thread: texts made on other
-// threads are handed over as queued calls, in the order made.
+// threads are handed over through this object's mailbox, in the order made.
 #pragma once
 
 #include "link/LinkTransitions.h"
 #include "link/LinkTypes.h"
 #include "link/LinkView.h"
+#include "link/Mailbox.h"
 #include "link/MyThread.h"
 #include "link/PortList.h"
 #include "link/PortRefusal.h"
@@ -81,7 +82,8 @@ public:
 
 signals:
     // One whole status frame, in the order received, and the unit's state image after it (decoded once,
-    // on the port thread, from every frame since the start). Raised on the port thread.
+    // on the port thread, from every frame since the start). Raised on the UI thread, in order with the
+    // status and the texts.
     void FrameReceived(const QByteArray& frame, const sorvan::TStateImage& image);
     // The session's status as it reaches the UI thread, in order with the texts and frames.
     void StatusChanged(sorvan::TLinkState state, bool down);
@@ -155,6 +157,7 @@ private:
     void Tx(std::string_view command);
     static QString Report(const QString& port, LinkReport report);
 
+    Mailbox mailbox_{this}; // what other threads hand to the UI thread
     LinkView& view_;
     const PortPairSource& ports_;
     const bool DebugMode;

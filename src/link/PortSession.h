@@ -10,6 +10,7 @@
 #pragma once
 
 #include "link/LinkTransitions.h"
+#include "link/Mailbox.h"
 #include "link/PortRefusal.h"
 #include "link/SerialPort.h"
 #include "link/WatchRecord.h"
@@ -106,6 +107,10 @@ public:
     std::string RxBuffer() const { return assembler_.RxBuffer(); }
 
     // ---- any thread --------------------------------------------------------------------------------
+    // Runs call on the port thread (at once when already there) and waits for it; see Mailbox.
+    template <typename Call> auto OnOwnThread(Call call) { return mailbox_.Run(std::move(call)); }
+    // Hands call to the port thread and returns at once.
+    void PostToOwnThread(std::function<void()> call) { mailbox_.Post(std::move(call)); }
     // Waits up to timeout for done(evidence): true when it holds, false on timeout, nothing when the job
     // was asked to stop or the jobs were stopped meanwhile.
     std::optional<bool> WaitUntil(std::stop_token token, std::chrono::milliseconds timeout,
@@ -123,6 +128,7 @@ private:
     void OnLineLost(const QString& message);
     std::uint32_t Write(std::string_view command); // throws SerialError
 
+    Mailbox mailbox_{this};
     const bool debugMode_;
     const Publish publish_;
     SerialPort port_;

@@ -1,12 +1,12 @@
 // The link's serial port: one QSerialPort with the unit's line settings, living on a thread of its own.
 //
 // Every call runs on the port's thread. A call from another thread is carried out there and waits for it
-// (a blocking queued call); that is safe because the port's thread itself never waits for another thread
+// (through its Mailbox); that is safe because the port's thread itself never waits for another thread
 // (docs/threads.md).
 // Failures throw SerialError.
 #pragma once
 
-#include "link/OnThread.h"
+#include "link/Mailbox.h"
 #include "link/PortName.h"
 #include "link/PortRefusal.h"
 
@@ -75,6 +75,7 @@ private:
     void OnReadyRead();
     QString Failure(const char* what) const;
 
+    Mailbox mailbox_{this};
     QSerialPort port_;
     QString name_;
     PortPath path_;
@@ -82,7 +83,7 @@ private:
 };
 
 template <typename Call> auto SerialPort::OnOwnThread(Call call) {
-    return RunOnThreadOf(*this, std::move(call));
+    return mailbox_.Run(std::move(call));
 }
 
 } // namespace sorvan

@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // The simulated unit's key logic behind a link that answers each key with one frame, a moment later,
-// as the real link delivers frames: one queued call each.
+// as the real link delivers frames: one event each.
 class UnitBehindLink : public LinkControl {
 public:
     std::function<void(const TStateImage&)> deliver;

@@ -62,7 +62,7 @@ void TestLinkController::keyWhilePortClosed() {
     l.view.portDialogShowing = portDialogShowing;
     l.link.SendCommand("ST05D ST05U", watch);
     QCOMPARE(l.link.LastCommand(), std::string("ST05D ST05U"));
-    // The session publishes its status; it reaches this thread as a queued call.
+    // The session publishes its status; it reaches this thread through the link's mailbox.
     QTRY_COMPARE_WITH_TIMEOUT(l.link.LinkState(), TLinkState::lsError, Long);
     QVERIFY(l.link.LinkDown());
     QCOMPARE(l.view.statusTexts, QStringList{"COM1 -> error"});

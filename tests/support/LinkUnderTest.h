@@ -18,7 +18,7 @@ struct LinkUnderTest {
     explicit LinkUnderTest(bool debug = false,
                            std::optional<std::vector<PortPair>> pairs = std::vector<PortPair>{})
         : ports(std::move(pairs)), link(view, ports, debug) {
-        // Frames reach this thread as the window gets them: one queued call each, in order.
+        // Frames reach this thread as the window gets them, in order.
         QObject::connect(&link, &LinkController::FrameReceived, &receiver,
                          [this](const QByteArray& frame) { frames.emplace_back(frame.toStdString()); });
     }

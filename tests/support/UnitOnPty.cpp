@@ -23,6 +23,7 @@ UnitOnPty::UnitOnPty(const sim::Misbehaviour& misbehaviour, const QString& name,
             keys_.push_back(key);
         },
         Qt::DirectConnection);
+    mailbox_ = new Mailbox(unit_); // moves with the unit
     unit_->moveToThread(&thread_);
     thread_.start();
     Run([](sim::SimulatedUnit& unit) { unit.Start(); });
@@ -31,8 +32,7 @@ UnitOnPty::UnitOnPty(const sim::Misbehaviour& misbehaviour, const QString& name,
 
 UnitOnPty::~UnitOnPty() {
     if (thread_.isRunning()) {
-        QMetaObject::invokeMethod(
-            unit_, [this] { delete unit_; }, Qt::BlockingQueuedConnection);
+        mailbox_->Run([this] { delete unit_; });
         thread_.quit();
         thread_.wait();
     } else {
@@ -41,8 +41,7 @@ UnitOnPty::~UnitOnPty() {
 }
 
 void UnitOnPty::Run(const std::function<void(sim::SimulatedUnit&)>& f) {
-    QMetaObject::invokeMethod(
-        unit_, [&] { f(*unit_); }, Qt::BlockingQueuedConnection);
+    mailbox_->Run([&] { f(*unit_); });
 }
 
 void UnitOnPty::SetMisbehaviour(const sim::Misbehaviour& misbehaviour) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "SimulatedUnit.h"
+#include "link/Mailbox.h"
 
 #include <QTemporaryDir>
 #include <QThread>
@@ -44,6 +45,7 @@ private:
     QTemporaryDir dir_;
     QThread thread_;
     sim::SimulatedUnit* unit_ = nullptr;
+    Mailbox* mailbox_ = nullptr; // the unit's child: calls onto the unit's thread
     QString link_;
     std::mutex keysMutex_;
     std::vector<int> keys_;
