@@ -36,8 +36,14 @@ if [[ "${SORVAN_SKIP_TSAN:-0}" != 1 ]]; then
     cmake --build build-tsan -j "$jobs" --target test_link_controller test_link_decisions test_link_connect \
         test_link_faults test_link_clicks test_link_unprivileged test_unit_sim_program test_console_exits \
         test_console_app test_setups_over_pty
+    # Some cases run the console as nobody, and its ThreadSanitizer must read the suppressions too; the
+    # checkout may lie in a folder only its owner enters (as `mktemp -d` makes them), so they get a copy
+    # anyone can read.
+    tsan_supp=$(mktemp /tmp/sorvan-tsan.XXXXXX)
+    trap 'rm -f "$tsan_supp"' EXIT
+    install -m 644 tests/tsan.supp "$tsan_supp"
     # die_after_fork=0: the tests that start processes (QProcess) would otherwise not run them at all.
-    TSAN_OPTIONS="die_after_fork=0:halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp" \
+    TSAN_OPTIONS="die_after_fork=0:halt_on_error=1:second_deadlock_stack=1:suppressions=$tsan_supp" \
         ctest --test-dir build-tsan -j "$jobs" -R "$tsan_tests"
     count build-tsan -R "$tsan_tests"
 fi
