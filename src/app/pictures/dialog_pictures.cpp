@@ -38,6 +38,8 @@ private:
 
 bool Save(QWidget& window, const QString& file) {
     window.show();
+    // This program has one thread and a link that goes nowhere: pending events can be run here, no
+    // thread waits for this one.
     QApplication::processEvents();
     const bool saved = window.grab().save(file);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(file));

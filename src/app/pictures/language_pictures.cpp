@@ -41,6 +41,8 @@ QString Status(const QString& port, const char* state) {
 
 bool Save(QWidget& window, const QString& file) {
     window.show();
+    // This program has one thread and a link that goes nowhere: pending events can be run here, no
+    // thread waits for this one.
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     const bool saved = window.grab().save(file);

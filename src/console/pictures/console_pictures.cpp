@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
     // Keep the pointer off the window, so that no key shows its hover edge.
     QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
 
+    // One thread and a link that goes nowhere: the pending events below can be run in place, since no
+    // thread waits for this one.
     sorvan::NoLinkControl link;
     sorvan::TProgram window(link);
     window.show();
