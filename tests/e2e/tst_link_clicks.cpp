@@ -147,19 +147,31 @@ void SecondKeyLostDuringAWatch() {
     QCOMPARE(Count(unit.Keys(), Student6), 2);
 }
 
+// Three silent ports a, b and c, and a link whose search has begun; each port's test lasts a second.
+struct SearchOfSilentPorts {
+    QTemporaryDir dir;
+    UnitOnPty a{{.silent = true}, "a", dir.path()};
+    UnitOnPty b{{.silent = true}, "b", dir.path()};
+    UnitOnPty c{{.silent = true}, "c", dir.path()};
+    LinkUnderTest l{false, std::vector<PortPair>{Entry(a.Port(), "\\Device\\Serial0"),
+                                                 Entry(b.Port(), "\\Device\\Serial1"),
+                                                 Entry(c.Port(), "\\Device\\Serial2")}};
+
+    SearchOfSilentPorts() {
+        l.link.SetCurrentPort(a.Port());
+        l.link.StartConnect();
+    }
+    bool ReachesSecondPort() {
+        return QTest::qWaitFor([&] { return l.view.statusTexts.contains(b.Port() + " -> opening"); }, Long);
+    }
+};
+
 // "Connect" while a search tries three silent ports: the running search ends at once, opens no further
 // port, and its texts come before the new job's.
 void ConnectDuringASearch() {
-    QTemporaryDir dir;
-    UnitOnPty a({.silent = true}, "a", dir.path());
-    UnitOnPty b({.silent = true}, "b", dir.path());
-    UnitOnPty c({.silent = true}, "c", dir.path());
-    LinkUnderTest l(false, std::vector<PortPair>{Entry(a.Port(), "\\Device\\Serial0"),
-                                                 Entry(b.Port(), "\\Device\\Serial1"),
-                                                 Entry(c.Port(), "\\Device\\Serial2")});
-    l.link.SetCurrentPort(a.Port());
-    l.link.StartConnect();
-    QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.contains(b.Port() + " -> opening"), Long);
+    SearchOfSilentPorts search;
+    QVERIFY(search.ReachesSecondPort());
+    auto& [dir, a, b, c, l] = search;
     QSignalSpy ended(&l.link, &LinkController::JobEnded);
     const auto from = l.view.statusTexts.size();
     QElapsedTimer replaced;
@@ -177,16 +189,9 @@ void ConnectDuringASearch() {
 // The display goes away during a search: the exit-time call stops the jobs and closes the port, and no
 // port's lock file is left behind.
 void DisplayGoneDuringASearch() {
-    QTemporaryDir dir;
-    UnitOnPty a({.silent = true}, "a", dir.path());
-    UnitOnPty b({.silent = true}, "b", dir.path());
-    UnitOnPty c({.silent = true}, "c", dir.path());
-    LinkUnderTest l(false, std::vector<PortPair>{Entry(a.Port(), "\\Device\\Serial0"),
-                                                 Entry(b.Port(), "\\Device\\Serial1"),
-                                                 Entry(c.Port(), "\\Device\\Serial2")});
-    l.link.SetCurrentPort(a.Port());
-    l.link.StartConnect();
-    QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.contains(b.Port() + " -> opening"), Long);
+    SearchOfSilentPorts search;
+    QVERIFY(search.ReachesSecondPort());
+    auto& [dir, a, b, c, l] = search;
     QTRY_VERIFY_WITH_TIMEOUT(!PortLockFile(b.Port()).isEmpty(), Long);
     QSignalSpy ended(&l.link, &LinkController::JobEnded);
     l.link.StopAndClosePortNow(std::chrono::milliseconds(Long));
