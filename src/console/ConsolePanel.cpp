@@ -6,12 +6,11 @@
 #include "console/ConsolePicture.h"
 #include "console/ConsoleScale.h"
 #include "console/PictureLayer.h"
+#include "console/PointToolTip.h"
 
-#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStringList>
-#include <QToolTip>
 #include <algorithm>
 #include <utility>
 
@@ -84,14 +83,8 @@ QString ConsolePanel::ToolTipAt(QPoint point) const {
 
 // The tooltip is asked for when the pointer rests, never per frame: a frame only changes numbers.
 bool ConsolePanel::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip && meaning_) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        if (const QString tip = ToolTipAt(help->pos()); !tip.isEmpty())
-            QToolTip::showText(help->globalPos(), tip, this);
-        else
-            QToolTip::hideText();
+    if (meaning_ && AnswerPointToolTip(*this, event, [this](QPoint point) { return ToolTipAt(point); }))
         return true;
-    }
     return QWidget::event(event);
 }
 

@@ -1,12 +1,11 @@
 #include "console/SeatNameStrip.h"
+#include "console/PointToolTip.h"
 
 #include "console/ConsoleColours.h"
 #include "console/ConsoleScale.h"
 
 #include <QFontMetrics>
-#include <QHelpEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -109,14 +108,8 @@ QString SeatNameStrip::ToolTipAt(QPoint point) const {
 
 // Resting on a name shows it whole, as the seat's key does.
 bool SeatNameStrip::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        if (const QString tip = ToolTipAt(help->pos()); !tip.isEmpty())
-            QToolTip::showText(help->globalPos(), tip, this);
-        else
-            QToolTip::hideText();
+    if (AnswerPointToolTip(*this, event, [this](QPoint point) { return ToolTipAt(point); }))
         return true;
-    }
     return QWidget::event(event);
 }
 
