@@ -1,11 +1,10 @@
 // Renders the scalable icon into square PNG files for desktops that want bitmaps:
 //     render_icon_png ICON.svg SIZE OUT.png [SIZE OUT.png ...]
-// The build runs it, so the PNG icons always match the SVG. It draws with the same renderer as the
-// window icon, so the bitmaps look like the window.
-#include <QImage>
-#include <QPainter>
+// The build runs it, so the PNG icons always match the SVG. It draws as the build draws the window
+// icon, so the bitmaps look like the window.
+#include "app/prerender/IconImage.h"
+
 #include <QString>
-#include <QSvgRenderer>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -25,13 +24,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: not a size in pixels: %s\n", argv[0], argv[i]);
             return 2;
         }
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            renderer.render(&painter);
-        }
+        const QImage image = sorvan::RenderIconImage(renderer, size);
         if (!image.save(QString::fromLocal8Bit(argv[i + 1]), "PNG")) {
             std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[i + 1]);
             return 1;

@@ -10,13 +10,13 @@
 #include "ScreenPlacement.h"
 #include "SorvanApplication.h"
 #include "TerminationSignals.h"
+#include "WindowIcon.h"
 #include "WindowSize.h"
 #include "app/MakerInfo.h"
 #include "console/TProgram.h"
 #include "link/PortLockFile.h"
 
 #include <QCoreApplication>
-#include <QIcon>
 #include <QMenuBar>
 #include <QStringList>
 #include <cstdio>
@@ -64,7 +64,8 @@ int RunConsole(int argc, char** argv, const ConsoleRun& run) {
     int exitCode = 0;
     try {
         SorvanApplication app(argc, argv);
-        app.setWindowIcon(QIcon(QStringLiteral(":/icons/sorvan.svg")));
+        // The desktop icon, built in so that an uninstalled program shows it too.
+        app.setWindowIcon(ProgramWindowIcon());
         app.setDesktopFileName(QString::fromLatin1(DesktopId));
         // The window's class (X11's WM_CLASS) is the application's name: the desktop entry's own name, so
         // that docks and task bars tie the window to its menu entry (StartupWMClass says the same).

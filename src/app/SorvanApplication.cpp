@@ -1,5 +1,7 @@
 #include "SorvanApplication.h"
 
+#include "DeferredIconStyle.h"
+
 #include <QMessageBox>
 #include <exception>
 
@@ -15,6 +17,7 @@ void ShowStandardErrorBox(const QString& message) {
 SorvanApplication::SorvanApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The name only: a display name would be appended to every window caption on some desktops.
     setApplicationName(ApplicationTitle);
+    UseDeferredIconStyle();
 }
 
 bool SorvanApplication::notify(QObject* receiver, QEvent* event) {

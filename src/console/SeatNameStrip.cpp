@@ -63,6 +63,12 @@ QRect SeatNameStrip::Half(int half) const {
 }
 
 void SeatNameStrip::Layout() {
+    // A band without names stays hidden: nothing to lay out, and no font to load at start-up.
+    if (!HasNames()) {
+        for (QStaticText& text : shown_)
+            text.setText(QString());
+        return;
+    }
     QFont face = font();
     face.setPixelSize(NamePixelSize(Scale()));
     face.setBold(false);

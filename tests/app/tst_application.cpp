@@ -1,10 +1,17 @@
 #include "ModalCloser.h"
 #include "Timeouts.h"
+#include "app/DeferredIconStyle.h"
 #include "app/SorvanApplication.h"
+#include "app/WindowIcon.h"
+#include "app/prerender/IconImage.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
+#include <QToolButton>
 #include <stdexcept>
 
 namespace {
@@ -33,12 +40,35 @@ protected:
     }
 };
 
+bool ImageFormatPluginLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
 } // namespace
 
 class TestApplication : public QObject {
     Q_OBJECT
 private slots:
     void title() { QCOMPARE(QCoreApplication::applicationName(), QString("Sorvan")); }
+
+    // A menu bar's overflow arrow is the style's own, though loaded only when drawn: building the bar
+    // loads no image-format plugin.
+    void overflowArrowIsTheStylesOwn() {
+        const auto* style = qobject_cast<const sorvan::DeferredIconStyle*>(QApplication::style());
+        QVERIFY(style);
+        QMainWindow window;
+        window.menuBar()->addMenu(QStringLiteral("Menu"));
+        const auto buttons = window.menuBar()->findChildren<QToolButton*>();
+        QCOMPARE(buttons.size(), 1);
+        // Nothing has drawn an image through a format plugin yet (this case runs first).
+        QVERIFY(!ImageFormatPluginLoaded());
+        const QIcon deferred = buttons.front()->icon();
+        QVERIFY(!deferred.isNull());
+        const QIcon own = style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        for (const int side : {8, 16, 32})
+            QCOMPARE(deferred.pixmap(side, side).toImage(), own.pixmap(side, side).toImage());
+    }
 
     void failureInHandlerIsShownAndLoopGoesOn_data() {
         QTest::addColumn<bool>("unknown");
@@ -61,6 +91,22 @@ private slots:
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QVERIFY(!QApplication::activeModalWidget());
     }
+
+    // The built-in window icon is the SVG as the build draws it, at the sizes the desktop is handed.
+    void windowIconIsTheSvg() {
+        QSvgRenderer renderer(QStringLiteral(SORVAN_ICON_SVG));
+        QVERIFY(renderer.isValid());
+        const QIcon icon = sorvan::ProgramWindowIcon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+        for (const QSize& size : icon.availableSizes()) {
+            const QImage shown = icon.pixmap(size, 1.0).toImage();
+            QCOMPARE(shown.size(), size);
+            QVERIFY2(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                         sorvan::RenderIconImage(renderer, size.width()),
+                     qPrintable(QString::number(size.width())));
+        }
+    }
+
 };
 
 int main(int argc, char** argv) {
