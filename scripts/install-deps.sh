@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev
+    qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev libfontconfig-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     clang libclang-rt-14-dev
     xvfb xauth imagemagick xdotool
@@ -16,10 +16,10 @@ packages=(
 )
 if [[ "${1:-}" == "--package" ]]; then
     packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev libxcb1-dev
-              libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev file lintian)
+              libfontconfig-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev file lintian)
 elif [[ "${1:-}" == "--run-only" ]]; then
     packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev libxcb1-dev
-              qt6-qpa-plugins libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+              libfontconfig-dev qt6-qpa-plugins libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
               xvfb xauth imagemagick xdotool fonts-comic-neue fonts-liberation2)
 fi
 

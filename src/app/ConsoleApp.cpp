@@ -76,6 +76,12 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
     connect(program_->ExitAction(), &QAction::triggered, this, &ConsoleApp::Zamknij1Click);
     connect(program_->AboutAction(), &QAction::triggered, this, &ConsoleApp::Pomoc1Click);
     connect(program_.get(), &TProgram::FirstShown, this, &ConsoleApp::FormShow);
+    // The window first, then the link: what the link reports at once (the veil, the port's texts)
+    // would otherwise be laid out and drawn before the console is first seen.
+    connect(program_.get(), &TProgram::FirstFramePainted, this, &ConsoleApp::StartLink);
+    linkStartAnyway_.setSingleShot(true);
+    linkStartAnyway_.setInterval(200);
+    connect(&linkStartAnyway_, &QTimer::timeout, this, &ConsoleApp::StartLink);
     // Closing the main window, however it is done, ends the run, even while a dialog is still open.
     program_->installEventFilter(this);
     closeWatch_ = std::make_unique<CloseRequestWatch>(*program_, [this] { EndRun(); });
@@ -149,6 +155,14 @@ void ConsoleApp::Show() {
 void ConsoleApp::FormShow() {
     if (debugMode_)
         program_->setWindowTitle(WithDebugMark(program_->windowTitle()));
+    linkStartAnyway_.start();
+}
+
+void ConsoleApp::StartLink() {
+    linkStartAnyway_.stop();
+    if (linkStarted_ || ending_ || shutDown_)
+        return;
+    linkStarted_ = true;
     // A port named on the command line is tried in place of the file's; the file is still read, so that
     // it is written only when the port that answers differs from what it holds.
     remembered_.Read(*link_, [this] {
@@ -222,6 +236,7 @@ void ConsoleApp::Shutdown() {
     program_->removeEventFilter(this);
     closeWatch_.reset();
     saveAfterReports_.stop();
+    linkStartAnyway_.stop();
     about_.reset();
     view_.SetErrorDialogMaker({});
     view_.AttachErrorDialog(nullptr);

@@ -36,7 +36,9 @@ public:
     // The port named on the command line: tried first in this run in place of the settings file's, and
     // written to the file at exit when the unit answered there. Call before Show.
     void SetPortForThisRun(const QString& port) { portForThisRun_ = port; }
-    // Shows the main window; its first showing reads the settings and starts the connection worker.
+    // Shows the main window. Once its first frame is on screen (or after a short while, for a window
+    // that is never painted, such as one started minimised) the settings are read and the connection
+    // worker starts.
     void Show();
     // Stops the workers, closes the port, writes what is still unsaved of the settings (a failure only
     // to the log: nothing is shown during shutdown) and destroys the windows, in that order. Runs once;
@@ -78,6 +80,8 @@ protected:
 
 private:
     void FormShow();
+    // Reads the settings and starts the connection worker; once, and not when the run is ending.
+    void StartLink();
     void BuildLesson();
     // Saves the port that was last connected and tested when it differs from the file's.
     void RememberTestedPort();
@@ -99,6 +103,8 @@ private:
     LessonMenus* lessonMenus_ = nullptr; // owned by the main window
     QTimer lessonNoteShown_;
     QTimer saveAfterReports_;
+    QTimer linkStartAnyway_; // for a window whose first frame does not come
+    bool linkStarted_ = false;
     bool shutDown_ = false;
     std::optional<QString> portForThisRun_;
     bool ending_ = false;

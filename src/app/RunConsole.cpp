@@ -14,6 +14,7 @@
 #include "WindowSize.h"
 #include "app/MakerInfo.h"
 #include "console/TProgram.h"
+#include "fonts/FontConfigWarmUp.h"
 #include "link/PortLockFile.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,8 @@ int RunConsole(int argc, char** argv, const ConsoleRun& run) {
     // Not 0 when the run ended after a failure (shown, or logged during the shutdown).
     int exitCode = 0;
     try {
+        // The font configuration loads on its own thread while the application object comes up.
+        FontConfigWarmUp fontConfig;
         SorvanApplication app(argc, argv);
         // The desktop icon, built in so that an uninstalled program shows it too.
         app.setWindowIcon(ProgramWindowIcon());
@@ -73,6 +76,7 @@ int RunConsole(int argc, char** argv, const ConsoleRun& run) {
         Translations translations;
         translations.UseChosenOrSystem();
         try {
+            fontConfig.Wait();
             ConsoleApp console(debugMode, run.settings(), run.ports);
             AddLanguageMenu(console.Program(), translations);
             if (choice.port)

@@ -24,6 +24,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -369,6 +370,14 @@ void TProgram::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!std::exchange(shownOnce_, true))
         emit FirstShown();
+}
+
+bool TProgram::event(QEvent* event) {
+    // The window's own paint event comes before its children are drawn; the frame is complete, and on
+    // its way to the screen, when the event loop next turns.
+    if (event->type() == QEvent::Paint && !std::exchange(paintedOnce_, true))
+        QTimer::singleShot(0, this, &TProgram::FirstFramePainted);
+    return QMainWindow::event(event);
 }
 
 void TProgram::ApplyStatusFrame(std::string_view text) {

@@ -106,9 +106,12 @@ public:
 signals:
     // The window was shown for the first time.
     void FirstShown();
+    // The window's first frame is complete on screen (once).
+    void FirstFramePainted();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -170,6 +173,7 @@ private:
     QAction* exitAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     bool shownOnce_ = false;
+    bool paintedOnce_ = false;
     QWidget* consoleFrame_ = nullptr; // the central widget; the console keeps its aspect in its middle
     QWidget* clientArea_ = nullptr;   // the console itself, scaled
     qreal scale_ = 1.0;

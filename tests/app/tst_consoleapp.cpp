@@ -50,6 +50,17 @@ long LinkKeys(UnitOnPty& unit) {
     return std::count(keys.begin(), keys.end(), 8);
 }
 
+// Counts the events of one type an object receives.
+struct EventCounter : QObject {
+    EventCounter(QObject& watched, QEvent::Type type) : type(type) { watched.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == type ? 1 : 0;
+        return false;
+    }
+    QEvent::Type type;
+    int count = 0;
+};
+
 } // namespace
 
 class TestConsoleApp : public QObject {
@@ -64,6 +75,8 @@ private slots:
     void shutdownDuringASearchEndsAndSaves();
     void unitOffAtStartKeepsTheRememberedPort();
     void consoleIsVeiledWhileTheLinkIsDown();
+    void linkStartsOnceTheWindowIsOnScreen_data();
+    void linkStartsOnceTheWindowIsOnScreen();
     void portInUseIsExplainedOnTheVeil();
     void debugOptionMarksTheCaptionAndConnectOpensThePortDialog();
 };
@@ -243,6 +256,28 @@ void TestConsoleApp::consoleIsVeiledWhileTheLinkIsDown() {
     QCOMPARE(closer.seen, QStringLiteral("Error COM"));
     unit.Reopen();
     QTRY_VERIFY_WITH_TIMEOUT(!app.Program().IsLinkDownShown(), Long);
+}
+
+// The settings are read and the link started once the first frame is on screen, so that nothing the link
+// reports is laid out before the console is first seen; a window that is never painted starts it anyway.
+void TestConsoleApp::linkStartsOnceTheWindowIsOnScreen_data() {
+    QTest::addColumn<bool>("painted");
+    QTest::newRow("painted") << true;
+    QTest::newRow("never painted") << false;
+}
+
+void TestConsoleApp::linkStartsOnceTheWindowIsOnScreen() {
+    QFETCH(bool, painted);
+    UnitOnPty unit;
+    SettingsFolder settings(unit.Port());
+    const FixedPortPairSource ports;
+    ConsoleApp app(false, settings.Path(), ports);
+    app.Program().setUpdatesEnabled(painted); // a window with updates off gets no paint event
+    EventCounter paints(app.Program(), QEvent::Paint);
+    app.Show();
+    QVERIFY(app.Link().CurrentPort() != unit.Port()); // the settings are not read yet
+    QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected and tested", Long);
+    QCOMPARE(paints.count > 0, painted);
 }
 
 // The remembered port is held by another program: the search ends without a unit, and the veil says why
