@@ -17,9 +17,9 @@ ConsoleLabel::ConsoleLabel(QWidget* parent) : QLabel(parent) {
 }
 
 const ConsoleLabel::Layout& ConsoleLabel::LayoutOf(const QString& text) const {
-    auto found = layouts_.constFind(text);
-    if (found != layouts_.constEnd())
-        return *found;
+    for (const auto& [caption, layout] : layouts_)
+        if (caption == text)
+            return layout;
     Layout layout;
     layout.text.setTextFormat(Qt::PlainText);
     layout.text.setText(text);
@@ -33,7 +33,8 @@ const ConsoleLabel::Layout& ConsoleLabel::LayoutOf(const QString& text) const {
                      .translated(0, metrics.ascent())
                      .adjusted(-1, -1, 1, 1)
                      .united(QRect(QPoint(), layout.size));
-    return *layouts_.insert(text, std::move(layout));
+    layouts_.emplace_back(text, std::move(layout));
+    return layouts_.back().second;
 }
 
 void ConsoleLabel::SetTextColour(const QColor& colour) {

@@ -3,9 +3,10 @@
 // out and measured once and then reused, so a frame never shapes text again.
 #pragma once
 
-#include <QHash>
 #include <QLabel>
 #include <QStaticText>
+#include <utility>
+#include <vector>
 
 namespace sorvan {
 
@@ -59,7 +60,9 @@ private:
     };
     const Layout& LayoutOf(const QString& text) const;
 
-    mutable QHash<QString, Layout> layouts_;
+    // A label shows one caption, or (the route monitor's numbers) one of a few dozen: a short list
+    // searched in order takes a fraction of the memory a hash would for each of the fifty labels.
+    mutable std::vector<std::pair<QString, Layout>> layouts_;
     QColor colour_{Qt::black};
     int designedPixelSize_ = 0; // taken from the font when the scale is first set
     bool paintedWithPanel_ = false;

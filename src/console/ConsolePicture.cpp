@@ -28,8 +28,7 @@ void PaintPictures(QPainter& painter, const std::vector<ConsolePicture*>& pictur
     for (const ConsolePicture* picture : pictures) {
         const QRect rect = picture->panel->ToWidget(picture->Rect()).translated(panelOrigin);
         if (rect.intersects(exposed) && picture->Drawn())
-            painter.drawPixmap(rect.topLeft(),
-                               catalogue.Pixmap(picture->role, rect.size(), devicePixelRatio));
+            painter.drawImage(rect.topLeft(), catalogue.Image(picture->role, rect.size(), devicePixelRatio));
     }
 }
 

@@ -5,11 +5,11 @@
 
 namespace sorvan {
 
-const QPixmap& PictureCatalogue::Pixmap(PictureRole role, qreal devicePixelRatio) {
-    return Pixmap(role, PictureSize(role), devicePixelRatio);
+const QImage& PictureCatalogue::Image(PictureRole role, qreal devicePixelRatio) {
+    return Image(role, PictureSize(role), devicePixelRatio);
 }
 
-const QPixmap& PictureCatalogue::Pixmap(PictureRole role, QSize size, qreal devicePixelRatio) {
+const QImage& PictureCatalogue::Image(PictureRole role, QSize size, qreal devicePixelRatio) {
     const auto key = std::make_tuple(int(role), size.width(), size.height(), devicePixelRatio);
     auto found = cache_.find(key);
     if (found != cache_.end())
@@ -17,9 +17,8 @@ const QPixmap& PictureCatalogue::Pixmap(PictureRole role, QSize size, qreal devi
 
     // The designed size on an ordinary screen, which every start shows, comes rendered by the build.
     const bool prerendered = devicePixelRatio == 1.0 && size == PictureSize(role);
-    QPixmap pixmap = QPixmap::fromImage(prerendered ? PrerenderedPicture(role)
-                                                    : DrawPicture(role, size, devicePixelRatio));
-    return cache_.emplace(key, std::move(pixmap)).first->second;
+    QImage image = prerendered ? PrerenderedPicture(role) : DrawPicture(role, size, devicePixelRatio);
+    return cache_.emplace(key, std::move(image)).first->second;
 }
 
 } // namespace sorvan

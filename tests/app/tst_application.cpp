@@ -106,7 +106,6 @@ private slots:
                      qPrintable(QString::number(size.width())));
         }
     }
-
 };
 
 int main(int argc, char** argv) {

@@ -18,8 +18,8 @@ struct Ink {
     int coloured = 0; // pixels whose red, green and blue differ
 };
 
-Ink InkOf(const QPixmap& pixmap) {
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+Ink InkOf(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     Ink ink;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -67,12 +67,12 @@ void TestArtwork::everyRoleIsDrawnAtItsSize() {
     for (int r = 0; r < PictureRoleCount; ++r) {
         const auto role = PictureRole(r);
         QVERIFY2(QFile::exists(PictureResource(role)), qPrintable(PictureResource(role)));
-        const QPixmap& pixmap = catalogue.Pixmap(role, 1.0);
-        QCOMPARE(pixmap.size(), PictureSize(role));
-        const Ink ink = InkOf(pixmap);
+        const QImage& image = catalogue.Image(role, 1.0);
+        QCOMPARE(image.size(), PictureSize(role));
+        const Ink ink = InkOf(image);
         // Something is drawn, and the ground around it stays transparent.
         QVERIFY2(ink.drawn > 20, qPrintable(PictureResource(role)));
-        QVERIFY2(ink.drawn < pixmap.width() * pixmap.height(), qPrintable(PictureResource(role)));
+        QVERIFY2(ink.drawn < image.width() * image.height(), qPrintable(PictureResource(role)));
     }
     QCOMPARE(PictureSize(PictureRole::GroupOn), QSize(32, 105));
     QCOMPARE(PictureSize(PictureRole::GroupAllOff), QSize(50, 145));
@@ -82,8 +82,8 @@ void TestArtwork::everyRoleIsDrawnAtItsSize() {
 void TestArtwork::idleIsGreyAndActiveIsColoured() {
     PictureCatalogue catalogue;
     for (const auto& [active, idle] : Lamps) {
-        const Ink lit = InkOf(catalogue.Pixmap(active, 1.0));
-        const Ink grey = InkOf(catalogue.Pixmap(idle, 1.0));
+        const Ink lit = InkOf(catalogue.Image(active, 1.0));
+        const Ink grey = InkOf(catalogue.Image(idle, 1.0));
         const QByteArray name = PictureResource(active).toLatin1();
         QVERIFY2(grey.coloured == 0, name.constData());
         QVERIFY2(lit.coloured * 5 >= lit.drawn, name.constData()); // at least a fifth of it in colour
@@ -92,11 +92,11 @@ void TestArtwork::idleIsGreyAndActiveIsColoured() {
 
 void TestArtwork::sharpOnScaledScreens() {
     PictureCatalogue catalogue;
-    const QPixmap& doubled = catalogue.Pixmap(PictureRole::StudentActive, 2.0);
+    const QImage& doubled = catalogue.Image(PictureRole::StudentActive, 2.0);
     QCOMPARE(doubled.devicePixelRatio(), 2.0);
     QCOMPARE(doubled.size(), QSize(64, 64)); // drawn from the vector at the screen's own pixels
-    // Cached: the same pixmap comes back.
-    QCOMPARE(&catalogue.Pixmap(PictureRole::StudentActive, 2.0), &doubled);
+    // Cached: the same image comes back.
+    QCOMPARE(&catalogue.Image(PictureRole::StudentActive, 2.0), &doubled);
 }
 
 // What the build rendered ahead is what the renderer draws now, pixel for pixel, and the catalogue hands
@@ -108,7 +108,9 @@ void TestArtwork::prerenderedAsDrawn() {
         const QImage prerendered = PrerenderedPicture(role);
         QCOMPARE(prerendered.size(), PictureSize(role));
         QVERIFY2(prerendered == DrawPicture(role, PictureSize(role), 1.0), qPrintable(PictureResource(role)));
-        QVERIFY2(catalogue.Pixmap(role, 1.0).toImage() == prerendered, qPrintable(PictureResource(role)));
+        // In place: the built-in pixels themselves, not a copy.
+        QVERIFY2(catalogue.Image(role, 1.0).constBits() == prerendered.constBits(),
+                 qPrintable(PictureResource(role)));
     }
 }
 

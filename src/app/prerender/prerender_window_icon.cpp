@@ -17,8 +17,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot read %s as SVG\n", argv[0], argv[1]);
         return 1;
     }
-    QByteArray out = "// Made by prerender_window_icon from the program's SVG icon; the build makes it again\n"
-                     "// when the icon changes.\n#include \"app/WindowIcon.h\"\n\nnamespace sorvan {\n\nnamespace {\n\n";
+    QByteArray out =
+        "// Made by prerender_window_icon from the program's SVG icon; the build makes it again\n"
+        "// when the icon changes.\n#include \"app/WindowIcon.h\"\n\nnamespace sorvan {\n\nnamespace {\n\n";
     QByteArray table = "const WindowIconImage WindowIconImages[] = {\n";
     const int count = argc - 3;
     for (int i = 3; i < argc; ++i) {
@@ -34,13 +35,14 @@ int main(int argc, char** argv) {
         for (int y = 0; y < size; ++y) {
             const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
             for (int x = 0; x < size; ++x)
-                out += ((x % 8) == 0 ? "\n    0x" : " 0x") + QByteArray::number(line[x], 16).rightJustified(8, '0') +
-                       ',';
+                out += ((x % 8) == 0 ? "\n    0x" : " 0x") +
+                       QByteArray::number(line[x], 16).rightJustified(8, '0') + ',';
         }
         out += "\n};\n\n";
         table += "    {" + QByteArray::number(size) + ", " + name + "},\n";
     }
-    out += "} // namespace\n\n" + table + "};\nconst int WindowIconImageCount = " + QByteArray::number(count) +
+    out += "} // namespace\n\n" + table +
+           "};\nconst int WindowIconImageCount = " + QByteArray::number(count) +
            ";\n\n} // namespace sorvan\n";
     QFile file(QString::fromLocal8Bit(argv[2]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(out) != out.size() ||
