@@ -2,18 +2,14 @@
 // SVG): an SVG icon would load the icon-engine plugin and render four sizes at every start.
 #pragma once
 
+#include "prerender/BuiltInImage.h"
+
 #include <QIcon>
-#include <QtGlobal>
 
 namespace sorvan {
 
-struct WindowIconImage {
-    int size;              // square, in pixels
-    const quint32* pixels; // premultiplied ARGB, row after row
-};
-
 // Made by the build, smallest first.
-extern const WindowIconImage WindowIconImages[];
+extern const BuiltInImage WindowIconImages[];
 extern const int WindowIconImageCount;
 
 // The icon every window of the program shows.

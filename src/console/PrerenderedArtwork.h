@@ -3,20 +3,14 @@
 #pragma once
 
 #include "console/PictureRole.h"
+#include "prerender/BuiltInImage.h"
 
 #include <QImage>
-#include <QtGlobal>
 
 namespace sorvan {
 
-struct PrerenderedImage {
-    int width;
-    int height;
-    const quint32* pixels; // premultiplied ARGB, row after row
-};
-
 // In the order of PictureRole; made by the build.
-extern const PrerenderedImage PrerenderedArtwork[PictureRoleCount];
+extern const BuiltInImage PrerenderedArtwork[PictureRoleCount];
 
 // The prerendered drawing of role at PictureSize(role) and device pixel ratio 1, as DrawPicture draws it.
 // The image refers to the built-in pixels (no copy).

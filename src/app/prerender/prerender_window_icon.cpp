@@ -2,10 +2,13 @@
 //     prerender_window_icon ICON.svg OUT.cpp SIZE [SIZE ...]
 // The build runs it, so the built-in icon always matches the SVG.
 #include "app/prerender/IconImage.h"
+#include "prerender/PixelSource.h"
 
-#include <QFile>
 #include <QString>
 #include <cstdio>
+#include <vector>
+
+using namespace sorvan;
 
 int main(int argc, char** argv) {
     if (argc < 4) {
@@ -17,11 +20,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot read %s as SVG\n", argv[0], argv[1]);
         return 1;
     }
-    QByteArray out =
-        "// Made by prerender_window_icon from the program's SVG icon; the build makes it again\n"
-        "// when the icon changes.\n#include \"app/WindowIcon.h\"\n\nnamespace sorvan {\n\nnamespace {\n\n";
-    QByteArray table = "const WindowIconImage WindowIconImages[] = {\n";
-    const int count = argc - 3;
+    std::vector<SourceImage> images;
     for (int i = 3; i < argc; ++i) {
         bool ok = false;
         const int size = QString::fromLatin1(argv[i]).toInt(&ok);
@@ -29,24 +28,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: not a size in pixels: %s\n", argv[0], argv[i]);
             return 2;
         }
-        const QImage image = sorvan::RenderIconImage(renderer, size);
-        const QByteArray name = "Pixels" + QByteArray::number(size);
-        out += "alignas(4) const quint32 " + name + "[] = {";
-        for (int y = 0; y < size; ++y) {
-            const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
-            for (int x = 0; x < size; ++x)
-                out += ((x % 8) == 0 ? "\n    0x" : " 0x") +
-                       QByteArray::number(line[x], 16).rightJustified(8, '0') + ',';
-        }
-        out += "\n};\n\n";
-        table += "    {" + QByteArray::number(size) + ", " + name + "},\n";
+        images.push_back({{}, RenderIconImage(renderer, size)});
     }
-    out += "} // namespace\n\n" + table +
-           "};\nconst int WindowIconImageCount = " + QByteArray::number(count) +
-           ";\n\n} // namespace sorvan\n";
-    QFile file(QString::fromLocal8Bit(argv[2]));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(out) != out.size() ||
-        !file.flush()) {
+    const QByteArray source = BuiltInImageSource(
+        "prerender_window_icon", "app/WindowIcon.h", "const BuiltInImage WindowIconImages[]", images,
+        "const int WindowIconImageCount = " + QByteArray::number(argc - 3) + ";\n");
+    if (!WriteSourceFile(argv[2], source)) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
         return 1;
     }
