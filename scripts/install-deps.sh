@@ -10,17 +10,18 @@ packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     clang libclang-rt-14-dev
     xvfb xauth imagemagick xdotool
-    fonts-comic-neue fonts-liberation2
+    fonts-comic-neue fonts-liberation2 python3-fonttools
     dpkg-dev file desktop-file-utils appstream
     man-db groff-base
 )
 if [[ "${1:-}" == "--package" ]]; then
     packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev libxcb1-dev
-              libfontconfig-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev file lintian)
+              libfontconfig-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev file lintian
+              fonts-liberation2 python3-fonttools)
 elif [[ "${1:-}" == "--run-only" ]]; then
     packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev libxcb1-dev
               libfontconfig-dev qt6-qpa-plugins libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-              xvfb xauth imagemagick xdotool fonts-comic-neue fonts-liberation2)
+              xvfb xauth imagemagick xdotool fonts-comic-neue fonts-liberation2 python3-fonttools)
 fi
 
 missing=()

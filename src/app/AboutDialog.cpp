@@ -19,9 +19,7 @@ namespace {
 const QColor Maroon(0x80, 0x00, 0x00);
 
 QFont ArialFont(int pixelSize) {
-    return PreferredFont(
-        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
-        QFont::SansSerif, pixelSize);
+    return EmbeddedSansFont(pixelSize);
 }
 
 void SetTextColour(QLabel* label, const QColor& colour) {

@@ -3,9 +3,7 @@
 namespace sorvan {
 
 QFont DialogFont(int pixelSize) {
-    return PreferredFont(
-        {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
-        QFont::SansSerif, pixelSize);
+    return EmbeddedSansFont(pixelSize);
 }
 
 } // namespace sorvan

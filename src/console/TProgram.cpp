@@ -13,7 +13,7 @@
 #include "console/LinkDownVeil.h"
 #include "console/PictureLayer.h"
 #include "console/RenderTargets.h"
-#include "fonts/PreferredFont.h"
+#include "fonts/EmbeddedFont.h"
 #include "linkcontrol/LinkControl.h"
 #include "protocol/KeyTable.h"
 #include "version/ProgramVersion.h"
@@ -37,15 +37,10 @@ namespace {
 constexpr int ClientWidth = 675;
 constexpr int ClientHeight = 472;
 
-// The console was laid out for "MS Sans Serif"; where it is missing a sans-serif face of similar width
-// stands in. Sizes are pixels, never scaled to the screen's dpi.
+// The console was laid out for "MS Sans Serif"; the embedded sans-serif face of similar width stands in on
+// every PC. Sizes are pixels, never scaled to the screen's dpi.
 QFont ConsoleFont(int pixelSize, bool bold) {
-    QFont font = PreferredFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Nimbus Sans"),
-                                QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")},
-                               QFont::SansSerif, pixelSize);
-    font.setBold(bold);
-    return font;
+    return EmbeddedSansFont(pixelSize, bold);
 }
 
 QFont LabelFont(LabelStyle style) {

@@ -5,6 +5,7 @@
 #include "app/ComSettingsDialog.h"
 #include "app/ErrorDialog.h"
 #include "app/TextFit.h"
+#include "fonts/EmbeddedFont.h"
 
 #include <QAbstractButton>
 #include <QFontDatabase>
@@ -77,13 +78,14 @@ void VerifyAllFit(QWidget& window) {
 class TestTextFit : public QObject {
     Q_OBJECT
 private slots:
-    // The faces the dialogs are designed around are the ones the package brings.
-    void installedFontsAreUsed() {
+    // The faces the dialogs are designed around: the program's own embedded face, and the product name's
+    // face the package brings.
+    void designedFontsAreUsed() {
         TError error(false, {}, link_);
-        QCOMPARE(QFontInfo(error.Label1->font()).family(), QString("Liberation Sans"));
+        QCOMPARE(QFontInfo(error.Label1->font()).family(), EmbeddedSansFamily());
         TAbout about(nullptr, [](const QUrl&) {});
         QCOMPARE(QFontInfo(about.StaticText2->font()).family(), QString("Comic Neue"));
-        QCOMPARE(QFontInfo(about.lblNoticeLink->font()).family(), QString("Liberation Sans"));
+        QCOMPARE(QFontInfo(about.lblNoticeLink->font()).family(), EmbeddedSansFamily());
     }
 
     void errorDialogFits() {
@@ -111,9 +113,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("room");    // the label's width, as a share of the text's width
         QTest::addColumn<QString>("change"); // "none", "narrower" (same size) or "smaller"
-        QTest::newRow("fits already") << "Liberation Sans"
+        QTest::newRow("fits already") << EmbeddedSansFamily()
                                       << "Select Port" << 1.0 << "none";
-        QTest::newRow("a little too wide") << "Liberation Sans"
+        QTest::newRow("a little too wide") << EmbeddedSansFamily()
                                            << "Select Port" << 0.95 << "narrower";
         QTest::newRow("wide face, much too narrow") << "DejaVu Sans"
                                                     << "Error COM Port" << 0.6 << "smaller";

@@ -7,6 +7,7 @@
 #include "console/ConsolePicture.h"
 #include "console/ConsoleStatusBar.h"
 #include "console/LinkDownVeil.h"
+#include "fonts/EmbeddedFont.h"
 #include "protocol/KeyTable.h"
 
 #include <QAccessible>
@@ -275,6 +276,9 @@ void TestConsolePanel::labels() {
     QCOMPARE(label->text(), caption);
     QCOMPARE(label->font().pixelSize(), pixelSize);
     QVERIFY(label->font().bold());
+    // Drawn in the program's own face, never one the machine happens to prefer.
+    QCOMPARE(QFontInfo(label->font()).family(), EmbeddedSansFamily());
+    QVERIFY(QFontInfo(label->font()).bold());
     QCOMPARE(TextColour(*window_, name), colour);
     // Captions are never read as markup.
     QCOMPARE(label->textFormat(), Qt::PlainText);
