@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QSemaphore>
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcLink, "sorvan.link")
@@ -352,6 +354,32 @@ private:
 
 } // namespace
 
+// A connect or port test holds the user's keys from the moment it is asked for, not only once its worker
+// has started and its gate is free: a key clicked in between found the port closed and raised the error
+// dialog, just before the link stood connected again. Ended once the job's first port test has ended
+// (nested, so the keys wait throughout), or when the job ends without one.
+class LinkController::PendingTest {
+public:
+    explicit PendingTest(PortSession& session) : session_(session) {
+        session_.OnOwnThread([this] { session_.BeginTest(nullptr); });
+    }
+    ~PendingTest() { End(); }
+    PendingTest(const PendingTest&) = delete;
+    PendingTest& operator=(const PendingTest&) = delete;
+    void End() {
+        if (std::exchange(ended_, true))
+            return;
+        try {
+            session_.OnOwnThread([this] { session_.EndTest(); });
+        } catch (...) {
+        }
+    }
+
+private:
+    PortSession& session_;
+    bool ended_ = false; // only the job's own thread ends it
+};
+
 // The port test. For a watch (watched and evidence given) it first asks whether a frame came after the
 // watched key; if none did, it tests and gathers what the resend decision needs.
 bool LinkController::TestPort(std::stop_token token, const QString& port, std::vector<RefusedPort>& refused,
@@ -399,11 +427,17 @@ bool LinkController::TestPort(std::stop_token token, const QString& port, std::v
 // ---- the jobs
 // -----------------------------------------------------------------------------------------------
 
-void LinkController::ConnectJob(std::stop_token token, QString port, bool search) {
+void LinkController::ConnectJob(std::stop_token token, QString port, bool search, PendingTest& pending) {
+    struct EndPending {
+        PendingTest& pending;
+        ~EndPending() { pending.End(); } // also when the job is stopped
+    } endPending{pending};
     GateHeld held(jobGate_, token);
     ToView([](LinkView& view) { view.ShowPortProblems({}, {}); });
     std::vector<RefusedPort> refused;
-    const bool found = TestPort(token, port, refused) || (search && SearchPorts(token, refused));
+    const bool tested = TestPort(token, port, refused);
+    pending.End();
+    const bool found = tested || (search && SearchPorts(token, refused));
     if (found)
         return;
     ToView([remembered = RememberedPort(), refused](LinkView& view) {
@@ -522,8 +556,9 @@ void LinkController::Launch(WorkerSlot& slot, TWorkerMode mode) {
         // The ports a connect or port test may try: one that is there later and not now has appeared since.
         seenPorts_ = PresentPorts();
         const bool search = mode == TWorkerMode::wmConnect;
-        job = [this, port = CurrentPort(), search](std::stop_token token) {
-            ConnectJob(token, port, search);
+        auto pending = std::make_shared<PendingTest>(*session_);
+        job = [this, port = CurrentPort(), search, pending](std::stop_token token) {
+            ConnectJob(token, port, search, *pending);
         };
     }
     const unsigned generation = ++slot.generation;
@@ -608,16 +643,38 @@ void LinkController::OnLinkDownChanged(bool down) {
     portWatch_.start(PortWatchInterval);
 }
 
-QSet<QString> LinkController::PresentPorts() {
-    QSet<QString> present;
-    struct stat device {};
-    if (const QString remembered = RememberedPort();
-        ::stat(DevicePathBytes(remembered).constData(), &device) == 0)
-        present.insert(remembered);
+namespace {
+
+// Which device stands at a path now: the device's own node and, for a link (a pseudo-terminal's, one under
+// /dev/serial/by-id), the link itself. An adapter pulled and put back gets new ones, so it is seen as having
+// appeared even when no look fell in the moment it was away.
+QByteArray DeviceIdentity(const QByteArray& path) {
+    struct stat device {}, link {};
+    if (::stat(path.constData(), &device) != 0)
+        return {};
+    if (::lstat(path.constData(), &link) != 0)
+        link = device;
+    QByteArray identity;
+    for (const auto field : {std::uint64_t(device.st_dev), std::uint64_t(device.st_ino),
+                             std::uint64_t(device.st_rdev), std::uint64_t(link.st_ino),
+                             std::uint64_t(link.st_ctim.tv_sec), std::uint64_t(link.st_ctim.tv_nsec)})
+        identity.append(reinterpret_cast<const char*>(&field), sizeof field);
+    return identity;
+}
+
+} // namespace
+
+QHash<QString, QByteArray> LinkController::PresentPorts() {
+    QHash<QString, QByteArray> present;
+    const auto add = [&present](const QString& port) {
+        if (QByteArray identity = DeviceIdentity(DevicePathBytes(port)); !identity.isEmpty())
+            present.insert(port, std::move(identity));
+    };
+    add(RememberedPort());
     if (const auto entries = ListSerialPorts())
         for (const QString& entry : *entries)
             if (!entry.contains(QLatin1String("BthModem"))) // never tried, so never a reason to connect
-                present.insert(PortNameOfEntry(entry));
+                add(PortNameOfEntry(entry));
     return present;
 }
 
@@ -628,11 +685,11 @@ void LinkController::WatchForPorts() {
     }
     if (ConnectJobActive())
         return; // looked at again once the job has ended
-    const QSet<QString> present = PresentPorts();
+    const QHash<QString, QByteArray> present = PresentPorts();
     QStringList appeared;
-    for (const QString& port : present)
-        if (!seenPorts_.contains(port))
-            appeared << port;
+    for (auto port = present.cbegin(); port != present.cend(); ++port)
+        if (seenPorts_.value(port.key()) != port.value())
+            appeared << port.key();
     seenPorts_ = present;
     if (appeared.isEmpty())
         return;

@@ -21,7 +21,7 @@
 #include <QByteArray>
 #include <QLoggingCategory>
 #include <QObject>
-#include <QSet>
+#include <QHash>
 #include <QThread>
 #include <QTimer>
 #include <chrono>
@@ -124,7 +124,8 @@ private:
                  const std::function<bool(const SessionEvidence&)>& done);
 
     // The jobs: plain functions given their port (or record) and their stop token.
-    void ConnectJob(std::stop_token token, QString port, bool search);
+    class PendingTest;
+    void ConnectJob(std::stop_token token, QString port, bool search, PendingTest& pending);
     bool SearchPorts(std::stop_token token, std::vector<RefusedPort>& refused);
     void ReplyWatchJob(std::stop_token token, std::shared_ptr<WatchInbox> inbox);
     bool WatchOne(std::stop_token token, const WatchRecord& record);
@@ -145,7 +146,7 @@ private:
     // connect. The port list is looked at once a second, and only while the link is down.
     void OnLinkDownChanged(bool down);
     void WatchForPorts();
-    QSet<QString> PresentPorts();
+    QHash<QString, QByteArray> PresentPorts(); // each present port and which device stands there
 
     // The port a search that found nothing returns to: the last one connected and tested in this run,
     // else the last one the windows named (the settings file, the port dialog).
@@ -173,7 +174,7 @@ private:
     std::optional<QString> testedPort_;
 
     QTimer portWatch_;
-    QSet<QString> seenPorts_; // present when the last connect began, or at the last look since
+    QHash<QString, QByteArray> seenPorts_; // present when the last connect began, or at the last look since
 
     JobGate jobGate_;
     WorkerSlot ReplyWatchThread_;

@@ -6,6 +6,8 @@
 //   test PATH     "Open Selected" in the port dialog with PATH chosen
 //   click NAME    clicks the control NAME of the main window (handed to the event loop, so a modal
 //                 dialog it opens does not hold up the next command)
+//   about         the "&About" menu command
+//   ports         shows the port settings dialog
 // Each command is answered "done COMMAND" once carried out; every new text of status panel 2 is printed
 // as "status: TEXT", every modal window that comes up as "modal: CAPTION" (and "modal: " when none is
 // left), and the main window's native id, once shown, as "window: ID".
@@ -13,6 +15,7 @@
 // program itself does); SORVAN_DRIVER_MAKE_FOLDER=1: its folder is made when first written, as for a
 // per-user file; SORVAN_DRIVER_PORTS, the listed ports' paths, one a line (empty or unset: an empty list).
 #include "FixedPortPairSource.h"
+#include "app/ComSettingsDialog.h"
 #include "app/ConsoleApp.h"
 #include "app/RunConsole.h"
 #include "console/TProgram.h"
@@ -47,6 +50,10 @@ void Carry(ConsoleApp& app, const QString& line) {
     } else if (verb == QLatin1String("test")) {
         app.Link().SetCurrentPort(argument);
         app.Link().StartTestSelected();
+    } else if (verb == QLatin1String("about")) {
+        app.Program().AboutAction()->trigger();
+    } else if (verb == QLatin1String("ports")) {
+        app.ComSettings().show();
     } else if (verb == QLatin1String("click")) {
         auto* control = qobject_cast<QAbstractButton*>(app.Program().Control(argument));
         if (!control) {

@@ -6,6 +6,7 @@
 #include "UnitOnPty.h"
 #include "app/IniFile.h"
 #include "link/PortLockFile.h"
+#include "protocol/KeyTable.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -114,8 +115,11 @@ class TestConsoleCloses : public QObject {
     Q_OBJECT
 private slots:
     void closeWhileErrorComIsOpen();
+    void errorComGoesWhenTheLinkIsBack();
     void windowDestroyedFromOutside();
     void everyCloseEndsItsRun();
+    void closeEndsTheRunInEveryState_data();
+    void closeEndsTheRunInEveryState();
 };
 
 void TestConsoleCloses::closeWhileErrorComIsOpen() {
@@ -136,6 +140,32 @@ void TestConsoleCloses::closeWhileErrorComIsOpen() {
     QVERIFY2(console.WaitForEnd(Long), "the close request was lost while Error COM was open");
     QCOMPARE(console.Process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(console.Process().exitCode(), 0);
+}
+
+// The adapter is pulled, a click meets the closed port and "Error COM" comes up; the adapter is put back and
+// the link finds the unit by itself: the box, which would now say what is no longer so, goes, and the next
+// click reaches the unit.
+void TestConsoleCloses::errorComGoesWhenTheLinkIsBack() {
+    XServer x;
+    QVERIFY2(x.Ready(), "no Xvfb (scripts/install-deps.sh installs it)");
+    QTemporaryDir dir;
+    UnitOnPty unit({}, "unit", dir.path());
+    const QString ini = dir.filePath("sorvan.ini");
+    QVERIFY(IniFile(ini).WriteString("Settings", "Port", unit.Port()));
+    Console console(ini, {}, {}, x.Environment());
+    QVERIFY(console.Started());
+    QVERIFY(console.WaitForLine(Status(unit.Port() + " -> connected and tested")));
+    unit.Vanish();
+    QVERIFY(console.WaitForLine(Status(unit.Port() + " -> error")));
+    console.Command("click Key_S5");
+    QVERIFY(console.WaitForLine("modal: Error COM"));
+    unit.Reopen();
+    QVERIFY(console.WaitForLine("modal: "));
+    QVERIFY(console.Read().contains(Status(unit.Port() + " -> connected and tested")));
+    console.Command("click Key_S7");
+    QVERIFY(QTest::qWaitFor([&] { return !unit.Keys().empty() && unit.Keys().back() == StudentKey(7); }, Long));
+    console.Command("exit");
+    QVERIFY(console.WaitForEnd(Long));
 }
 
 void TestConsoleCloses::windowDestroyedFromOutside() {
@@ -184,6 +214,68 @@ void TestConsoleCloses::everyCloseEndsItsRun() {
                  qPrintable(QStringLiteral("lock left in run %1").arg(run)));
     }
     QCOMPARE(lost, 0);
+}
+
+// The states a teacher may close the console in, each with both ways a window is closed from outside, several
+// runs each: every run ends.
+void TestConsoleCloses::closeEndsTheRunInEveryState_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("destroy"); // the window destroyed, else the window manager's close request
+    for (const char* state : {"connected", "link down", "Error COM open", "searching", "About open",
+                              "port dialog open"}) {
+        QTest::addRow("%s, close request", state) << QString::fromLatin1(state) << false;
+        QTest::addRow("%s, destroyed", state) << QString::fromLatin1(state) << true;
+    }
+}
+
+void TestConsoleCloses::closeEndsTheRunInEveryState() {
+    QFETCH(QString, state);
+    QFETCH(bool, destroy);
+    XServer x;
+    QVERIFY2(x.Ready(), "no Xvfb (scripts/install-deps.sh installs it)");
+    QTemporaryDir dir;
+    const bool linkDown = state == "link down" || state == "Error COM open" || state == "searching";
+    sim::Misbehaviour silent;
+    silent.silent = true;
+    UnitOnPty unit(state == "searching" ? silent : sim::Misbehaviour{}, "unit", dir.path());
+    const QString missing = dir.filePath("gone");
+    const QString ini = dir.filePath("sorvan.ini");
+    QVERIFY(IniFile(ini).WriteString("Settings", "Port", linkDown ? missing : unit.Port()));
+    // While searching, the silent unit's port is among those the search tries.
+    const QStringList ports = state == "searching" ? QStringList{unit.Port()} : QStringList{};
+    const int runs = qEnvironmentVariableIntValue("SORVAN_CLOSE_STATE_RUNS") > 0
+                         ? qEnvironmentVariableIntValue("SORVAN_CLOSE_STATE_RUNS")
+                         : 20;
+    for (int run = 0; run < runs; ++run) {
+        Console console(ini, ports, {}, x.Environment());
+        QVERIFY(console.Started());
+        const std::uint32_t window = WindowOf(console);
+        QVERIFY(window != 0);
+        if (state == "connected" || state == "About open" || state == "port dialog open")
+            QVERIFY(console.WaitForLine(Status(unit.Port() + " -> connected and tested")));
+        else if (state == "searching")
+            QVERIFY(console.WaitForLine(Status(unit.Port() + " -> opening")));
+        else
+            QVERIFY(console.WaitForLine(Status(missing + " -> failed")));
+        if (state == "Error COM open") {
+            console.Command("click Key_S5");
+            QVERIFY(console.WaitForLine("modal: Error COM"));
+        } else if (state == "About open") {
+            console.Command("about");
+            QVERIFY(console.WaitForLine("done about"));
+        } else if (state == "port dialog open") {
+            console.Command("ports");
+            QVERIFY(console.WaitForLine("done ports"));
+        }
+        if (destroy)
+            x.Destroy(window);
+        else
+            x.RequestClose(window);
+        QVERIFY2(console.WaitForEnd(Long), qPrintable(QStringLiteral("run %1 lived on after the close").arg(run)));
+        QCOMPARE(console.Process().exitStatus(), QProcess::NormalExit);
+        QVERIFY2(PortLockFile(unit.Port()).isEmpty(),
+                 qPrintable(QStringLiteral("lock left in run %1").arg(run)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestConsoleCloses)

@@ -34,6 +34,7 @@ private slots:
     void floodOfFramesInOrder();
     void lineVanishes();
     void recoversByItselfWhenTheLineComesBack();
+    void recoversAfterEveryReplug();
 };
 
 // Every key is answered through the misbehaviour; the frames applied are exactly the unit's answers,
@@ -162,6 +163,52 @@ void TestLinkFaults::recoversByItselfWhenTheLineComesBack() {
     qInfo("connected and tested %lld ms after the port came back", back.elapsed());
     QTRY_VERIFY_WITH_TIMEOUT(!l.link.LinkDown(), Long);
     QCOMPARE(l.frames.size(), std::size_t(2));
+}
+
+// The adapter pulled and put back again and again, away for a moment or longer, also while the link is
+// still testing the port that went: each time the link finds the unit again by itself. The teacher clicks
+// while the port is back and the link is reconnecting: no click is answered with the error dialog while a
+// reconnect is under way and has not yet found the port wanting.
+void TestLinkFaults::recoversAfterEveryReplug() {
+    UnitOnPty unit;
+    LinkUnderTest l;
+    QVERIFY(l.ConnectTo(unit.Port()));
+    const int cycles = qEnvironmentVariableIntValue("SORVAN_REPLUG_CYCLES") > 0
+                           ? qEnvironmentVariableIntValue("SORVAN_REPLUG_CYCLES")
+                           : 20;
+    int errorsWhileReconnecting = 0;
+    l.view.onErrorDialog = [&] {
+        if (l.link.ConnectJobActive() && !l.view.statusTexts.last().endsWith(" -> failed"))
+            ++errorsWhileReconnecting;
+    };
+    std::vector<qint64> backAfter;
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        const qsizetype testedBefore = l.view.CountStatus(unit.Port() + " -> connected and tested");
+        unit.Vanish();
+        QTRY_VERIFY_WITH_TIMEOUT(l.link.LinkDown(), Long);
+        // Away for no time at all up to longer than the port watch's look.
+        QTest::qWait((cycle % 5) * 300);
+        QElapsedTimer back;
+        back.start();
+        unit.Reopen();
+        const bool reconnected = QTest::qWaitFor(
+            [&] {
+                if (back.elapsed() % 40 < 20) // the teacher keeps clicking
+                    l.link.SendCommand(KeyCommandText(1 + cycle % 24), true);
+                return l.view.CountStatus(unit.Port() + " -> connected and tested") > testedBefore &&
+                       !l.link.LinkDown();
+            },
+            Long);
+        QVERIFY2(reconnected, qPrintable(QStringLiteral("cycle %1: not back %2 ms after the port returned")
+                                             .arg(cycle)
+                                             .arg(back.elapsed())));
+        backAfter.push_back(back.elapsed());
+        l.view.errorDialogShowing = false;
+    }
+    std::sort(backAfter.begin(), backAfter.end());
+    qInfo("%d replugs: back after median %lld ms, longest %lld ms", cycles, backAfter[backAfter.size() / 2],
+          backAfter.back());
+    QCOMPARE(errorsWhileReconnecting, 0);
 }
 
 QTEST_GUILESS_MAIN(TestLinkFaults)
