@@ -29,7 +29,14 @@ std::optional<int> SetupRun::OnFrame(const TStateImage& image) {
     image_ = image;
     remaining_ = DifferingFunctions(image, working_);
     if (!unexplained_.empty()) {
-        End(SetupEnd::ChangedFromOutside);
+        const auto resent = std::find_if(resentKeys_.begin(), resentKeys_.end(), [this](int key) {
+            const std::vector<int> flags = FlagsChangedBy(key);
+            return std::all_of(unexplained_.begin(), unexplained_.end(),
+                               [&](int flag) { return Contains(flags, flag); });
+        });
+        if (resent != resentKeys_.end())
+            endKey_ = *resent;
+        End(resent != resentKeys_.end() ? SetupEnd::KeyActedTwice : SetupEnd::ChangedFromOutside);
         return std::nullopt;
     }
     if (!awaiting_ || !KeyTookEffect(*awaiting_, beforeKey_, image))
@@ -58,6 +65,11 @@ std::optional<int> SetupRun::TeacherPressed(int key) {
     return awaitedTaken ? PressNext() : std::nullopt;
 }
 
+void SetupRun::KeyResent(int key) {
+    if (Contains(pressedKeys_, key) && !Contains(resentKeys_, key))
+        resentKeys_.push_back(key);
+}
+
 bool SetupRun::Covered(int flag) const {
     return working_.wanted[std::size_t(flag)].has_value();
 }
@@ -77,6 +89,7 @@ std::optional<int> SetupRun::PressNext() {
     }
     awaiting_ = key;
     beforeKey_ = image_;
+    pressedKeys_.push_back(*key);
     ++pressed_;
     return key;
 }

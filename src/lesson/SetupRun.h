@@ -16,6 +16,7 @@ enum class SetupEnd {
     ChangedFromOutside, // the unit changed, in a function the set-up covers, in a way no pressed key explains
     LinkDown,           // no unit is connected
     FramesStopped,      // the link gave up on a pressed key: no frame answered it (EndKey says which)
+    KeyActedTwice,      // the link sent a key again for want of an answer, and the unit acted on both (EndKey)
 };
 
 // The run knows nothing of ports or time. It is shown every frame, asked for or not, in the order they
@@ -40,6 +41,9 @@ public:
     std::optional<int> TeacherPressed(int key);
 
     // The awaited key was answered, but no frame showed its effect; or the link gave it up unanswered.
+    // The link sent one of this run's keys again (no answer had come in time). Should the unit have acted
+    // on it twice after all, the change that undoes it is put down to that, not to someone at the unit.
+    void KeyResent(int key);
     void AwaitedKeyHadNoEffect() { EndOnKey(SetupEnd::KeyHadNoEffect); }
     void AwaitedKeyUnanswered() { EndOnKey(SetupEnd::FramesStopped); }
     void Cancel() { End(SetupEnd::Cancelled); }
@@ -73,6 +77,8 @@ private:
     TStateImage beforeKey_{}; // the image when the awaited key was pressed
     std::optional<int> awaiting_;
     std::vector<int> teacherKeys_;
+    std::vector<int> pressedKeys_;
+    std::vector<int> resentKeys_;
     std::vector<int> teacherFlags_;
     SetupEnd end_ = SetupEnd::Running;
     int endKey_ = 0;

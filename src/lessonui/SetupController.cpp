@@ -13,9 +13,10 @@ namespace {
 // The link's reply watch settles a key within a few seconds (a second's wait, a port test, a resend);
 // this bound only catches a watch that never reports.
 constexpr auto DefaultPatience = 10s;
-// A unit that answers a key shows its effect in that answer; a second more allows for frames sent
-// unasked just ahead of a late answer.
-constexpr auto AnsweredGrace = 1s;
+// When the link's watch is done with a key, a second more for its effect to show: a unit that reports
+// unasked may have been heard just ahead of a late answer, and a watch may give up on a key whose answer
+// is still on its way.
+constexpr auto WatchGrace = 1s;
 
 } // namespace
 
@@ -25,10 +26,13 @@ SetupController::SetupController(KeyPath& keys, std::function<QString(int)> keyN
     keys_.OnKeyFate([this](std::string_view command, KeyFate fate) { OnKeyFate(command, fate); });
     patience_.setSingleShot(true);
     patience_.setInterval(DefaultPatience);
-    connect(&patience_, &QTimer::timeout, this, [this] { GiveUpOnKey(false); });
-    answeredGrace_.setSingleShot(true);
-    answeredGrace_.setInterval(AnsweredGrace);
-    connect(&answeredGrace_, &QTimer::timeout, this, [this] { GiveUpOnKey(true); });
+    connect(&patience_, &QTimer::timeout, this, [this] {
+        graceFate_ = KeyFate::Unanswered;
+        GiveUpOnKey();
+    });
+    grace_.setSingleShot(true);
+    grace_.setInterval(WatchGrace);
+    connect(&grace_, &QTimer::timeout, this, &SetupController::GiveUpOnKey);
     clock_.setInterval(seconds(1));
     connect(&clock_, &QTimer::timeout, this, [this] {
         if (timed_ && steady_clock::now() >= timed_->until)
@@ -71,28 +75,30 @@ void SetupController::AfterStep(std::optional<int> next) {
 }
 
 void SetupController::OnKeyFate(std::string_view command, KeyFate fate) {
-    if (!run_ || !run_->Awaiting() || KeyCommandText(*run_->Awaiting()) != command)
+    if (!run_)
+        return;
+    const ConsoleKey* key = nullptr;
+    for (const ConsoleKey& k : ConsoleKeys)
+        if (k.command == command)
+            key = &k;
+    if (key && fate == KeyFate::Resent)
+        run_->KeyResent(key->number); // the run may be past it already: a late unit's answer came meanwhile
+    if (!key || run_->Awaiting() != key->number)
         return; // a key the run no longer waits for, or the teacher's
-    switch (fate) {
-    case KeyFate::Answered:
-        if (!answeredGrace_.isActive())
-            answeredGrace_.start();
-        break;
-    case KeyFate::Resent:
-        answeredGrace_.stop();
+    if (fate == KeyFate::Resent) {
+        grace_.stop();
         patience_.start();
-        break;
-    case KeyFate::Unanswered:
-        GiveUpOnKey(false);
-        break;
+    } else if (!grace_.isActive()) {
+        graceFate_ = fate;
+        grace_.start();
     }
 }
 
-void SetupController::GiveUpOnKey(bool answered) {
+void SetupController::GiveUpOnKey() {
     if (!run_)
         return;
     waitedMs_ = keyPressed_.isValid() ? keyPressed_.elapsed() : 0;
-    if (answered)
+    if (graceFate_ == KeyFate::Answered)
         run_->AwaitedKeyHadNoEffect();
     else
         run_->AwaitedKeyUnanswered();
@@ -172,7 +178,7 @@ void SetupController::Start(const Setup& setup) {
 void SetupController::Press(std::optional<int> key) {
     if (!key)
         return;
-    answeredGrace_.stop();
+    grace_.stop();
     patience_.start();
     keyPressed_.start();
     keys_.PressForSetup(*key);
@@ -180,7 +186,7 @@ void SetupController::Press(std::optional<int> key) {
 
 void SetupController::Finish() {
     patience_.stop();
-    answeredGrace_.stop();
+    grace_.stop();
     const SetupRun run = std::move(*run_);
     run_.reset();
     emit Ended(EndText(run), run.End());
@@ -264,6 +270,10 @@ QString SetupController::EndText(const SetupRun& run) const {
     case SetupEnd::FramesStopped:
         return tr("Set-up “%1” stopped: the control unit did not answer the key %2 (waited %3 s).")
             .arg(name, endKey, QLocale().toString(double(waitedMs_) / 1000.0, 'f', 1));
+    case SetupEnd::KeyActedTwice:
+        return tr("Set-up “%1” stopped: the key %2 got no answer in time, so the link sent it again, and the "
+                  "control unit acted on it twice.")
+            .arg(name, endKey);
     case SetupEnd::Running:
         break;
     }

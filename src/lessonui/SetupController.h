@@ -59,7 +59,7 @@ private:
     void AfterStep(std::optional<int> next);
     void OnTeacherKey(int key);
     void OnKeyFate(std::string_view command, KeyFate fate);
-    void GiveUpOnKey(bool answered);
+    void GiveUpOnKey();
     void Finish();
     void ReturnFromTimed();
     void StartPendingReturn();
@@ -79,7 +79,8 @@ private:
     QElapsedTimer keyPressed_;           // since the awaited key went out (or out again)
     qint64 waitedMs_ = 0;                // how long the key the run ended on was waited for
     QTimer patience_;
-    QTimer answeredGrace_; // the unit answered the awaited key: time for its effect to show
+    QTimer grace_;           // the link's watch is done with the awaited key: time for a late effect to show
+    KeyFate graceFate_ = KeyFate::Answered;
     QTimer clock_;         // the timed set-up's seconds
 };
 

@@ -22,6 +22,7 @@ struct Behaviour {
     int unansweredAfterKeys = 0; // this key gets no frame, and the link gives it up
     int teacherAfterKeys = 0;    // after this many keys, before their frames, the teacher presses teacherKey
     int teacherKey = 0;
+    int actedTwiceAfterKeys = 0; // this key is resent by the link after its answer was late, and acted on twice
 };
 
 struct Result {
@@ -83,6 +84,12 @@ Result Play(const TStateImage& start, const Setup& target, Behaviour how = {}) {
         frames.insert(frames.end(), std::size_t(how.framesPerKey), unit.Image());
         for (const TStateImage& frame : frames)
             next(run.OnFrame(frame));
+        if (how.actedTwiceAfterKeys == count) {
+            run.KeyResent(pressed);
+            unit.PressKey(pressed);
+            if (run.OnFrame(unit.Image()))
+                result.keys << -1; // no key may follow that frame
+        }
         if (!key && run.Running() && run.Awaiting() == pressed)
             run.AwaitedKeyHadNoEffect();
     }
@@ -153,6 +160,9 @@ void TestSetupRun::keysAndOutcome_data() {
     QTest::newRow("a key the link gives up: it stops")
         << With({}) << Want({{s1, true}, {s2, true}}) << Behaviour{.unansweredAfterKeys = 2}
         << QList<int>{1, 2} << SetupEnd::FramesStopped << With({s1});
+    QTest::newRow("a key the link resent and the unit acted on twice: it stops, naming that")
+        << With({}) << three << Behaviour{.actedTwiceAfterKeys = 2} << QList<int>{1, 2} << SetupEnd::KeyActedTwice
+        << With({s1});
     QTest::newRow("changed at the unit, a function it covers: it stops")
         << With({}) << Want({{s1, true}, {s2, true}, {s3, true}, {Mic, false}}) << Behaviour{.outsideAfterKeys = 1}
         << QList<int>{1} << SetupEnd::ChangedFromOutside << With({s1, Mic});

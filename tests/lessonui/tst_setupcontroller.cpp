@@ -219,9 +219,13 @@ void TestSetupController::timedSetupReturnsAndCancelReturnsAtOnce() {
 void TestSetupController::timedReturnWaitsForTheUnit() {
     Fixture f;
     const TStateImage before = f.link.unit.Image();
+    // The unit goes as soon as the set-up is in place, before its second is up.
+    QObject::connect(
+        &f.controller, &SetupController::Ended, &f.controller, [&f] { f.controller.OnLinkDown(true); },
+        Qt::SingleShotConnection);
     f.controller.ApplyFor(Want("All ears", {{StateFlag::GroupAll, true}}), 1s);
     QTRY_COMPARE_WITH_TIMEOUT(f.ended.size(), 1, test::Long);
-    f.controller.OnLinkDown(true);
+    QCOMPARE(f.LastEnd(), SetupEnd::Reached);
     const auto keys = f.link.keys.size();
     QTRY_VERIFY_WITH_TIMEOUT(f.LastProgress().contains("waiting for the control unit"), test::Long);
     QCOMPARE(f.ended.size(), 1); // no "stopped: no connection"
