@@ -717,6 +717,10 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
         <source>Set-up “%1” stopped: the control unit did not answer the key %2 (waited %3 s).</source>
         <translation>Voreinstellung „%1“ angehalten: Das Steuergerät hat auf die Taste %2 nicht geantwortet (%3 s gewartet).</translation>
     </message>
+    <message>
+        <source>Set-up “%1” stopped: the key %2 got no answer in time, so the link sent it again, and the control unit acted on it twice.</source>
+        <translation>Voreinstellung „%1“ angehalten: Die Taste %2 bekam nicht rechtzeitig eine Antwort, die Verbindung hat sie deshalb noch einmal gesendet, und das Steuergerät hat sie zweimal ausgeführt.</translation>
+    </message>
 </context>
 <context>
     <name>sorvan::TAbout</name>

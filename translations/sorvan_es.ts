@@ -717,6 +717,10 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <source>Set-up “%1” stopped: the control unit did not answer the key %2 (waited %3 s).</source>
         <translation>Ajuste «%1» detenido: la unidad de control no respondió a la tecla %2 (esperó %3 s).</translation>
     </message>
+    <message>
+        <source>Set-up “%1” stopped: the key %2 got no answer in time, so the link sent it again, and the control unit acted on it twice.</source>
+        <translation>Ajuste «%1» detenido: la tecla %2 no obtuvo respuesta a tiempo, así que el enlace la volvió a enviar, y la unidad de control la ejecutó dos veces.</translation>
+    </message>
 </context>
 <context>
     <name>sorvan::TAbout</name>

@@ -717,6 +717,10 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
         <source>Set-up “%1” stopped: the control unit did not answer the key %2 (waited %3 s).</source>
         <translation>Réglage « %1 » arrêté : l&apos;unité de commande n&apos;a pas répondu à la touche %2 (attendu %3 s).</translation>
     </message>
+    <message>
+        <source>Set-up “%1” stopped: the key %2 got no answer in time, so the link sent it again, and the control unit acted on it twice.</source>
+        <translation>Réglage « %1 » arrêté : la touche %2 n&apos;a pas eu de réponse à temps, la liaison l&apos;a donc renvoyée, et l&apos;unité de commande l&apos;a exécutée deux fois.</translation>
+    </message>
 </context>
 <context>
     <name>sorvan::TAbout</name>

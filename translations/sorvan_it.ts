@@ -717,6 +717,10 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <source>Set-up “%1” stopped: the control unit did not answer the key %2 (waited %3 s).</source>
         <translation>Impostazione «%1» fermata: l&apos;unità di controllo non ha risposto al tasto %2 (atteso %3 s).</translation>
     </message>
+    <message>
+        <source>Set-up “%1” stopped: the key %2 got no answer in time, so the link sent it again, and the control unit acted on it twice.</source>
+        <translation>Impostazione «%1» fermata: il tasto %2 non ha avuto risposta in tempo, quindi il collegamento l&apos;ha inviato di nuovo, e l&apos;unità di controllo l&apos;ha eseguito due volte.</translation>
+    </message>
 </context>
 <context>
     <name>sorvan::TAbout</name>
