@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace sorvan {
 
 using namespace std::chrono;
@@ -77,13 +79,13 @@ void SetupController::AfterStep(std::optional<int> next) {
 void SetupController::OnKeyFate(std::string_view command, KeyFate fate) {
     if (!run_)
         return;
-    const ConsoleKey* key = nullptr;
-    for (const ConsoleKey& k : ConsoleKeys)
-        if (k.command == command)
-            key = &k;
-    if (key && fate == KeyFate::Resent)
+    const auto key = std::find_if(ConsoleKeys.begin(), ConsoleKeys.end(),
+                                  [command](const ConsoleKey& k) { return k.command == command; });
+    if (key == ConsoleKeys.end())
+        return;
+    if (fate == KeyFate::Resent)
         run_->KeyResent(key->number); // the run may be past it already: a late unit's answer came meanwhile
-    if (!key || run_->Awaiting() != key->number)
+    if (run_->Awaiting() != key->number)
         return; // a key the run no longer waits for, or the teacher's
     if (fate == KeyFate::Resent) {
         grace_.stop();
