@@ -44,11 +44,31 @@ void SetLine(int fd) {
 } // namespace
 
 SimulatedUnit::SimulatedUnit(Misbehaviour misbehaviour, QObject* parent)
-    : QObject(parent), misbehaviour_(misbehaviour), pumpTimer_(this) {
+    : QObject(parent), misbehaviour_(misbehaviour), pumpTimer_(this), streamTimer_(this) {
     clock_.start();
     pumpTimer_.setSingleShot(true);
     pumpTimer_.setTimerType(Qt::PreciseTimer);
     connect(&pumpTimer_, &QTimer::timeout, this, &SimulatedUnit::Pump);
+    connect(&streamTimer_, &QTimer::timeout, this, &SimulatedUnit::Stream);
+}
+
+void SimulatedUnit::SetMisbehaviour(const Misbehaviour& misbehaviour) {
+    misbehaviour_ = misbehaviour;
+    keyLost_ = false;
+    UpdateStream();
+}
+
+void SimulatedUnit::UpdateStream() {
+    if (misbehaviour_.streamMs > 0 && master_ >= 0)
+        streamTimer_.start(misbehaviour_.streamMs);
+    else
+        streamTimer_.stop();
+}
+
+// The state as it is now, unasked; behind any answers already queued, as on a real line.
+void SimulatedUnit::Stream() {
+    const std::string frame = state_.Frame();
+    Schedule(QByteArray(frame.data(), qsizetype(frame.size())), 0);
 }
 
 SimulatedUnit::~SimulatedUnit() {
@@ -112,12 +132,14 @@ void SimulatedUnit::Start() {
     writeNotifier_ = std::make_unique<QSocketNotifier>(master_, QSocketNotifier::Write);
     writeNotifier_->setEnabled(false);
     connect(writeNotifier_.get(), &QSocketNotifier::activated, this, &SimulatedUnit::OnWritable);
+    UpdateStream();
 }
 
 void SimulatedUnit::CloseLine() {
     readNotifier_.reset();
     writeNotifier_.reset();
     pumpTimer_.stop();
+    streamTimer_.stop();
     pending_.clear();
     out_.clear();
     if (master_ >= 0)

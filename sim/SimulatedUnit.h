@@ -31,6 +31,7 @@ struct Misbehaviour {
     int loseKey = 0;               // the next command of this key is lost on the way: not acted on, no answer
     bool answersTogether = false;  // answers still waiting leave together with the next one (a USB read timer)
     int ignoreKey = 0;             // this key does nothing, every time (a broken key); it is still answered
+    int streamMs = 0;              // sends its state unasked this often, besides the answers (0: never)
 };
 
 class SimulatedUnit : public QObject {
@@ -57,10 +58,7 @@ public:
 
     // Sends these bytes as they are (after any answers already queued).
     void SendRaw(const QByteArray& bytes);
-    void SetMisbehaviour(const Misbehaviour& misbehaviour) {
-        misbehaviour_ = misbehaviour;
-        keyLost_ = false;
-    }
+    void SetMisbehaviour(const Misbehaviour& misbehaviour);
     UnitState& State() { return state_; }
 
     int CommandsReceived() const { return commandsReceived_; }
@@ -82,6 +80,8 @@ private:
     void Answer(int key);
     void Schedule(const QByteArray& bytes, int delayMs);
     void Pump();
+    void Stream();
+    void UpdateStream();
     void CloseLine();
     bool PointLink(QString* error);
 
@@ -96,6 +96,7 @@ private:
     std::unique_ptr<QSocketNotifier> writeNotifier_;
     QElapsedTimer clock_;
     QTimer pumpTimer_;
+    QTimer streamTimer_;
     std::deque<Piece> pending_;
     QByteArray out_;
     qint64 lastDue_ = 0;

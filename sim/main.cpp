@@ -78,11 +78,14 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption ignore(QStringLiteral("ignore-key"),
                                     QStringLiteral("Key N does nothing (a broken key), though it is answered."),
                                     QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption stream(QStringLiteral("stream"),
+                                    QStringLiteral("Also send the state unasked, every MS milliseconds."),
+                                    QStringLiteral("MS"), QStringLiteral("0"));
     const QCommandLineOption press(QStringLiteral("press"),
                                    QStringLiteral("Start as if these keys had been pressed, e.g. 12,33,35,41,38."),
                                    QStringLiteral("KEYS"));
-    parser.addOptions(
-        {link, device, silent, everySecond, delay, noise, split, gap, flood, vanish, lose, together, ignore, press});
+    parser.addOptions({link, device, silent, everySecond, delay, noise, split, gap, flood, vanish, lose, together,
+                       ignore, stream, press});
     parser.process(app);
 
     sorvan::sim::Misbehaviour misbehaviour;
@@ -97,6 +100,7 @@ int main(int argc, char* argv[]) {
     misbehaviour.loseKey = parser.value(lose).toInt();
     misbehaviour.answersTogether = parser.isSet(together);
     misbehaviour.ignoreKey = parser.value(ignore).toInt();
+    misbehaviour.streamMs = parser.value(stream).toInt();
 
     sorvan::sim::SimulatedUnit unit(misbehaviour);
     for (const QString& key : parser.value(press).split(QLatin1Char(','), Qt::SkipEmptyParts)) {

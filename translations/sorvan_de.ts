@@ -687,10 +687,6 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
         <translation>Die Voreinstellung „%1“ wurde abgebrochen.</translation>
     </message>
     <message>
-        <source>Set-up “%1” stopped: the key %2 had no effect, also when pressed again.</source>
-        <translation>Voreinstellung „%1“ angehalten: Die Taste %2 wirkte nicht, auch nicht beim zweiten Drücken.</translation>
-    </message>
-    <message>
         <source>Set-up “%1” stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
         <translation>Voreinstellung „%1“ angehalten: Das Steuergerät hat sich so geändert, wie es keine Taste erklärt (jemand am Gerät?).</translation>
     </message>
@@ -698,9 +694,32 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
         <source>Set-up “%1” stopped: no connection to the control unit.</source>
         <translation>Voreinstellung „%1“ angehalten: keine Verbindung zum Steuergerät.</translation>
     </message>
+    <message numerus="yes">
+        <source>“%1”: %n change(s) to go; %2 left as you set it</source>
+        <translation>
+            <numerusform>„%1“: noch %n Änderung; %2 so gelassen, wie Sie es gestellt haben</numerusform>
+            <numerusform>„%1“: noch %n Änderungen; %2 so gelassen, wie Sie es gestellt haben</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Set-up “%1” stopped: the control unit did not answer a key.</source>
-        <translation>Voreinstellung „%1“ angehalten: Das Steuergerät hat auf eine Taste nicht geantwortet.</translation>
+        <source>“%1”: waiting for the control unit to be connected again</source>
+        <translation>„%1“: wartet, bis das Steuergerät wieder verbunden ist</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” is in place, except %2, left as you set it.</source>
+        <translation>Die Voreinstellung „%1“ ist da, außer %2, so gelassen, wie Sie es gestellt haben.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the control unit answered the key %2 but did not switch it.</source>
+        <translation>Voreinstellung „%1“ angehalten: Das Steuergerät hat auf die Taste %2 geantwortet, sie aber nicht geschaltet.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the control unit did not answer the key %2 (waited %3 s).</source>
+        <translation>Voreinstellung „%1“ angehalten: Das Steuergerät hat auf die Taste %2 nicht geantwortet (%3 s gewartet).</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the key %2 got no answer in time, so the link sent it again, and the control unit acted on it twice.</source>
+        <translation>Voreinstellung „%1“ angehalten: Die Taste %2 bekam nicht rechtzeitig eine Antwort, die Verbindung hat sie deshalb noch einmal gesendet, und das Steuergerät hat sie zweimal ausgeführt.</translation>
     </message>
 </context>
 <context>

@@ -687,10 +687,6 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <translation>El ajuste «%1» se canceló.</translation>
     </message>
     <message>
-        <source>Set-up “%1” stopped: the key %2 had no effect, also when pressed again.</source>
-        <translation>Ajuste «%1» detenido: la tecla %2 no tuvo efecto, tampoco al pulsarla otra vez.</translation>
-    </message>
-    <message>
         <source>Set-up “%1” stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
         <translation>Ajuste «%1» detenido: la unidad de control cambió de un modo que ninguna tecla explica (¿alguien en la unidad?).</translation>
     </message>
@@ -698,9 +694,32 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <source>Set-up “%1” stopped: no connection to the control unit.</source>
         <translation>Ajuste «%1» detenido: sin conexión con la unidad de control.</translation>
     </message>
+    <message numerus="yes">
+        <source>“%1”: %n change(s) to go; %2 left as you set it</source>
+        <translation>
+            <numerusform>«%1»: falta %n cambio; %2 queda como lo puso usted</numerusform>
+            <numerusform>«%1»: faltan %n cambios; %2 queda como lo puso usted</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Set-up “%1” stopped: the control unit did not answer a key.</source>
-        <translation>Ajuste «%1» detenido: la unidad de control no respondió a una tecla.</translation>
+        <source>“%1”: waiting for the control unit to be connected again</source>
+        <translation>«%1»: esperando a que la unidad de control vuelva a estar conectada</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” is in place, except %2, left as you set it.</source>
+        <translation>El ajuste «%1» está puesto, salvo %2, que queda como lo puso usted.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the control unit answered the key %2 but did not switch it.</source>
+        <translation>Ajuste «%1» detenido: la unidad de control respondió a la tecla %2 pero no la conmutó.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the control unit did not answer the key %2 (waited %3 s).</source>
+        <translation>Ajuste «%1» detenido: la unidad de control no respondió a la tecla %2 (esperó %3 s).</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the key %2 got no answer in time, so the link sent it again, and the control unit acted on it twice.</source>
+        <translation>Ajuste «%1» detenido: la tecla %2 no obtuvo respuesta a tiempo, así que el enlace la volvió a enviar, y la unidad de control la ejecutó dos veces.</translation>
     </message>
 </context>
 <context>

@@ -687,10 +687,6 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
         <translation>Le réglage « %1 » a été annulé.</translation>
     </message>
     <message>
-        <source>Set-up “%1” stopped: the key %2 had no effect, also when pressed again.</source>
-        <translation>Réglage « %1 » arrêté : la touche %2 n&apos;a eu aucun effet, même appuyée à nouveau.</translation>
-    </message>
-    <message>
         <source>Set-up “%1” stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
         <translation>Réglage « %1 » arrêté : l&apos;unité de commande a changé sans qu&apos;une touche l&apos;explique (quelqu&apos;un à l&apos;unité ?).</translation>
     </message>
@@ -698,9 +694,32 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
         <source>Set-up “%1” stopped: no connection to the control unit.</source>
         <translation>Réglage « %1 » arrêté : pas de connexion avec l&apos;unité de commande.</translation>
     </message>
+    <message numerus="yes">
+        <source>“%1”: %n change(s) to go; %2 left as you set it</source>
+        <translation>
+            <numerusform>« %1 » : encore %n changement ; %2 laissé comme vous l&apos;avez réglé</numerusform>
+            <numerusform>« %1 » : encore %n changements ; %2 laissé comme vous l&apos;avez réglé</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Set-up “%1” stopped: the control unit did not answer a key.</source>
-        <translation>Réglage « %1 » arrêté : l&apos;unité de commande n&apos;a pas répondu à une touche.</translation>
+        <source>“%1”: waiting for the control unit to be connected again</source>
+        <translation>« %1 » : en attente de la reconnexion de l&apos;unité de commande</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” is in place, except %2, left as you set it.</source>
+        <translation>Le réglage « %1 » est en place, sauf %2, laissé comme vous l&apos;avez réglé.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the control unit answered the key %2 but did not switch it.</source>
+        <translation>Réglage « %1 » arrêté : l&apos;unité de commande a répondu à la touche %2 sans la commuter.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the control unit did not answer the key %2 (waited %3 s).</source>
+        <translation>Réglage « %1 » arrêté : l&apos;unité de commande n&apos;a pas répondu à la touche %2 (attendu %3 s).</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the key %2 got no answer in time, so the link sent it again, and the control unit acted on it twice.</source>
+        <translation>Réglage « %1 » arrêté : la touche %2 n&apos;a pas eu de réponse à temps, la liaison l&apos;a donc renvoyée, et l&apos;unité de commande l&apos;a exécutée deux fois.</translation>
     </message>
 </context>
 <context>

@@ -687,10 +687,6 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <translation>L&apos;impostazione «%1» è stata annullata.</translation>
     </message>
     <message>
-        <source>Set-up “%1” stopped: the key %2 had no effect, also when pressed again.</source>
-        <translation>Impostazione «%1» fermata: il tasto %2 non ha avuto effetto, neanche premuto di nuovo.</translation>
-    </message>
-    <message>
         <source>Set-up “%1” stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
         <translation>Impostazione «%1» fermata: l&apos;unità di controllo è cambiata in un modo che nessun tasto spiega (qualcuno all&apos;unità?).</translation>
     </message>
@@ -698,9 +694,32 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <source>Set-up “%1” stopped: no connection to the control unit.</source>
         <translation>Impostazione «%1» fermata: nessun collegamento con l&apos;unità di controllo.</translation>
     </message>
+    <message numerus="yes">
+        <source>“%1”: %n change(s) to go; %2 left as you set it</source>
+        <translation>
+            <numerusform>«%1»: manca %n modifica; %2 lasciato come l&apos;ha impostato Lei</numerusform>
+            <numerusform>«%1»: mancano %n modifiche; %2 lasciato come l&apos;ha impostato Lei</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Set-up “%1” stopped: the control unit did not answer a key.</source>
-        <translation>Impostazione «%1» fermata: l&apos;unità di controllo non ha risposto a un tasto.</translation>
+        <source>“%1”: waiting for the control unit to be connected again</source>
+        <translation>«%1»: in attesa che l&apos;unità di controllo sia di nuovo collegata</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” is in place, except %2, left as you set it.</source>
+        <translation>L&apos;impostazione «%1» è attiva, tranne %2, lasciato come l&apos;ha impostato Lei.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the control unit answered the key %2 but did not switch it.</source>
+        <translation>Impostazione «%1» fermata: l&apos;unità di controllo ha risposto al tasto %2 ma non l&apos;ha commutato.</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the control unit did not answer the key %2 (waited %3 s).</source>
+        <translation>Impostazione «%1» fermata: l&apos;unità di controllo non ha risposto al tasto %2 (atteso %3 s).</translation>
+    </message>
+    <message>
+        <source>Set-up “%1” stopped: the key %2 got no answer in time, so the link sent it again, and the control unit acted on it twice.</source>
+        <translation>Impostazione «%1» fermata: il tasto %2 non ha avuto risposta in tempo, quindi il collegamento l&apos;ha inviato di nuovo, e l&apos;unità di controllo l&apos;ha eseguito due volte.</translation>
     </message>
 </context>
 <context>

@@ -490,16 +490,34 @@ bool LinkController::WatchOne(std::stop_token token, const WatchRecord& record) 
         throw JobStopped{};
     // A key that a frame answered needs no port test: the common case, seen without a call to the port
     // thread, so that a watch a second behind a set-up takes nothing from the set-up's keys.
-    if (WaitFor(token, 0ms, [&](const SessionEvidence& e) { return e.frames > record.framesAtWrite; }))
+    if (WaitFor(token, 0ms, [&](const SessionEvidence& e) { return e.frames > record.framesAtWrite; })) {
+        TellFate(record, KeyFate::Answered);
         return true;
+    }
     GateHeld held(jobGate_, token);
     WatchEvidence evidence;
     std::vector<RefusedPort> refused;
     TestPort(token, CurrentPort(), refused, &record, &evidence);
-    if (DecideResend(evidence) != WatchOutcome::Reconnect)
+    const WatchOutcome outcome = DecideResend(evidence);
+    TellFate(record, outcome == WatchOutcome::Answered ? KeyFate::Answered
+                     : outcome == WatchOutcome::Resend ? KeyFate::Resent
+                                                       : KeyFate::Unanswered);
+    if (outcome != WatchOutcome::Reconnect)
         return true;
     mailbox_.Post([this] { StartConnect(); });
     return false;
+}
+
+// Handed to the UI thread through the mailbox the frames take.
+void LinkController::TellFate(const WatchRecord& record, KeyFate fate) {
+    mailbox_.Post([this, command = record.command, fate] {
+        if (keyFate_)
+            keyFate_(command, fate);
+    });
+}
+
+void LinkController::OnKeyFate(std::function<void(std::string_view command, KeyFate fate)> listener) {
+    keyFate_ = std::move(listener);
 }
 
 // ---- workers (UI thread) ----------------------------------------------------------------------------------

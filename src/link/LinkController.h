@@ -51,6 +51,7 @@ public:
     void StartConnect() override;
     void StartTestSelected() override;
     std::optional<QStringList> ListSerialPorts() override;
+    void OnKeyFate(std::function<void(std::string_view command, KeyFate fate)> listener) override;
     QString CurrentPort() const override;
     void SetCurrentPort(const QString& port) override;
 
@@ -129,6 +130,7 @@ private:
     bool SearchPorts(std::stop_token token, std::vector<RefusedPort>& refused);
     void ReplyWatchJob(std::stop_token token, std::shared_ptr<WatchInbox> inbox);
     bool WatchOne(std::stop_token token, const WatchRecord& record);
+    void TellFate(const WatchRecord& record, KeyFate fate);
 
     // Workers. UI thread.
     void StartWorker(WorkerSlot& slot, TWorkerMode mode);
@@ -172,6 +174,8 @@ private:
     QString CurrentPort_ = QStringLiteral("COM1");
     QString namedPort_ = QStringLiteral("COM1");
     std::optional<QString> testedPort_;
+
+    std::function<void(std::string_view, KeyFate)> keyFate_; // UI thread
 
     QTimer portWatch_;
     QHash<QString, QByteArray> seenPorts_; // present when the last connect began, or at the last look since

@@ -40,6 +40,7 @@ private slots:
     void refusesABadKeyList_data();
     void refusesABadKeyList();
     void vanishesAfterSomeCommands();
+    void streamsItsStateUnasked();
 };
 
 void TestUnitSimProgram::helpSaysWhatItDoes() {
@@ -48,7 +49,7 @@ void TestUnitSimProgram::helpSaysWhatItDoes() {
     const QString help = QString::fromLocal8Bit(sim.process.readAllStandardOutput());
     for (const char* option :
          {"--link", "--device", "--silent", "--every-second-probe", "--delay", "--noise", "--split",
-          "--flood", "--vanish-after", "--press", "pty: /dev/pts/N", "ST08D ST08U"})
+          "--flood", "--stream", "--vanish-after", "--press", "pty: /dev/pts/N", "ST08D ST08U"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
 }
 
@@ -102,6 +103,19 @@ void TestUnitSimProgram::vanishesAfterSomeCommands() {
     QCOMPARE(l.link.LinkState(), TLinkState::lsError);
     QTRY_COMPARE_WITH_TIMEOUT(sim.process.state(), QProcess::NotRunning, Long);
     QCOMPARE(sim.process.exitCode(), 0);
+}
+
+void TestUnitSimProgram::streamsItsStateUnasked() {
+    QTemporaryDir dir;
+    const QString link = dir.filePath("unit");
+    SimProgram sim({"--link", link, "--press", "1", "--stream", "20"});
+    QVERIFY(sim.FirstLine().startsWith(QLatin1String("pty: ")));
+    LinkUnderTest l;
+    QVERIFY(l.ConnectTo(link));
+    const std::size_t answered = l.frames.size();
+    QTRY_VERIFY_WITH_TIMEOUT(l.frames.size() >= answered + 3, Long); // no key sent meanwhile
+    for (const std::string& frame : l.frames)
+        QCOMPARE(frame, std::string("L0=01;L1=00;L2=00;L3=00;L4=00;L5=00;"));
 }
 
 QTEST_GUILESS_MAIN(TestUnitSimProgram)
