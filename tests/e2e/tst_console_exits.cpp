@@ -145,9 +145,14 @@ void TestConsoleExits::wayOut() {
     if (state == "read-error box open")
         QVERIFY(console.WaitForLine("modal: Read Error"));
 
+    // Every key written so far is counted before the way out: on a busy machine a port test's second probe
+    // may still be on its way to the unit when the status says "connected and tested".
     std::map<UnitOnPty*, int> keysBefore;
-    for (UnitOnPty* u : units)
+    for (UnitOnPty* u : units) {
+        QVERIFY(u->WaitDrained(Long));
         keysBefore[u] = LinkKeys(*u);
+    }
+    const bool searching = state == "start-up search" || state == "Connect replacing a search";
     QElapsedTimer clock;
     clock.start();
     if (way == "Exit")
@@ -166,7 +171,14 @@ void TestConsoleExits::wayOut() {
         QVERIFY2(PortLockFile(u->Port()).isEmpty(), qPrintable("lock file left for " + u->Port()));
         QVERIFY(u->WaitDrained(Long));
         const int expected = way == "Exit" && u == open ? 1 : 0;
-        QCOMPARE(LinkKeys(*u) - keysBefore[u], expected);
+        const int sent = LinkKeys(*u) - keysBefore[u];
+        if (searching && u == open) {
+            // A search probes with the link key too: on a busy machine its next probe of this silent port
+            // (due half a second after the first) may come before the way out stops it. One, no more.
+            QVERIFY2(sent == expected || sent == expected + 1, qPrintable(QString::number(sent)));
+        } else {
+            QCOMPARE(sent, expected);
+        }
     }
     if (state != "read-error box open")
         QCOMPARE(IniFile(ini).ReadString("Settings", "Port", "<missing>").value_or("<unreadable>"), saved);
