@@ -1,7 +1,7 @@
-#include "IniFile.h"
+#include "files/IniFile.h"
 
-#include "RegularFile.h"
-#include "WholeFileSave.h"
+#include "files/RegularFile.h"
+#include "files/WholeFileSave.h"
 
 #include <QCoreApplication>
 #include <QFile>
