@@ -65,7 +65,7 @@ QByteArray AbsurdContent(Kind kind) {
     case Kind::OlderWindowFile:
         return "[Console]\nSize=@Size(1e9 32767)\nMaximized=true\n";
     case Kind::OlderLessonFile:
-        return "[Lesson]\nClass=" + QByteArray(100000, 'x') + "\n";
+        return "[Lesson]\nClass=" + QByteArray(5000, 'x') + "\n"; // within the size limit, far past a name
     case Kind::Class:
     case Kind::Import:
         return "99999999999;Anna\n-1;Ben\n2147483648;Carl\n";
