@@ -4,11 +4,11 @@
 #include "app/CloseRequestWatch.h"
 #include "app/ComSettingsDialog.h"
 #include "app/ErrorDialog.h"
+#include "app/LinkExitGuard.h"
 #include "app/MainCaption.h"
 #include "app/Settings.h"
 #include "console/TProgram.h"
 #include "files/UserPreferences.h"
-#include "app/LinkExitGuard.h"
 #include "lessonui/KeyPath.h"
 #include "lessonui/LessonMenus.h"
 #include "lessonui/SetupController.h"
@@ -95,9 +95,9 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
 }
 
 void ConsoleApp::BuildLesson() {
-    lessonMenus_ = new LessonMenus(*program_->menuBar(), *program_, ClassStore(), SetupStore(), *setups_,
-                                   [this] { return program_->StateImage(); },
-                                   preferences_->Values().currentClass);
+    lessonMenus_ = new LessonMenus(
+        *program_->menuBar(), *program_, ClassStore(), SetupStore(), *setups_,
+        [this] { return program_->StateImage(); }, preferences_->Values().currentClass);
     // The lesson's line: a set-up at work, then how it ended, for a while; and what a file could not give.
     lessonNoteShown_.setSingleShot(true);
     lessonNoteShown_.setInterval(15000);

@@ -8,11 +8,12 @@
 
 namespace sorvan {
 
-QSize SizeToOpen(QSize remembered, QSize designed, QSize minimum, QSize frameMargins, const QRect& available) {
+QSize SizeToOpen(QSize remembered, QSize designed, QSize minimum, QSize frameMargins,
+                 const QRect& available) {
     const QSize wanted = remembered.isValid() ? remembered.expandedTo(minimum) : designed;
-    const bool fits = available.isEmpty() ||
-                      (qint64(wanted.width()) + frameMargins.width() <= available.width() &&
-                       qint64(wanted.height()) + frameMargins.height() <= available.height());
+    const bool fits =
+        available.isEmpty() || (qint64(wanted.width()) + frameMargins.width() <= available.width() &&
+                                qint64(wanted.height()) + frameMargins.height() <= available.height());
     return (fits ? wanted : designed).expandedTo(minimum);
 }
 

@@ -73,7 +73,8 @@ QString OlderPreferenceText(const QByteArray& stored) {
         const QChar next = text[++i];
         if (next == u'x') {
             qsizetype end = i + 1;
-            while (end < text.size() && end < i + 5 && QStringLiteral("0123456789abcdefABCDEF").contains(text[end]))
+            while (end < text.size() && end < i + 5 &&
+                   QStringLiteral("0123456789abcdefABCDEF").contains(text[end]))
                 ++end;
             out += QChar(char16_t(text.mid(i + 1, end - i - 1).toUShort(nullptr, 16)));
             i = end - 1;

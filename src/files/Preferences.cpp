@@ -15,7 +15,8 @@ constexpr qsizetype MaxClassNameLength = 200;
 } // namespace
 
 QString InvalidPreferenceText(const QString& path, const QString& key, const QString& value) {
-    return QCoreApplication::translate("Preferences", "%1: \"%2\" is not a valid value for %3; it is left out.")
+    return QCoreApplication::translate("Preferences",
+                                       "%1: \"%2\" is not a valid value for %3; it is left out.")
         .arg(QDir::toNativeSeparators(path), value.left(80), key);
 }
 

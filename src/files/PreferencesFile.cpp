@@ -56,7 +56,8 @@ QByteArray WithValues(QByteArray text, const Preferences& values) {
                                 ? QByteArray::number(values.windowSize.width()) + 'x' +
                                       QByteArray::number(values.windowSize.height())
                                 : QByteArray();
-    const QByteArray name = values.currentClass.isEmpty() ? QByteArray() : '"' + values.currentClass.toUtf8() + '"';
+    const QByteArray name =
+        values.currentClass.isEmpty() ? QByteArray() : '"' + values.currentClass.toUtf8() + '"';
     const std::pair<const QString&, QByteArray> entries[] = {
         {SizeKey, size},
         {MaximizedKey, values.maximized ? QByteArray("true") : QByteArray("false")},
@@ -103,8 +104,7 @@ PreferencesRead PreferencesFile::Read() const {
     }
     PreferencesRead read;
     if (!IsUtf8Text(file.bytes)) {
-        read.problems << UnreadableFileText(
-            Path(), NotTextReason());
+        read.problems << UnreadableFileText(Path(), NotTextReason());
         return read;
     }
     TakeValues(Path(), file.bytes, read);

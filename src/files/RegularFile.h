@@ -19,8 +19,9 @@ struct RegularFileRead {
 // Reads the whole file when the path (after symbolic links) is a regular file of at most maxBytes. Any
 // other kind of file, or a larger one, fails without its content being read; nothing is opened that
 // could block or change state. A path where nothing stands is Missing.
-// The memory it takes is at most maxBytes and one buffer.
-RegularFileRead ReadRegularFile(const QString& path, qint64 maxBytes = SettingsFileMaxBytes);
+// maxBytes: the limit of the kind of file (FileLimits.h); the memory the read takes is at most that and
+// one buffer.
+RegularFileRead ReadRegularFile(const QString& path, qint64 maxBytes);
 
 // Whether bytes are text as a person's editor writes it: UTF-8 without NUL bytes.
 bool IsUtf8Text(const QByteArray& bytes);

@@ -49,9 +49,10 @@ ClassFileLoad ClassStore::Load(const QString& name) const {
     ClassFileRead read = ReadClassCsv(file.bytes);
     // A file with more lines that cannot be taken than names, or with bytes no text has, is something
     // else under a class's name: no names from it.
-    if (file.bytes.contains('\0') || read.problems.size() > std::size_t(read.names))
-        return {std::nullopt, {},
-                UnreadableFileText(path, QCoreApplication::translate("ClassStore", "it is not a class list"))};
+    if (file.bytes.contains('\0') || read.problems.size() > std::size_t(read.names)) {
+        const QString why = QCoreApplication::translate("ClassStore", "it is not a class list");
+        return {std::nullopt, {}, UnreadableFileText(path, why)};
+    }
     return {ClassList{name, read.seats}, std::move(read.problems), {}};
 }
 

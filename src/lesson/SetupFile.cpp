@@ -192,11 +192,10 @@ SetupFileLoad SetupStore::Load(const QString& name) const {
         return {std::nullopt, {}, UnreadableFileText(path, why)};
     }
     // Bytes no text has: whatever this is, it is no set-up, and nothing of it is applied.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8.decode(file.bytes);
-    if (utf8.hasError() || file.bytes.contains('\0'))
-        return {std::nullopt, {},
-                UnreadableFileText(path, QCoreApplication::translate("SetupFile", "it is not a set-up"))};
+    if (!IsUtf8Text(file.bytes)) {
+        const QString why = QCoreApplication::translate("SetupFile", "it is not a set-up");
+        return {std::nullopt, {}, UnreadableFileText(path, why)};
+    }
     QStringList problems;
     Setup setup = ReadSetupText(file.bytes, &problems);
     setup.name = name.toStdString(); // the file's name is the set-up's name

@@ -111,9 +111,8 @@ bool ClassEditor::ImportFile(const QString& path) {
     QStringList lines;
     bool ok = false;
     if (file.outcome != RegularFileRead::Outcome::Read) {
-        lines << UnreadableFileText(path, file.outcome == RegularFileRead::Outcome::Missing
-                                              ? tr("it does not exist")
-                                              : file.failure);
+        lines << UnreadableFileText(
+            path, file.outcome == RegularFileRead::Outcome::Missing ? tr("it does not exist") : file.failure);
     } else if (file.bytes.contains('\0')) {
         lines << UnreadableFileText(path, tr("it is not a class list"));
     } else {

@@ -56,7 +56,8 @@ private slots:
         QTest::addColumn<Hostility>("hostility");
         QTest::addColumn<QString>("named");
         QTest::newRow("preferences, FIFO") << Place::Preferences << Hostility::Fifo << "preferences.ini";
-        QTest::newRow("preferences, garbage") << Place::Preferences << Hostility::Garbage << "preferences.ini";
+        QTest::newRow("preferences, garbage")
+            << Place::Preferences << Hostility::Garbage << "preferences.ini";
         QTest::newRow("older window.ini, FIFO") << Place::OlderWindowFile << Hostility::Fifo << "window.ini";
         QTest::newRow("class, link to a FIFO") << Place::ChosenClass << Hostility::LinkToFifo << "7b.csv";
         QTest::newRow("class, garbage") << Place::ChosenClass << Hostility::Garbage << "7b.csv";

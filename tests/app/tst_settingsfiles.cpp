@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(failures, 1);
         QCOMPARE(link.port, QString("COM1"));
         QCOMPARE(link.connects, 0);
-        const RegularFileRead read = ReadRegularFile(path);
+        const RegularFileRead read = ReadRegularFile(path, SettingsFileMaxBytes);
         QCOMPARE(read.outcome, RegularFileRead::Outcome::Failed);
         QVERIFY(!read.failure.isEmpty());
 

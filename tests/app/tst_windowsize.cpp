@@ -120,8 +120,8 @@ private slots:
 
 private:
     static inline QTemporaryDir dir_;
-    static inline const bool platform_ =
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + WriteScreenConfig(dir_).toLocal8Bit());
+    static inline const bool platform_ = qputenv(
+        "QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + WriteScreenConfig(dir_).toLocal8Bit());
 };
 
 QTEST_MAIN(TestWindowSize)

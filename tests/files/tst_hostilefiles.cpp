@@ -194,8 +194,8 @@ QByteArray Snapshot(const QString& path) {
     struct stat info {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return "missing";
-    QByteArray shot = QByteArray::number(info.st_mode) + ' ' + QByteArray::number(qint64(info.st_size)) + ' ' +
-                      QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' +
+    QByteArray shot = QByteArray::number(info.st_mode) + ' ' + QByteArray::number(qint64(info.st_size)) +
+                      ' ' + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' +
                       QByteArray::number(qint64(info.st_mtim.tv_nsec));
     if (S_ISREG(info.st_mode) && info.st_size < 1024 * 1024 && (info.st_mode & S_IRUSR)) {
         QFile file(path);
@@ -225,22 +225,30 @@ private slots:
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<Hostility>("hostility");
         const std::pair<const char*, Kind> kinds[] = {
-            {"settings", Kind::Settings},          {"preferences", Kind::Preferences},
-            {"older window.ini", Kind::OlderWindowFile}, {"older lesson.conf", Kind::OlderLessonFile},
-            {"class", Kind::Class},                {"set-up", Kind::Setup},
+            {"settings", Kind::Settings},
+            {"preferences", Kind::Preferences},
+            {"older window.ini", Kind::OlderWindowFile},
+            {"older lesson.conf", Kind::OlderLessonFile},
+            {"class", Kind::Class},
+            {"set-up", Kind::Setup},
             {"class import", Kind::Import},
         };
         const std::pair<const char*, Hostility> hostilities[] = {
-            {"FIFO", Hostility::Fifo},       {"link to a FIFO", Hostility::LinkToFifo},
-            {"/dev/zero", Hostility::DevZero}, {"huge", Hostility::Huge},
-            {"garbage", Hostility::Garbage}, {"absurd numbers", Hostility::Absurd},
-            {"unreadable", Hostility::Unreadable}, {"folder", Hostility::Folder},
+            {"FIFO", Hostility::Fifo},
+            {"link to a FIFO", Hostility::LinkToFifo},
+            {"/dev/zero", Hostility::DevZero},
+            {"huge", Hostility::Huge},
+            {"garbage", Hostility::Garbage},
+            {"absurd numbers", Hostility::Absurd},
+            {"unreadable", Hostility::Unreadable},
+            {"folder", Hostility::Folder},
         };
         for (const auto& [kindName, kind] : kinds)
             for (const auto& [hostilityName, hostility] : hostilities)
                 // The settings file's text is any INI text and its port any bytes (test_ini_file): what it
                 // holds is never refused, only what stands at its path.
-                if (kind != Kind::Settings || (hostility != Hostility::Garbage && hostility != Hostility::Absurd))
+                if (kind != Kind::Settings ||
+                    (hostility != Hostility::Garbage && hostility != Hostility::Absurd))
                     QTest::addRow("%s, %s", kindName, hostilityName) << kind << hostility;
     }
 
