@@ -46,7 +46,7 @@ Seat;Name
 23;Wiktoria Zielińska-Kowalczyk
 24;Yusuf Demir
 EOF
-printf '[Lesson]\nClass=Class 3B\n' >"$XDG_CONFIG_HOME/sorvan/lesson.conf"
+printf '[Preferences]\nClass="Class 3B"\n' >"$XDG_CONFIG_HOME/sorvan/preferences.ini"
 printf 'Name=Dialogue in pairs\nOn=S1,S2,S3,S4,S5,S6,S7,S8,Pair,Mic\nOff=G1,G2,All\n' \
     >"$XDG_DATA_HOME/sorvan/setups/Dialogue in pairs.setup"
 printf 'Name=Everyone hears tape 1\nOn=All,Play\nPlayer=Tape1\n' \

@@ -38,6 +38,14 @@
         <source>The folder %1 cannot be made.</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>sie existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is not a class list</source>
+        <translation>sie ist keine Klassenliste</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -219,6 +227,25 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>it is not a text file</source>
+        <translation>sie ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a valid value for %3; it is left out.</source>
+        <translation>%1: „%2“ ist kein gültiger Wert für %3; er wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>ihr Ordner kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>it is a folder, not a file</source>
@@ -239,6 +266,10 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     <message>
         <source>it is larger than %1 bytes</source>
         <translation>die Datei ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -309,6 +340,14 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     <message>
         <source>The folder %1 cannot be made.</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>sie existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is not a set-up</source>
+        <translation>sie ist keine Voreinstellung</translation>
     </message>
 </context>
 <context>
@@ -518,14 +557,6 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
         <source>Class lists (*.csv *.txt);;All files (*)</source>
         <translation>Klassenlisten (*.csv *.txt);;Alle Dateien (*)</translation>
     </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>%1 is too large for a class list.</source>
-        <translation>%1 ist zu groß für eine Klassenliste.</translation>
-    </message>
     <message numerus="yes">
         <source>%n name(s) read. Nothing is kept until you save.</source>
         <translation>
@@ -548,6 +579,14 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     <message>
         <source>The class could not be saved: %1</source>
         <translation>Die Klasse konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>sie existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is not a class list</source>
+        <translation>sie ist keine Klassenliste</translation>
     </message>
 </context>
 <context>
@@ -637,10 +676,6 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
         <translation>Die Voreinstellung %1 ist gespeichert.</translation>
     </message>
     <message>
-        <source>The set-up %1 could not be read.</source>
-        <translation>Die Voreinstellung %1 konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>The set-up %1 has lines that were left out: %2</source>
         <translation>Die Voreinstellung %1 hat Zeilen, die ausgelassen wurden: %2</translation>
     </message>
@@ -655,6 +690,14 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     <message>
         <source>The set-up %1 could not be deleted: %2</source>
         <translation>Die Voreinstellung %1 konnte nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>The class %1 has lines that were left out: %2</source>
+        <translation>Die Klasse %1 hat Zeilen, die ausgelassen wurden: %2</translation>
     </message>
 </context>
 <context>

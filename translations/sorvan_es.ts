@@ -38,6 +38,14 @@
         <source>The folder %1 cannot be made.</source>
         <translation>No se puede crear la carpeta %1.</translation>
     </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>it is not a class list</source>
+        <translation>no es una lista de clase</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -219,6 +227,25 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>it is not a text file</source>
+        <translation>no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a valid value for %3; it is left out.</source>
+        <translation>%1: «%2» no es un valor válido para %3; se omite.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>No se pudo guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>no se puede crear su carpeta</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>it is a folder, not a file</source>
@@ -239,6 +266,10 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     <message>
         <source>it is larger than %1 bytes</source>
         <translation>ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
     </message>
 </context>
 <context>
@@ -309,6 +340,14 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     <message>
         <source>The folder %1 cannot be made.</source>
         <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>it is not a set-up</source>
+        <translation>no es un ajuste</translation>
     </message>
 </context>
 <context>
@@ -518,14 +557,6 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <source>Class lists (*.csv *.txt);;All files (*)</source>
         <translation>Listas de clase (*.csv *.txt);;Todos los archivos (*)</translation>
     </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 no se puede leer: %2</translation>
-    </message>
-    <message>
-        <source>%1 is too large for a class list.</source>
-        <translation>%1 es demasiado grande para una lista de clase.</translation>
-    </message>
     <message numerus="yes">
         <source>%n name(s) read. Nothing is kept until you save.</source>
         <translation>
@@ -548,6 +579,14 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     <message>
         <source>The class could not be saved: %1</source>
         <translation>No se pudo guardar la clase: %1</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>it is not a class list</source>
+        <translation>no es una lista de clase</translation>
     </message>
 </context>
 <context>
@@ -637,10 +676,6 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <translation>El ajuste %1 se ha guardado.</translation>
     </message>
     <message>
-        <source>The set-up %1 could not be read.</source>
-        <translation>No se pudo leer el ajuste %1.</translation>
-    </message>
-    <message>
         <source>The set-up %1 has lines that were left out: %2</source>
         <translation>El ajuste %1 tiene líneas que se omitieron: %2</translation>
     </message>
@@ -655,6 +690,14 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     <message>
         <source>The set-up %1 could not be deleted: %2</source>
         <translation>No se pudo borrar el ajuste %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>The class %1 has lines that were left out: %2</source>
+        <translation>La clase %1 tiene líneas que se omitieron: %2</translation>
     </message>
 </context>
 <context>

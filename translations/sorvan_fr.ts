@@ -38,6 +38,14 @@
         <source>The folder %1 cannot be made.</source>
         <translation>Le dossier %1 ne peut pas être créé.</translation>
     </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>il n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a class list</source>
+        <translation>ce n&apos;est pas une liste de classe</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -219,6 +227,25 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>it is not a text file</source>
+        <translation>ce n&apos;est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a valid value for %3; it is left out.</source>
+        <translation>%1 : « %2 » n&apos;est pas une valeur valable pour %3 ; elle est ignorée.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 n&apos;a pas pu être enregistré : %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>son dossier ne peut pas être créé</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>it is a folder, not a file</source>
@@ -239,6 +266,10 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     <message>
         <source>it is larger than %1 bytes</source>
         <translation>il dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
     </message>
 </context>
 <context>
@@ -309,6 +340,14 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     <message>
         <source>The folder %1 cannot be made.</source>
         <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>il n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a set-up</source>
+        <translation>ce n&apos;est pas un réglage</translation>
     </message>
 </context>
 <context>
@@ -518,14 +557,6 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
         <source>Class lists (*.csv *.txt);;All files (*)</source>
         <translation>Listes de classe (*.csv *.txt);;Tous les fichiers (*)</translation>
     </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 ne peut pas être lu : %2</translation>
-    </message>
-    <message>
-        <source>%1 is too large for a class list.</source>
-        <translation>%1 est trop grand pour une liste de classe.</translation>
-    </message>
     <message numerus="yes">
         <source>%n name(s) read. Nothing is kept until you save.</source>
         <translation>
@@ -548,6 +579,14 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     <message>
         <source>The class could not be saved: %1</source>
         <translation>La classe n&apos;a pas pu être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>il n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a class list</source>
+        <translation>ce n&apos;est pas une liste de classe</translation>
     </message>
 </context>
 <context>
@@ -637,10 +676,6 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
         <translation>Le réglage %1 est enregistré.</translation>
     </message>
     <message>
-        <source>The set-up %1 could not be read.</source>
-        <translation>Le réglage %1 n&apos;a pas pu être lu.</translation>
-    </message>
-    <message>
         <source>The set-up %1 has lines that were left out: %2</source>
         <translation>Le réglage %1 a des lignes ignorées : %2</translation>
     </message>
@@ -655,6 +690,14 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     <message>
         <source>The set-up %1 could not be deleted: %2</source>
         <translation>Le réglage %1 n&apos;a pas pu être supprimé : %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>The class %1 has lines that were left out: %2</source>
+        <translation>La classe %1 a des lignes ignorées : %2</translation>
     </message>
 </context>
 <context>

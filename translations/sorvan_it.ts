@@ -38,6 +38,14 @@
         <source>The folder %1 cannot be made.</source>
         <translation>Non si può creare la cartella %1.</translation>
     </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>non esiste</translation>
+    </message>
+    <message>
+        <source>it is not a class list</source>
+        <translation>non è un elenco di classe</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -219,6 +227,25 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>it is not a text file</source>
+        <translation>non è un file di testo</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a valid value for %3; it is left out.</source>
+        <translation>%1: «%2» non è un valore valido per %3; viene tralasciato.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>Impossibile salvare %1: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>non si può creare la sua cartella</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>it is a folder, not a file</source>
@@ -239,6 +266,10 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     <message>
         <source>it is larger than %1 bytes</source>
         <translation>supera %1 byte</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
     </message>
 </context>
 <context>
@@ -309,6 +340,14 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     <message>
         <source>The folder %1 cannot be made.</source>
         <translation>Non si può creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>non esiste</translation>
+    </message>
+    <message>
+        <source>it is not a set-up</source>
+        <translation>non è un&apos;impostazione</translation>
     </message>
 </context>
 <context>
@@ -518,14 +557,6 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <source>Class lists (*.csv *.txt);;All files (*)</source>
         <translation>Elenchi della classe (*.csv *.txt);;Tutti i file (*)</translation>
     </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 non si può leggere: %2</translation>
-    </message>
-    <message>
-        <source>%1 is too large for a class list.</source>
-        <translation>%1 è troppo grande per un elenco della classe.</translation>
-    </message>
     <message numerus="yes">
         <source>%n name(s) read. Nothing is kept until you save.</source>
         <translation>
@@ -548,6 +579,14 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     <message>
         <source>The class could not be saved: %1</source>
         <translation>Non è stato possibile salvare la classe: %1</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>non esiste</translation>
+    </message>
+    <message>
+        <source>it is not a class list</source>
+        <translation>non è un elenco di classe</translation>
     </message>
 </context>
 <context>
@@ -637,10 +676,6 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <translation>L&apos;impostazione %1 è salvata.</translation>
     </message>
     <message>
-        <source>The set-up %1 could not be read.</source>
-        <translation>Non è stato possibile leggere l&apos;impostazione %1.</translation>
-    </message>
-    <message>
         <source>The set-up %1 has lines that were left out: %2</source>
         <translation>L&apos;impostazione %1 ha righe tralasciate: %2</translation>
     </message>
@@ -655,6 +690,14 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     <message>
         <source>The set-up %1 could not be deleted: %2</source>
         <translation>Non è stato possibile eliminare l&apos;impostazione %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>The class %1 has lines that were left out: %2</source>
+        <translation>La classe %1 ha righe tralasciate: %2</translation>
     </message>
 </context>
 <context>

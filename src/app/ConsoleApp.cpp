@@ -4,13 +4,13 @@
 #include "app/CloseRequestWatch.h"
 #include "app/ComSettingsDialog.h"
 #include "app/ErrorDialog.h"
+#include "app/LinkExitGuard.h"
 #include "app/MainCaption.h"
 #include "app/Settings.h"
 #include "console/TProgram.h"
-#include "app/LinkExitGuard.h"
+#include "files/UserPreferences.h"
 #include "lessonui/KeyPath.h"
 #include "lessonui/LessonMenus.h"
-#include "lessonui/LessonPreferences.h"
 #include "lessonui/SetupController.h"
 #include "link/LinkController.h"
 
@@ -35,8 +35,14 @@ void BringToFront(QWidget& window) {
 
 } // namespace
 
-ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSource& ports)
+ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSource& ports,
+                       UserPreferences* preferences)
     : debugMode_(debugMode), remembered_(std::move(settings)) {
+    if (!preferences) {
+        ownPreferences_ = std::make_unique<UserPreferences>(PreferencesFile::ForThisUser());
+        preferences = ownPreferences_.get();
+    }
+    preferences_ = preferences;
     // The link is made first, closed, so that the main window's keys have it to talk to; it only reaches
     // the windows through the view, which is attached as each window comes to exist.
     link_ = std::make_unique<LinkController>(view_, ports, debugMode_);
@@ -96,22 +102,33 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
 }
 
 void ConsoleApp::BuildLesson() {
-    lessonMenus_ = new LessonMenus(*program_->menuBar(), *program_, ClassStore(), SetupStore(), *setups_,
-                                   [this] { return program_->StateImage(); }, LessonPreferences().CurrentClass());
-    const auto showClass = [this](const std::optional<ClassList>& list) {
-        program_->SetSeatNames(list ? list->seats : std::array<QString, SeatCount>{});
-    };
-    showClass(lessonMenus_->CurrentClass());
-    connect(lessonMenus_, &LessonMenus::ClassChanged, program_.get(), showClass);
-    connect(lessonMenus_, &LessonMenus::CurrentClassChosen, this,
-            [](const QString& name) { LessonPreferences().SetCurrentClass(name); });
-    // The lesson's line: a set-up at work, then how it ended, for a while.
+    lessonMenus_ = new LessonMenus(
+        *program_->menuBar(), *program_, ClassStore(), SetupStore(), *setups_,
+        [this] { return program_->StateImage(); }, preferences_->Values().currentClass);
+    // The lesson's line: a set-up at work, then how it ended, for a while; and what a file could not give.
     lessonNoteShown_.setSingleShot(true);
     lessonNoteShown_.setInterval(15000);
     const auto note = [this](const QString& text) {
         program_->SetLessonText(text);
         lessonNoteShown_.start();
     };
+    connect(lessonMenus_, &LessonMenus::Message, this, note);
+    const QStringList unread = preferences_->Problems();
+    for (const QString& problem : unread)
+        qWarning("%s", qPrintable(problem));
+    if (!unread.isEmpty())
+        note(unread.join(u' '));
+    const auto showClass = [this](const std::optional<ClassList>& list) {
+        program_->SetSeatNames(list ? list->seats : std::array<QString, SeatCount>{});
+    };
+    showClass(lessonMenus_->CurrentClass());
+    connect(lessonMenus_, &LessonMenus::ClassChanged, program_.get(), showClass);
+    connect(lessonMenus_, &LessonMenus::CurrentClassChosen, this, [this, note](const QString& name) {
+        Preferences changed = preferences_->Values();
+        changed.currentClass = name;
+        if (const auto failure = preferences_->Change(changed))
+            note(*failure);
+    });
     connect(&lessonNoteShown_, &QTimer::timeout, this, [this] {
         if (!setups_->Busy())
             program_->SetLessonText(QString());
@@ -121,7 +138,6 @@ void ConsoleApp::BuildLesson() {
             program_->SetLessonText(text);
     });
     connect(setups_.get(), &SetupController::Ended, this, note);
-    connect(lessonMenus_, &LessonMenus::Message, this, note);
 }
 
 ConsoleApp::~ConsoleApp() {

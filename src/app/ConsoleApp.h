@@ -25,12 +25,15 @@ class TAbout;
 class TError;
 class TProgram;
 class T_ComSettings;
+class UserPreferences;
 
 class ConsoleApp : public QObject {
     Q_OBJECT
 public:
-    // ports: where the serial ports are listed from; settings: the settings file read and written.
-    ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSource& ports);
+    // ports: where the serial ports are listed from; settings: the settings file read and written;
+    // preferences: the teacher's, read once by the caller (none: this user's, read here).
+    ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSource& ports,
+               UserPreferences* preferences = nullptr);
     ~ConsoleApp() override;
 
     // The port named on the command line: tried first in this run in place of the settings file's, and
@@ -90,6 +93,8 @@ private:
     const bool debugMode_;
     RememberedPort remembered_;
     AppLinkView view_;
+    std::unique_ptr<UserPreferences> ownPreferences_; // when the caller gave none
+    UserPreferences* preferences_ = nullptr;
     std::unique_ptr<LinkController> link_;
     std::unique_ptr<LinkExitGuard> exitGuard_; // the port is closed even when the display goes away
     std::unique_ptr<TProgram> program_;

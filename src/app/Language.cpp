@@ -1,26 +1,19 @@
 #include "app/Language.h"
 
+#include "files/UserPreferences.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTranslator>
 
 namespace sorvan {
 
-namespace {
-
-const QString LanguageKey = QStringLiteral("Language");
-
-bool Speaks(const QString& code) {
+bool SpeaksLanguage(const QString& code) {
     for (const LanguageChoice& language : Languages())
         if (language.code == code)
             return true;
     return false;
 }
-
-} // namespace
 
 const std::vector<LanguageChoice>& Languages() {
     static const std::vector<LanguageChoice> languages{
@@ -38,28 +31,10 @@ QString LanguageForLocale(const QLocale& locale) {
     for (QString name : locale.uiLanguages()) {
         name.replace(QLatin1Char('_'), QLatin1Char('-'));
         const QString code = name.section(QLatin1Char('-'), 0, 0).toLower();
-        if (Speaks(code))
+        if (SpeaksLanguage(code))
             return code;
     }
     return QStringLiteral("en");
-}
-
-QString LanguageFile() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QStringLiteral("sorvan/language.conf"));
-}
-
-QString StoredLanguage() {
-    const QString code = QSettings(LanguageFile(), QSettings::IniFormat).value(LanguageKey).toString();
-    return Speaks(code) ? code : QString();
-}
-
-void StoreLanguage(const QString& code) {
-    QSettings file(LanguageFile(), QSettings::IniFormat);
-    if (code.isEmpty())
-        file.remove(LanguageKey);
-    else
-        file.setValue(LanguageKey, code);
 }
 
 Translations::Translations() = default;
@@ -78,7 +53,7 @@ void Translations::Remove() {
 }
 
 QString Translations::Use(const QString& code) {
-    const QString language = Speaks(code) ? code : QStringLiteral("en");
+    const QString language = SpeaksLanguage(code) ? code : QStringLiteral("en");
     if (language == current_ && (own_ || language == QLatin1String("en")))
         return current_;
     Remove();
@@ -94,9 +69,14 @@ QString Translations::Use(const QString& code) {
     return current_;
 }
 
-QString Translations::UseChosenOrSystem() {
-    const QString chosen = StoredLanguage();
-    return Use(chosen.isEmpty() ? LanguageForLocale(QLocale::system()) : chosen);
+QString Translations::UseChosenOrSystem(const QString& chosen) {
+    return Use(SpeaksLanguage(chosen) ? chosen : LanguageForLocale(QLocale::system()));
+}
+
+QString Translations::UseChosenOrSystem(UserPreferences& preferences) {
+    if (!preferences.Values().language.isEmpty() && !SpeaksLanguage(preferences.Values().language))
+        preferences.RefuseLanguage();
+    return UseChosenOrSystem(preferences.Values().language);
 }
 
 } // namespace sorvan

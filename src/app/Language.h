@@ -12,6 +12,8 @@ class QTranslator;
 
 namespace sorvan {
 
+class UserPreferences;
+
 struct LanguageChoice {
     QString code; // "en", "de", ...
     QString name; // in its own language, as a teacher looks for it
@@ -24,11 +26,8 @@ const std::vector<LanguageChoice>& Languages();
 // English.
 QString LanguageForLocale(const QLocale& locale);
 
-// The teacher's choice, kept in its own small file in the user's config folder
-// ($XDG_CONFIG_HOME/sorvan/language.conf); empty: follow the system.
-QString LanguageFile();
-QString StoredLanguage();
-void StoreLanguage(const QString& code);
+// Whether the program speaks the language of code ("de").
+bool SpeaksLanguage(const QString& code);
 
 // The language in use: its translators are installed in the application while the object lives.
 // Installing or removing them makes Qt send every window a LanguageChange event.
@@ -42,8 +41,11 @@ public:
     // Uses code's translations; English or a language the program does not speak leaves the English
     // texts. Returns the language now in use.
     QString Use(const QString& code);
-    // The stored choice, or the system's language when there is none.
-    QString UseChosenOrSystem();
+    // The teacher's choice (empty: none), or the system's language when there is none.
+    QString UseChosenOrSystem(const QString& chosen);
+    // The same with the choice the preferences hold; a language the program does not speak is refused
+    // there (reported, and the menu shows the system's language), not used.
+    QString UseChosenOrSystem(UserPreferences& preferences);
     const QString& Current() const { return current_; }
 
 private:

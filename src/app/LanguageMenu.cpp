@@ -1,6 +1,7 @@
 #include "app/LanguageMenu.h"
 
 #include "app/Language.h"
+#include "files/UserPreferences.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -9,8 +10,8 @@
 
 namespace sorvan {
 
-LanguageMenu::LanguageMenu(Translations& translations, QWidget* parent)
-    : QMenu(parent), translations_(translations) {
+LanguageMenu::LanguageMenu(Translations& translations, UserPreferences* preferences, QWidget* parent)
+    : QMenu(parent), translations_(translations), preferences_(preferences) {
     setObjectName(QStringLiteral("LanguageMenu"));
     group_ = new QActionGroup(this);
     system_ = addAction(QString());
@@ -30,7 +31,7 @@ LanguageMenu::LanguageMenu(Translations& translations, QWidget* parent)
         group_->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { Choose(item->data().toString()); });
     }
-    Item(StoredLanguage())->setChecked(true);
+    Item(preferences_ ? preferences_->Values().language : QString())->setChecked(true);
     RetranslateUi();
 }
 
@@ -42,7 +43,12 @@ QAction* LanguageMenu::Item(const QString& code) const {
 }
 
 void LanguageMenu::Choose(const QString& code) {
-    StoreLanguage(code);
+    if (preferences_) {
+        Preferences changed = preferences_->Values();
+        changed.language = code;
+        if (const auto failure = preferences_->Change(changed))
+            qWarning("%s", qPrintable(*failure));
+    }
     translations_.Use(code.isEmpty() ? LanguageForLocale(QLocale::system()) : code);
 }
 

@@ -9,11 +9,13 @@ class QActionGroup;
 namespace sorvan {
 
 class Translations;
+class UserPreferences;
 
 class LanguageMenu : public QMenu {
     Q_OBJECT
 public:
-    LanguageMenu(Translations& translations, QWidget* parent = nullptr);
+    // preferences: where the choice is remembered (none: not remembered, as in the picture programs).
+    LanguageMenu(Translations& translations, UserPreferences* preferences, QWidget* parent = nullptr);
 
     // The item of a language code, or of the system's language for an empty code.
     QAction* Item(const QString& code) const;
@@ -26,6 +28,7 @@ private:
     void RetranslateUi();
 
     Translations& translations_;
+    UserPreferences* preferences_;
     QActionGroup* group_ = nullptr;
     QAction* system_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "WindowSize.h"
 #include "app/MakerInfo.h"
 #include "console/TProgram.h"
+#include "files/UserPreferences.h"
 #include "fonts/FontConfigWarmUp.h"
 #include "link/PortLockFile.h"
 
@@ -28,8 +29,8 @@ namespace sorvan {
 namespace {
 
 // The language menu goes just before Help, which stays last.
-void AddLanguageMenu(TProgram& program, Translations& translations) {
-    auto* menu = new LanguageMenu(translations, &program);
+void AddLanguageMenu(TProgram& program, Translations& translations, UserPreferences& preferences) {
+    auto* menu = new LanguageMenu(translations, &preferences, &program);
     QMenuBar* bar = program.menuBar();
     bar->insertMenu(bar->actions().isEmpty() ? nullptr : bar->actions().last(), menu);
 }
@@ -39,7 +40,8 @@ void AddLanguageMenu(TProgram& program, Translations& translations) {
 int PrintChoice(int argc, char** argv, const QStringList& arguments) {
     QCoreApplication core(argc, argv);
     Translations translations;
-    translations.UseChosenOrSystem();
+    // Only read: printing a text changes no file.
+    translations.UseChosenOrSystem(PreferencesFile::ForThisUser().Read().values.language);
     const CommandLineChoice choice = ParseCommandLine(arguments);
     if (choice.action == CommandLineChoice::Action::Fail) {
         std::fputs(choice.error.toLocal8Bit().constData(), stderr);
@@ -73,12 +75,14 @@ int RunConsole(int argc, char** argv, const ConsoleRun& run) {
         // The window's class (X11's WM_CLASS) is the application's name: the desktop entry's own name, so
         // that docks and task bars tie the window to its menu entry (StartupWMClass says the same).
         app.setApplicationName(QString::fromLatin1(DesktopId));
+        // The teacher's preferences, read once; what they hold is checked where it is used.
+        UserPreferences preferences(PreferencesFile::ForThisUser());
         Translations translations;
-        translations.UseChosenOrSystem();
+        translations.UseChosenOrSystem(preferences);
         try {
             fontConfig.Wait();
-            ConsoleApp console(debugMode, run.settings(), run.ports);
-            AddLanguageMenu(console.Program(), translations);
+            ConsoleApp console(debugMode, run.settings(), run.ports, &preferences);
+            AddLanguageMenu(console.Program(), translations, preferences);
             if (choice.port)
                 console.SetPortForThisRun(*choice.port);
             const KeepOnScreen placement{&console.Program()};
@@ -93,14 +97,14 @@ int RunConsole(int argc, char** argv, const ConsoleRun& run) {
                              &ConsoleApp::EndRun);
             // The size this user gave the console last time; the designed size on a first start.
             const QSize designedSize = console.Program().size();
-            RestoreWindowSize(console.Program());
+            RestoreWindowSize(console.Program(), preferences);
             console.Show();
             if (run.started)
                 run.started(console);
             // A way out taken before the loop runs (a close while the window came up) ends the run here.
             if (!console.Ending())
                 app.exec();
-            RememberWindowSize(console.Program(), designedSize);
+            RememberWindowSize(console.Program(), designedSize, preferences);
             try {
                 console.Shutdown();
             } catch (const std::exception& failure) {

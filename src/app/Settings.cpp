@@ -1,6 +1,6 @@
 #include "Settings.h"
 
-#include "IniFile.h"
+#include "files/IniFile.h"
 #include "link/PortName.h"
 #include "linkcontrol/LinkControl.h"
 

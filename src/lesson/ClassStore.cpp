@@ -1,11 +1,12 @@
 #include "lesson/ClassStore.h"
 
+#include "files/FileRemoval.h"
+#include "files/RegularFile.h"
+#include "files/WholeFileSave.h"
 #include "lesson/SafeFileName.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace sorvan {
 
 namespace {
 
-constexpr qint64 MaxClassFileSize = 1 << 20;
 const QString Suffix = QStringLiteral(".csv");
 
 } // namespace
@@ -25,24 +25,35 @@ ClassStore::ClassStore()
 
 ClassStore::ClassStore(QString folder) : folder_(std::move(folder)) {}
 
+QString ClassStore::PathOf(const QString& name) const {
+    return folder_ + u'/' + FileNameOfTitle(name, Suffix);
+}
+
 QStringList ClassStore::Names() const {
     QStringList names;
-    for (const QString& file :
-         QDir(folder_).entryList({QStringLiteral("*.csv")}, QDir::Files | QDir::Readable))
+    for (const QString& file : QDir(folder_).entryList({QStringLiteral("*.csv")}, QDir::Files | QDir::System))
         names << TitleOfFileName(file, Suffix);
     SortNaturally(names);
     return names;
 }
 
-std::optional<ClassList> ClassStore::Load(const QString& name,
-                                          std::vector<ClassFileProblem>* problems) const {
-    QFile file(folder_ + u'/' + FileNameOfTitle(name, Suffix));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxClassFileSize)
-        return std::nullopt;
-    ClassFileRead read = ReadClassCsv(file.read(MaxClassFileSize));
-    if (problems)
-        *problems = std::move(read.problems);
-    return ClassList{name, read.seats};
+ClassFileLoad ClassStore::Load(const QString& name) const {
+    const QString path = PathOf(name);
+    const RegularFileRead file = ReadRegularFile(path, ClassFileMaxBytes);
+    if (file.outcome != RegularFileRead::Outcome::Read) {
+        const QString why = file.outcome == RegularFileRead::Outcome::Missing
+                                ? QCoreApplication::translate("ClassStore", "it does not exist")
+                                : file.failure;
+        return {std::nullopt, {}, UnreadableFileText(path, why)};
+    }
+    ClassFileRead read = ReadClassCsv(file.bytes);
+    // A file with more lines that cannot be taken than names, or with bytes no text has, is something
+    // else under a class's name: no names from it.
+    if (file.bytes.contains('\0') || read.problems.size() > std::size_t(read.names)) {
+        const QString why = QCoreApplication::translate("ClassStore", "it is not a class list");
+        return {std::nullopt, {}, UnreadableFileText(path, why)};
+    }
+    return {ClassList{name, read.seats}, std::move(read.problems), {}};
 }
 
 std::optional<QString> ClassStore::Save(const ClassList& list) const {
@@ -50,17 +61,11 @@ std::optional<QString> ClassStore::Save(const ClassList& list) const {
         return QCoreApplication::translate("ClassStore", "A class needs a name.");
     if (!QDir().mkpath(folder_))
         return QCoreApplication::translate("ClassStore", "The folder %1 cannot be made.").arg(folder_);
-    QSaveFile file(folder_ + u'/' + FileNameOfTitle(list.name, Suffix));
-    if (!file.open(QIODevice::WriteOnly) || file.write(WriteClassCsv(list)) < 0 || !file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return SaveWholeFile(PathOf(list.name), WriteClassCsv(list));
 }
 
 std::optional<QString> ClassStore::Remove(const QString& name) const {
-    QFile file(folder_ + u'/' + FileNameOfTitle(name, Suffix));
-    if (!file.remove())
-        return file.errorString();
-    return std::nullopt;
+    return RemoveFile(PathOf(name));
 }
 
 } // namespace sorvan

@@ -11,6 +11,14 @@
 
 namespace sorvan {
 
+// What reading one class found: the class, with the lines of its file that were left out; or, when the
+// file could not be read or is not a class list at all, no class and a sentence that names the file.
+struct ClassFileLoad {
+    std::optional<ClassList> list;
+    std::vector<ClassFileProblem> problems;
+    QString failure;
+};
+
 class ClassStore {
 public:
     // The per-user folder, or another one (tests).
@@ -18,12 +26,13 @@ public:
     explicit ClassStore(QString folder);
 
     const QString& Folder() const { return folder_; }
-    // The classes' names, sorted as a person reads them.
+    QString PathOf(const QString& name) const;
+    // The classes' names, sorted as a person reads them; a file that cannot be read is named too, so
+    // that choosing it says why.
     QStringList Names() const;
-    // Reads one class; problems in its file are in `problems` (the file may have been edited by hand).
-    std::optional<ClassList> Load(const QString& name,
-                                  std::vector<ClassFileProblem>* problems = nullptr) const;
-    // Writes one class (atomically: a failed write leaves the old file). Returns the reason on failure.
+    // Reads one class through the guarded reader (the file may have been edited by hand, or be anything).
+    ClassFileLoad Load(const QString& name) const;
+    // Writes one class whole (a failed write leaves the old file). Returns the reason on failure.
     std::optional<QString> Save(const ClassList& list) const;
     std::optional<QString> Remove(const QString& name) const;
 

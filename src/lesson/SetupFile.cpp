@@ -1,5 +1,8 @@
 #include "lesson/SetupFile.h"
 
+#include "files/FileRemoval.h"
+#include "files/RegularFile.h"
+#include "files/WholeFileSave.h"
 #include "lesson/SafeFileName.h"
 #include "protocol/KeyTable.h"
 #include "protocol/SourceKeys.h"
@@ -7,8 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -18,7 +19,6 @@ namespace sorvan {
 
 namespace {
 
-constexpr qint64 MaxSetupFileSize = 64 * 1024;
 const QString Suffix = QStringLiteral(".setup");
 
 
@@ -170,21 +170,36 @@ SetupStore::SetupStore()
 
 SetupStore::SetupStore(QString folder) : folder_(std::move(folder)) {}
 
+QString SetupStore::PathOf(const QString& name) const {
+    return folder_ + u'/' + FileNameOfTitle(name, Suffix);
+}
+
 QStringList SetupStore::Names() const {
     QStringList names;
-    for (const QString& file : QDir(folder_).entryList({u'*' + Suffix}, QDir::Files | QDir::Readable))
+    for (const QString& file : QDir(folder_).entryList({u'*' + Suffix}, QDir::Files | QDir::System))
         names << TitleOfFileName(file, Suffix);
     SortNaturally(names);
     return names;
 }
 
-std::optional<Setup> SetupStore::Load(const QString& name, QStringList* problems) const {
-    QFile file(folder_ + u'/' + FileNameOfTitle(name, Suffix));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSetupFileSize)
-        return std::nullopt;
-    Setup setup = ReadSetupText(file.read(MaxSetupFileSize), problems);
+SetupFileLoad SetupStore::Load(const QString& name) const {
+    const QString path = PathOf(name);
+    const RegularFileRead file = ReadRegularFile(path, SetupFileMaxBytes);
+    if (file.outcome != RegularFileRead::Outcome::Read) {
+        const QString why = file.outcome == RegularFileRead::Outcome::Missing
+                                ? QCoreApplication::translate("SetupFile", "it does not exist")
+                                : file.failure;
+        return {std::nullopt, {}, UnreadableFileText(path, why)};
+    }
+    // Bytes no text has: whatever this is, it is no set-up, and nothing of it is applied.
+    if (!IsUtf8Text(file.bytes)) {
+        const QString why = QCoreApplication::translate("SetupFile", "it is not a set-up");
+        return {std::nullopt, {}, UnreadableFileText(path, why)};
+    }
+    QStringList problems;
+    Setup setup = ReadSetupText(file.bytes, &problems);
     setup.name = name.toStdString(); // the file's name is the set-up's name
-    return setup;
+    return {std::move(setup), std::move(problems), {}};
 }
 
 std::optional<QString> SetupStore::Save(const Setup& setup) const {
@@ -193,17 +208,11 @@ std::optional<QString> SetupStore::Save(const Setup& setup) const {
         return QCoreApplication::translate("SetupFile", "A set-up needs a name.");
     if (!QDir().mkpath(folder_))
         return QCoreApplication::translate("SetupFile", "The folder %1 cannot be made.").arg(folder_);
-    QSaveFile file(folder_ + u'/' + FileNameOfTitle(name, Suffix));
-    if (!file.open(QIODevice::WriteOnly) || file.write(WriteSetupText(setup)) < 0 || !file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return SaveWholeFile(PathOf(name), WriteSetupText(setup));
 }
 
 std::optional<QString> SetupStore::Remove(const QString& name) const {
-    QFile file(folder_ + u'/' + FileNameOfTitle(name, Suffix));
-    if (!file.remove())
-        return file.errorString();
-    return std::nullopt;
+    return RemoveFile(PathOf(name));
 }
 
 } // namespace sorvan

@@ -21,15 +21,26 @@ QByteArray WriteSetupText(const Setup& setup);
 // Reads a set-up; a line or name it does not know is reported in `problems` ("line 3: ..."), the rest kept.
 Setup ReadSetupText(const QByteArray& bytes, QStringList* problems = nullptr);
 
+// What reading one set-up found: the set-up, with the lines of its file that were left out; or, when the
+// file could not be read or is not text, no set-up and a sentence that names the file.
+struct SetupFileLoad {
+    std::optional<Setup> setup;
+    QStringList problems;
+    QString failure;
+};
+
 // The set-ups of this user, one file each in XDG_DATA_HOME/sorvan/setups.
 class SetupStore {
 public:
     SetupStore();
     explicit SetupStore(QString folder);
     const QString& Folder() const { return folder_; }
+    QString PathOf(const QString& name) const;
+    // The set-ups' names; a file that cannot be read is named too, so that choosing it says why.
     QStringList Names() const;
-    std::optional<Setup> Load(const QString& name, QStringList* problems = nullptr) const;
-    std::optional<QString> Save(const Setup& setup) const; // the reason on failure
+    // Reads one set-up through the guarded reader.
+    SetupFileLoad Load(const QString& name) const;
+    std::optional<QString> Save(const Setup& setup) const; // saved whole; the reason on failure
     std::optional<QString> Remove(const QString& name) const;
 
 private:

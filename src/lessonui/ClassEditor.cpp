@@ -1,8 +1,9 @@
 #include "lessonui/ClassEditor.h"
 
+#include "files/RegularFile.h"
+
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -15,12 +16,6 @@
 #include <QVBoxLayout>
 
 namespace sorvan {
-
-namespace {
-
-constexpr qint64 MaxImportSize = 1 << 20;
-
-} // namespace
 
 ClassEditor::ClassEditor(const ClassStore& store, QWidget* parent) : QDialog(parent), store_(store) {
     setObjectName(QStringLiteral("ClassEditor"));
@@ -111,23 +106,31 @@ void ClassEditor::ChooseFileAndImport() {
 }
 
 bool ClassEditor::ImportFile(const QString& path) {
-    QFile file(path);
+    // Whatever was chosen (a pipe, a device, a huge file) is looked at before anything is read.
+    const RegularFileRead file = ReadRegularFile(path, ClassImportMaxBytes);
     QStringList lines;
     bool ok = false;
-    if (!file.open(QIODevice::ReadOnly)) {
-        lines << tr("%1 cannot be read: %2").arg(path, file.errorString());
-    } else if (file.size() > MaxImportSize) {
-        lines << tr("%1 is too large for a class list.").arg(path);
+    if (file.outcome != RegularFileRead::Outcome::Read) {
+        lines << UnreadableFileText(
+            path, file.outcome == RegularFileRead::Outcome::Missing ? tr("it does not exist") : file.failure);
+    } else if (file.bytes.contains('\0')) {
+        lines << UnreadableFileText(path, tr("it is not a class list"));
     } else {
-        const ClassFileRead read = ReadClassCsv(file.read(MaxImportSize));
-        for (int seat = 1; seat <= SeatCount; ++seat)
-            Seats->item(seat - 1, 0)->setText(read.seats[std::size_t(seat - 1)]);
-        if (NameEdit->text().trimmed().isEmpty())
-            NameEdit->setText(QFileInfo(path).completeBaseName());
-        lines << tr("%n name(s) read. Nothing is kept until you save.", nullptr, read.names);
+        const ClassFileRead read = ReadClassCsv(file.bytes);
+        // More lines that cannot be taken than names: whatever was chosen is no class list, and the
+        // table keeps what it had.
+        ok = read.problems.size() <= std::size_t(read.names);
+        if (ok) {
+            for (int seat = 1; seat <= SeatCount; ++seat)
+                Seats->item(seat - 1, 0)->setText(read.seats[std::size_t(seat - 1)]);
+            if (NameEdit->text().trimmed().isEmpty())
+                NameEdit->setText(QFileInfo(path).completeBaseName());
+            lines << tr("%n name(s) read. Nothing is kept until you save.", nullptr, read.names);
+        } else {
+            lines << UnreadableFileText(path, tr("it is not a class list"));
+        }
         for (const ClassFileProblem& problem : read.problems)
             lines << tr("Line %1: %2").arg(problem.line).arg(problem.reason);
-        ok = true;
     }
     Report->setPlainText(lines.join(u'\n'));
     Report->show();

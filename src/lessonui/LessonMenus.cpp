@@ -75,10 +75,20 @@ bool LessonMenus::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-std::optional<ClassList> LessonMenus::CurrentClass() const {
+std::optional<ClassList> LessonMenus::CurrentClass() {
     if (current_.isEmpty())
         return std::nullopt;
-    return classes_.Load(current_);
+    ClassFileLoad load = classes_.Load(current_);
+    if (!load.list) {
+        emit Message(load.failure);
+    } else if (!load.problems.empty()) {
+        QStringList lines;
+        for (const ClassFileProblem& problem : load.problems)
+            lines << tr("line %1: %2").arg(problem.line).arg(problem.reason);
+        emit Message(tr("The class %1 has lines that were left out: %2")
+                         .arg(current_, lines.join(QStringLiteral("; "))));
+    }
+    return std::move(load.list);
 }
 
 void LessonMenus::ChooseClass(const QString& name) {
@@ -175,19 +185,18 @@ void LessonMenus::SaveStateAsSetup() {
 }
 
 void LessonMenus::ApplySetup(const QString& name, std::optional<int> minutes) {
-    QStringList problems;
-    const std::optional<Setup> setup = setups_.Load(name, &problems);
-    if (!setup) {
-        emit Message(tr("The set-up %1 could not be read.").arg(name));
+    const SetupFileLoad load = setups_.Load(name);
+    if (!load.setup) {
+        emit Message(load.failure);
         return;
     }
-    if (!problems.isEmpty())
+    if (!load.problems.isEmpty())
         emit Message(tr("The set-up %1 has lines that were left out: %2")
-                         .arg(name, problems.join(QStringLiteral("; "))));
+                         .arg(name, load.problems.join(QStringLiteral("; "))));
     if (minutes)
-        controller_.ApplyFor(*setup, std::chrono::minutes(*minutes));
+        controller_.ApplyFor(*load.setup, std::chrono::minutes(*minutes));
     else
-        controller_.Apply(*setup);
+        controller_.Apply(*load.setup);
 }
 
 void LessonMenus::DeleteSetup(const QString& name) {

@@ -39,7 +39,8 @@ public:
     QMenu* ClassMenu() const { return classMenu_; }
     QMenu* SetupMenu() const { return setupMenu_; }
     const QString& CurrentClassName() const { return current_; }
-    std::optional<ClassList> CurrentClass() const;
+    // Reads the current class's file; what could not be read, or was left out, goes to Message.
+    std::optional<ClassList> CurrentClass();
 
     // The same as the menu items do.
     void ChooseClass(const QString& name);

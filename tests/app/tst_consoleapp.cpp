@@ -7,7 +7,7 @@
 #include "app/AboutDialog.h"
 #include "app/ComSettingsDialog.h"
 #include "app/ConsoleApp.h"
-#include "app/IniFile.h"
+#include "files/IniFile.h"
 #include "console/TProgram.h"
 #include "link/LinkController.h"
 

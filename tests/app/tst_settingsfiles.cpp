@@ -3,9 +3,9 @@
 #include "AsOrdinaryUser.h"
 #include "FakeLinkControl.h"
 #include "ModalCloser.h"
-#include "app/IniFile.h"
+#include "files/IniFile.h"
 #include "app/MakerInfo.h"
-#include "app/RegularFile.h"
+#include "files/RegularFile.h"
 #include "app/Settings.h"
 #include "app/SettingsFiles.h"
 #include "link/PortName.h"
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(failures, 1);
         QCOMPARE(link.port, QString("COM1"));
         QCOMPARE(link.connects, 0);
-        const RegularFileRead read = ReadRegularFile(path);
+        const RegularFileRead read = ReadRegularFile(path, SettingsFileMaxBytes);
         QCOMPARE(read.outcome, RegularFileRead::Outcome::Failed);
         QVERIFY(!read.failure.isEmpty());
 

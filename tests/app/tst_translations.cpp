@@ -7,6 +7,7 @@
 #include "app/ErrorDialog.h"
 #include "app/Language.h"
 #include "app/LanguageMenu.h"
+#include "files/UserPreferences.h"
 #include "app/Settings.h"
 #include "console/ConsolePanel.h"
 #include "console/LinkDownVeil.h"
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -92,11 +94,7 @@ const QStringList ShippedLanguages{"de", "fr", "es", "it"};
 class TestTranslations : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QFile::remove(LanguageFile());
-    }
-    void cleanup() { QFile::remove(LanguageFile()); }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void tsFilesComplete_data() {
         QTest::addColumn<QString>("language");
@@ -286,28 +284,42 @@ private slots:
 
     // The menu switches at once and remembers the choice for the user; "System Language" forgets it.
     void menuChoiceRemembered() {
+        QTemporaryDir folder;
+        const PreferencesFile file(folder.path());
+        UserPreferences preferences(file);
         Translations translations;
-        LanguageMenu menu(translations);
+        LanguageMenu menu(translations, &preferences);
         QVERIFY(menu.Item(QString())->isChecked()); // nothing chosen yet: the system's language
         menu.Item(QStringLiteral("it"))->trigger();
         QCOMPARE(translations.Current(), QStringLiteral("it"));
-        QCOMPARE(StoredLanguage(), QStringLiteral("it"));
+        QCOMPARE(file.Read().values.language, QStringLiteral("it"));
         QTRY_COMPARE(menu.title(), QStringLiteral("&Lingua"));
+        UserPreferences nextPreferences(file);
         Translations nextRun;
-        QCOMPARE(nextRun.UseChosenOrSystem(), QStringLiteral("it"));
-        LanguageMenu nextMenu(nextRun);
+        QCOMPARE(nextRun.UseChosenOrSystem(nextPreferences), QStringLiteral("it"));
+        LanguageMenu nextMenu(nextRun, &nextPreferences);
         QVERIFY(nextMenu.Item(QStringLiteral("it"))->isChecked());
         menu.Item(QString())->trigger();
-        QCOMPARE(StoredLanguage(), QString());
+        QCOMPARE(file.Read().values.language, QString());
         QCOMPARE(translations.Current(), LanguageForLocale(QLocale::system()));
     }
 
-    // A file that names no language of ours (edited by hand, or from a later version) is no choice.
+    // A file that names no language of ours (edited by hand, or from a later version) is no choice,
+    // and says so; the menu shows the system's language.
     void unknownStoredLanguage() {
-        StoreLanguage(QStringLiteral("xx"));
-        QCOMPARE(StoredLanguage(), QString());
+        QTemporaryDir folder;
+        const PreferencesFile file(folder.path());
+        Preferences values;
+        values.language = QStringLiteral("xx");
+        QCOMPARE(file.Write(values), std::nullopt);
+        UserPreferences preferences(file);
         Translations translations;
-        QCOMPARE(translations.UseChosenOrSystem(), LanguageForLocale(QLocale::system()));
+        QCOMPARE(translations.UseChosenOrSystem(preferences), LanguageForLocale(QLocale::system()));
+        QCOMPARE(preferences.Problems().size(), 1);
+        QVERIFY2(preferences.Problems().first().contains(QStringLiteral("xx")),
+                 qPrintable(preferences.Problems().first()));
+        LanguageMenu menu(translations, &preferences);
+        QVERIFY(menu.Item(QString())->isChecked());
     }
 
     // Qt's own texts come from Qt's translations.

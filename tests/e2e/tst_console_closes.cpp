@@ -4,7 +4,7 @@
 // file and shows no box on the way out.
 #include "ConsoleProcess.h"
 #include "UnitOnPty.h"
-#include "app/IniFile.h"
+#include "files/IniFile.h"
 #include "link/PortLockFile.h"
 #include "protocol/KeyTable.h"
 

@@ -8,7 +8,7 @@
 #include "ConsoleProcess.h"
 #include "LinkUnderTest.h"
 #include "UnitOnPty.h"
-#include "app/IniFile.h"
+#include "files/IniFile.h"
 #include "link/PortLockFile.h"
 #include "protocol/KeyTable.h"
 

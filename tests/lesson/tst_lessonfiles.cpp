@@ -56,19 +56,18 @@ void TestLessonFiles::classesAreKeptOneFileEach() {
     QCOMPARE(store.Save(a), std::nullopt);
     QCOMPARE(store.Save(b), std::nullopt);
     QCOMPARE(store.Names(), (QStringList{"Class 9/B", "Class 10"}));
-    QCOMPARE(store.Load("Class 9/B"), std::optional<ClassList>(b));
+    QCOMPARE(store.Load("Class 9/B").list, std::optional<ClassList>(b));
 
     // A file edited by hand: its problems are reported, its good lines kept.
     QFile edited(store.Folder() + "/Class 10.csv");
     QVERIFY(edited.open(QIODevice::WriteOnly));
     edited.write("Seat;Name\n1;Anna\nnonsense\n2;Ben\n");
     edited.close();
-    std::vector<ClassFileProblem> problems;
-    const auto loaded = store.Load("Class 10", &problems);
-    QVERIFY(loaded);
-    QCOMPARE(loaded->seats[1], QStringLiteral("Ben"));
-    QCOMPARE(problems.size(), std::size_t(1));
-    QCOMPARE(problems[0].line, 3);
+    const ClassFileLoad loaded = store.Load("Class 10");
+    QVERIFY(loaded.list);
+    QCOMPARE(loaded.list->seats[1], QStringLiteral("Ben"));
+    QCOMPARE(loaded.problems.size(), std::size_t(1));
+    QCOMPARE(loaded.problems[0].line, 3);
 
     QCOMPARE(store.Remove("Class 10"), std::nullopt);
     QCOMPARE(store.Names(), QStringList{"Class 9/B"});
@@ -112,7 +111,7 @@ void TestLessonFiles::setupsAreKeptOneFileEach() {
     setup.wanted[std::size_t(StateFlag::GroupAll)] = true;
     QCOMPARE(store.Save(setup), std::nullopt);
     QCOMPARE(store.Names(), QStringList{"Everyone hears me"});
-    QCOMPARE(store.Load("Everyone hears me"), std::optional<Setup>(setup));
+    QCOMPARE(store.Load("Everyone hears me").setup, std::optional<Setup>(setup));
     QCOMPARE(store.Remove("Everyone hears me"), std::nullopt);
     QCOMPARE(store.Names(), QStringList{});
 }

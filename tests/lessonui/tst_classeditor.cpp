@@ -57,7 +57,7 @@ void TestClassEditor::saveRenameAndRefusals() {
 
     editor.NameEdit->setText(QStringLiteral("5/B"));
     QVERIFY(editor.Save());
-    QCOMPARE(store.Load("5/B")->seats[4], QStringLiteral("Eve"));
+    QCOMPARE(store.Load("5/B").list->seats[4], QStringLiteral("Eve"));
 
     ClassList other{QStringLiteral("6C"), {}};
     QCOMPARE(store.Save(other), std::nullopt);

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     Translations translations;
     ShowcaseLink link;
     TProgram program(link);
-    auto* languageMenu = new LanguageMenu(translations, &program);
+    auto* languageMenu = new LanguageMenu(translations, nullptr, &program);
     program.menuBar()->insertMenu(program.menuBar()->actions().last(), languageMenu); // before Help
     T_ComSettings ports(link);
     TError error(false, {}, link);

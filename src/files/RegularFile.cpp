@@ -1,9 +1,11 @@
-#include "RegularFile.h"
+#include "files/RegularFile.h"
 
-#include "FileDescriptor.h"
+#include "files/FileDescriptor.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -61,8 +63,10 @@ RegularFileRead ReadRegularFile(const QString& path, qint64 maxBytes) {
     if (auto why = NotRegular(info, maxBytes))
         return Failed(*why);
 
-    // A file that grows while it is read is cut off at one byte over the limit and refused.
+    // Room for what the file holds now. A file that grows while it is read is cut off at one byte over
+    // the limit and refused.
     QByteArray bytes;
+    bytes.reserve(qsizetype(info.st_size));
     char buffer[16 * 1024];
     for (;;) {
         const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
@@ -79,6 +83,19 @@ RegularFileRead ReadRegularFile(const QString& path, qint64 maxBytes) {
                 QCoreApplication::translate("RegularFile", "it is larger than %1 bytes").arg(maxBytes));
     }
     return {RegularFileRead::Outcome::Read, std::move(bytes), {}};
+}
+
+bool IsUtf8Text(const QByteArray& bytes) {
+    if (bytes.contains('\0'))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
+QString UnreadableFileText(const QString& path, const QString& why) {
+    return QCoreApplication::translate("RegularFile", "%1 cannot be read: %2")
+        .arg(QDir::toNativeSeparators(path), why);
 }
 
 } // namespace sorvan

@@ -1,7 +1,7 @@
-#include "IniFile.h"
+#include "files/IniFile.h"
 
-#include "RegularFile.h"
-#include "WholeFileSave.h"
+#include "files/RegularFile.h"
+#include "files/WholeFileSave.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -209,7 +209,7 @@ std::optional<QByteArray> WriteIniBytes(const QByteArray& text, const QString& s
 }
 
 IniValueRead IniFile::ReadBytes(const QString& section, const QString& key) const {
-    const RegularFileRead file = ReadRegularFile(path_);
+    const RegularFileRead file = ReadRegularFile(path_, SettingsFileMaxBytes);
     switch (file.outcome) {
     case RegularFileRead::Outcome::Missing:
         return {};
@@ -244,7 +244,7 @@ std::optional<QString> IniFile::WriteBytes(const QString& section, const QString
         // A save would replace a read-only file; respect its protection instead.
         if (info.isFile() && !info.isWritable())
             return QCoreApplication::translate("IniFile", "the file is read-only");
-        const RegularFileRead file = ReadRegularFile(path_);
+        const RegularFileRead file = ReadRegularFile(path_, SettingsFileMaxBytes);
         if (file.outcome == RegularFileRead::Outcome::Failed)
             return file.failure;
         before = file.bytes;

@@ -1,6 +1,6 @@
-#include "WholeFileSave.h"
+#include "files/WholeFileSave.h"
 
-#include "FileDescriptor.h"
+#include "files/FileDescriptor.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "AsOrdinaryUser.h"
-#include "app/IniFile.h"
+#include "files/IniFile.h"
 #include "app/IniPath.h"
 
 #include <QCoreApplication>
