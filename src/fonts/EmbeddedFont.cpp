@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QLoggingCategory>
+#include <QResource>
 
 namespace sorvan {
 
@@ -12,7 +13,13 @@ Q_LOGGING_CATEGORY(lcFonts, "sorvan.fonts")
 QString RegisterEmbeddedFaces() {
     QString family;
     for (const char* face : {":/fonts/SorvanSans-Regular.ttf", ":/fonts/SorvanSans-Bold.ttf"}) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+        // Registered from the program's own (uncompressed) resource pages, not from a copy read into the
+        // heap as a registration by file name makes.
+        const QResource resource(QString::fromLatin1(face));
+        const int id = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+                           ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                                 reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())))
+                           : QFontDatabase::addApplicationFont(QString::fromLatin1(face));
         if (id < 0) {
             qCWarning(lcFonts) << "the embedded face" << face << "could not be registered";
             continue;
