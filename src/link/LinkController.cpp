@@ -9,8 +9,8 @@
 #include <QSemaphore>
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 #include <sys/stat.h>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcLink, "sorvan.link")
 
@@ -413,10 +413,17 @@ bool LinkController::TestPort(std::stop_token token, const QString& port, std::v
     if (evidence) {
         evidence->testPassed = ok;
         if (ok && watched) {
-            evidence->frameAfterTest =
-                WaitFor(token, ProbeWait, [](const SessionEvidence& e) { return e.framesSinceOpen > 0; });
-            evidence->imageUnchanged =
-                OnPort(token, [](PortSession& s) { return s.Image(); }) == watched->imageBefore;
+            // The frame in the key's place may still be on its way behind late answers to earlier writes;
+            // the frame that first came after the test may be one of those and proves nothing.
+            evidence->answerInPlace =
+                watched->answerFrame &&
+                WaitFor(token, ReplyWait,
+                        [n = *watched->answerFrame](const SessionEvidence& e) { return e.frames >= n; });
+            if (evidence->answerInPlace) {
+                const auto answer = OnPort(token, [watched](PortSession& s) { return s.AnswerTo(*watched); });
+                evidence->oneFramePerCommand = answer.oneFramePerCommand;
+                evidence->imageUnchanged = answer.image && *answer.image == watched->imageBefore;
+            }
             if (DecideResend(*evidence) == WatchOutcome::Resend)
                 OnPort(token, [&](PortSession& s) { return s.Resend(*watched); });
         }
@@ -667,7 +674,8 @@ namespace {
 // /dev/serial/by-id), the link itself. An adapter pulled and put back gets new ones, so it is seen as having
 // appeared even when no look fell in the moment it was away.
 QByteArray DeviceIdentity(const QByteArray& path) {
-    struct stat device {}, link {};
+    struct stat device {
+    }, link{};
     if (::stat(path.constData(), &device) != 0)
         return {};
     if (::lstat(path.constData(), &link) != 0)

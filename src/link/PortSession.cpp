@@ -82,10 +82,6 @@ PortSession::OpenResult PortSession::Open(const QString& port) {
         port_.Open();
         // Only what arrives from now on can answer this port's test.
         assembler_.Clear();
-        {
-            std::lock_guard lock(evidenceMutex_);
-            evidence_.framesSinceOpen = 0;
-        }
         Apply(LinkEvent::Opened);
         result.opened = true;
     } catch (const PortRefusedError& failure) {
@@ -114,10 +110,10 @@ void PortSession::StopJobs(bool close) {
 
 // ---- writing ------------------------------------------------------------------------------------------
 
-std::uint32_t PortSession::Write(std::string_view command) {
+PortSession::Written PortSession::Write(std::string_view command) {
     sentTick_ = TickCount();
     port_.Write(command);
-    return sentTick_;
+    return {sentTick_, ledger_.Wrote(AnswerLedger::Clock::now())};
 }
 
 PortSession::WriteResult PortSession::WriteKey(std::string_view command, KeyKind kind) {
@@ -139,9 +135,12 @@ PortSession::WriteResult PortSession::WriteKey(std::string_view command, KeyKind
     }
     result.record.command = command;
     result.record.imageBefore = image_;
-    result.record.framesAtWrite = frames_;
+    result.record.framesAtWrite = ledger_.Frames();
+    result.record.unaskedAtWrite = ledger_.Unasked();
     try {
-        result.record.tick = Write(command);
+        const Written written = Write(command);
+        result.record.tick = written.tick;
+        result.record.answerFrame = written.answerFrame;
     } catch (const LineLostError& failure) {
         // The loss itself has been reported once, as it happened.
         result.failure = failure.what();
@@ -167,6 +166,8 @@ PortSession::WriteResult PortSession::WriteKey(std::string_view command, KeyKind
 bool PortSession::Resend(const WatchRecord& record) {
     if (!port_.Connected())
         return false;
+    // Proved lost: the key owes no frame, its repeat does.
+    ledger_.WriteOff();
     try {
         Write(record.command);
     } catch (const std::exception& failure) {
@@ -182,10 +183,18 @@ PortSession::TestStart PortSession::BeginTest(const WatchRecord* record) {
     ++testing_;
     TestStart start;
     if (record) {
-        start.answered = frames_ > record->framesAtWrite;
+        start.answered = ledger_.Frames() > record->framesAtWrite;
         start.onlyKeySinceFrame = keysSinceFrame_ == 1 && lastKeySeq_ == record->keySeq;
     }
     return start;
+}
+
+PortSession::AnswerInPlace PortSession::AnswerTo(const WatchRecord& record) const {
+    AnswerInPlace answer;
+    if (record.answerFrame)
+        answer.image = ledger_.ImageOf(*record.answerFrame);
+    answer.oneFramePerCommand = ledger_.Unasked() == record.unaskedAtWrite;
+    return answer;
 }
 
 void PortSession::EndTest() {
@@ -222,12 +231,11 @@ void PortSession::OnRxChar(int count) {
     }
     for (const auto& frame : cut.frames) {
         DecodeStatusFrame(frame, image_);
-        ++frames_;
+        ledger_.FrameArrived(image_, AnswerLedger::Clock::now());
         keysSinceFrame_ = 0;
         {
             std::lock_guard lock(evidenceMutex_);
-            ++evidence_.framesSinceOpen;
-            evidence_.frames = frames_;
+            evidence_.frames = ledger_.Frames();
         }
         if (publish_.frame)
             publish_.frame(QByteArray(frame.data(), qsizetype(frame.size())), image_);

@@ -9,6 +9,7 @@
 // Jobs wait for its evidence (a frame start, a frame) with WaitUntil, from their own threads.
 #pragma once
 
+#include "link/AnswerLedger.h"
 #include "link/LinkTransitions.h"
 #include "link/Mailbox.h"
 #include "link/PortRefusal.h"
@@ -39,7 +40,6 @@ struct LinkStatus {
 // What the jobs wait for. Written on the port thread only, read under its mutex.
 struct SessionEvidence {
     TLinkState state = TLinkState::lsOpening;
-    int framesSinceOpen = 0;
     std::uint64_t frames = 0; // whole frames ever, as a key's record counts them (framesAtWrite)
     bool jobsStopped = false; // the program is ending: every job stops
 };
@@ -82,6 +82,11 @@ public:
         bool answered = false;          // a frame came after the watched key
         bool onlyKeySinceFrame = false; // the watched key is the only one written since the last frame
     };
+    // The frame in a watched key's place (see AnswerLedger), once the evidence says it has come.
+    struct AnswerInPlace {
+        std::optional<TStateImage> image; // nothing when the key got no place or the frame is long gone
+        bool oneFramePerCommand = false;  // no frame came unasked since the key was written
+    };
 
     PortSession(bool debugMode, Publish publish);
     ~PortSession() override;
@@ -95,6 +100,7 @@ public:
     // From here to EndTest the link tests its port: the user's keys wait, then go out at EndTest (or, if
     // the port is closed by then, take the error path). record: the key a re-test is about, if any.
     TestStart BeginTest(const WatchRecord* record);
+    AnswerInPlace AnswerTo(const WatchRecord& record) const;
     void EndTest();
     // A connect or port test ended without finding the unit.
     void MarkDown();
@@ -126,7 +132,11 @@ private:
     void PublishStatus();
     void OnRxChar(int count);
     void OnLineLost(const QString& message);
-    std::uint32_t Write(std::string_view command); // throws SerialError
+    struct Written {
+        std::uint32_t tick = 0;
+        std::optional<std::uint64_t> answerFrame;
+    };
+    Written Write(std::string_view command); // throws SerialError
 
     Mailbox mailbox_{this};
     const bool debugMode_;
@@ -140,7 +150,7 @@ private:
     bool publishedOnce_ = false;
     std::string lastCommand_;
     std::uint32_t sentTick_ = 0;
-    std::uint64_t frames_ = 0;
+    AnswerLedger ledger_; // counts the frames, too
     std::uint64_t keySeq_ = 0;
     std::uint64_t lastKeySeq_ = 0;
     int keysSinceFrame_ = 0;

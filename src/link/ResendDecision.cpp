@@ -7,7 +7,8 @@ WatchOutcome DecideResend(const WatchEvidence& evidence) {
         return WatchOutcome::Answered;
     if (!evidence.testPassed)
         return WatchOutcome::Reconnect;
-    const bool proof = evidence.frameAfterTest && evidence.onlyKeySinceFrame && evidence.imageUnchanged;
+    const bool proof = evidence.answerInPlace && evidence.oneFramePerCommand && evidence.onlyKeySinceFrame &&
+                       evidence.imageUnchanged;
     return proof ? WatchOutcome::Resend : WatchOutcome::NoProof;
 }
 

@@ -4,6 +4,7 @@
 #include "protocol/StatusFrame.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace sorvan {
@@ -13,7 +14,9 @@ struct WatchRecord {
     TStateImage imageBefore{}; // the unit's state as the last frame before the key showed it
     std::uint32_t tick = 0;    // the millisecond tick just before the write
     std::uint64_t keySeq = 0;  // the key's number among the user's keys written since the port thread began
-    std::uint64_t framesAtWrite = 0; // whole frames received before the write
+    std::uint64_t framesAtWrite = 0;          // whole frames received before the write
+    std::optional<std::uint64_t> answerFrame; // the number of the frame in the key's place (AnswerLedger)
+    std::uint64_t unaskedAtWrite = 0;         // frames that had come unasked before the write
 };
 
 } // namespace sorvan

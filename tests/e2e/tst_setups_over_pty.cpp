@@ -244,14 +244,6 @@ void TestSetupsOverPty::whateverTheUnitDoesEachKeyAtMostOnce() {
             seen << QString::number(key);
         return seen.join(QLatin1Char(' '));
     };
-    if (t.LastEnd() == SetupEnd::KeyActedTwice) {
-        // The link's own resend after a port test, taken in by a late frame from before the key (known,
-        // the link's to mend): the set-up must stop and say so rather than blame someone at the unit.
-        qWarning() << "the link sent a key twice:" << t.LastText() << "keys:" << keysSeen();
-        QVERIFY(how.delayMs > 1000);
-        QVERIFY(t.LastText().contains(QLatin1String("acted on it twice")));
-        return;
-    }
     QVERIFY2(t.LastEnd() == SetupEnd::Reached, qPrintable(t.LastText() + " keys: " + keysSeen()));
 
     if (scene == Scene::LinkDownAtReturn) {

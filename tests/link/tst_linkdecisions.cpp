@@ -9,6 +9,7 @@ using namespace sorvan;
 Q_DECLARE_METATYPE(sorvan::TLinkState)
 Q_DECLARE_METATYPE(sorvan::LinkEvent)
 Q_DECLARE_METATYPE(sorvan::WatchOutcome)
+Q_DECLARE_METATYPE(sorvan::WatchEvidence)
 
 class TestLinkDecisions : public QObject {
     Q_OBJECT
@@ -71,42 +72,41 @@ void TestLinkDecisions::suffixes() {
 }
 
 void TestLinkDecisions::resend_data() {
-    QTest::addColumn<bool>("replySeen");
-    QTest::addColumn<bool>("testPassed");
-    QTest::addColumn<bool>("frameAfterTest");
-    QTest::addColumn<bool>("onlyKey");
-    QTest::addColumn<bool>("unchanged");
+    QTest::addColumn<WatchEvidence>("evidence");
     QTest::addColumn<WatchOutcome>("outcome");
     using O = WatchOutcome;
-    // reply, test, frame, only key, unchanged
-    QTest::newRow("answered in time") << true << false << false << false << false << O::Answered;
-    QTest::newRow("answered, whatever else") << true << true << true << true << true << O::Answered;
-    QTest::newRow("lost: the only key, the state from before it")
-        << false << true << true << true << true << O::Resend;
+    const WatchEvidence lost{.replySeen = false,
+                             .testPassed = true,
+                             .answerInPlace = true,
+                             .oneFramePerCommand = true,
+                             .onlyKeySinceFrame = true,
+                             .imageUnchanged = true};
+    const auto but = [lost](auto change) {
+        WatchEvidence e = lost;
+        change(e);
+        return e;
+    };
+    QTest::newRow("answered in time") << WatchEvidence{.replySeen = true} << O::Answered;
+    QTest::newRow("answered, whatever else") << but([](auto& e) { e.replySeen = true; }) << O::Answered;
+    QTest::newRow("lost: the frame in its place shows the state from before it") << lost << O::Resend;
     QTest::newRow("acted on, answered late: the state changed")
-        << false << true << true << true << false << O::NoProof;
+        << but([](auto& e) { e.imageUnchanged = false; }) << O::NoProof;
     // Two clicks of the same student before any frame: two toggles cancel, so an unchanged state proves
     // nothing about either key.
-    QTest::newRow("another key since the last frame") << false << true << true << false << true << O::NoProof;
-    QTest::newRow("the test passed, no whole frame after it")
-        << false << true << false << true << true << O::NoProof;
+    QTest::newRow("another key since the last frame")
+        << but([](auto& e) { e.onlyKeySinceFrame = false; }) << O::NoProof;
+    QTest::newRow("the frame in its place has not come")
+        << but([](auto& e) { e.answerInPlace = false; }) << O::NoProof;
+    // A frame that came unasked, or one of several per key, may stand in the key's place.
+    QTest::newRow("a frame came unasked") << but([](auto& e) { e.oneFramePerCommand = false; }) << O::NoProof;
     QTest::newRow("the unit did not answer the test")
-        << false << false << false << true << true << O::Reconnect;
-    QTest::newRow("no answer, no proof either") << false << false << false << false << false << O::Reconnect;
+        << but([](auto& e) { e.testPassed = false; }) << O::Reconnect;
+    QTest::newRow("no answer, no proof either") << WatchEvidence{} << O::Reconnect;
 }
 
 void TestLinkDecisions::resend() {
-    QFETCH(bool, replySeen);
-    QFETCH(bool, testPassed);
-    QFETCH(bool, frameAfterTest);
-    QFETCH(bool, onlyKey);
-    QFETCH(bool, unchanged);
+    QFETCH(WatchEvidence, evidence);
     QFETCH(WatchOutcome, outcome);
-    const WatchEvidence evidence{.replySeen = replySeen,
-                                 .testPassed = testPassed,
-                                 .frameAfterTest = frameAfterTest,
-                                 .onlyKeySinceFrame = onlyKey,
-                                 .imageUnchanged = unchanged};
     QCOMPARE(DecideResend(evidence), outcome);
 }
 
