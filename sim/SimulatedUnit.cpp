@@ -231,6 +231,13 @@ void SimulatedUnit::SendRaw(const QByteArray& bytes) {
     Pump();
 }
 
+void SimulatedUnit::ReleaseAnswers(int count) {
+    const auto now = clock_.elapsed();
+    for (auto it = pending_.begin(); it != pending_.end() && count > 0; ++it, --count)
+        it->due = std::min(it->due, now);
+    Pump();
+}
+
 // Queues bytes to leave after delayMs, in pieces if asked, never overtaking what is queued already.
 void SimulatedUnit::Schedule(const QByteArray& bytes, int delayMs) {
     const auto now = clock_.elapsed();

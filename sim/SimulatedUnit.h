@@ -29,9 +29,9 @@ struct Misbehaviour {
     int floodFrames = 1;           // frames sent for each key command
     int vanishAfter = 0;           // closes the line after answering this many commands (0: never)
     int loseKey = 0;               // the next command of this key is lost on the way: not acted on, no answer
-    bool answersTogether = false;  // answers still waiting leave together with the next one (a USB read timer)
-    int ignoreKey = 0;             // this key does nothing, every time (a broken key); it is still answered
-    int streamMs = 0;              // sends its state unasked this often, besides the answers (0: never)
+    bool answersTogether = false; // answers still waiting leave together with the next one (a USB read timer)
+    int ignoreKey = 0;            // this key does nothing, every time (a broken key); it is still answered
+    int streamMs = 0;             // sends its state unasked this often, besides the answers (0: never)
 };
 
 class SimulatedUnit : public QObject {
@@ -58,6 +58,9 @@ public:
 
     // Sends these bytes as they are (after any answers already queued).
     void SendRaw(const QByteArray& bytes);
+    // Lets the oldest count answers still waiting leave now: a test holds a late unit's answers with a
+    // long delay and lets them go one by one.
+    void ReleaseAnswers(int count);
     void SetMisbehaviour(const Misbehaviour& misbehaviour);
     UnitState& State() { return state_; }
 

@@ -147,6 +147,43 @@ void SecondKeyLostDuringAWatch() {
     QCOMPARE(Count(unit.Keys(), Student6), 2);
 }
 
+// Link keys the unit received after the first index keys.
+int LinkKeysAfter(UnitOnPty& unit, std::size_t index) {
+    const auto keys = unit.Keys();
+    return index >= keys.size()
+               ? 0
+               : int(std::count(keys.begin() + std::ptrdiff_t(index), keys.end(), LinkKeyNumber));
+}
+
+// A unit that acts at once and answers late, its answers held here and let go one by one. A's answer comes
+// only during A's re-test, so the re-test's probes are still owed when B goes out. B's re-test then meets
+// a late answer to one of those probes, showing the lamps from before B: that answer is not B's, and B is
+// not sent again.
+void KeyWhileATestsAnswersAreOwed() {
+    UnitOnPty unit;
+    LinkUnderTest l;
+    QVERIFY(l.ConnectTo(unit.Port()));
+    unit.SetMisbehaviour({.delayMs = 3'600'000});
+    const auto frames = l.frames.size();
+    auto keysBefore = unit.Keys().size();
+    Click(l, Student5);
+    QTRY_VERIFY_WITH_TIMEOUT(LinkKeysAfter(unit, keysBefore) >= 2, Long); // the re-test's probes
+    unit.ReleaseAnswers(1);                                               // A's answer
+    QTRY_COMPARE_WITH_TIMEOUT(l.frames.size(), frames + 1, Long);
+    QTRY_VERIFY_WITH_TIMEOUT(!l.link.ReplyWatchActive(), Long);
+
+    keysBefore = unit.Keys().size();
+    Click(l, Student6);
+    QTRY_VERIFY_WITH_TIMEOUT(LinkKeysAfter(unit, keysBefore) >= 2, Long); // B's re-test
+    unit.ReleaseAnswers(1);                                               // a probe's answer from before B
+    QTRY_VERIFY_WITH_TIMEOUT(!l.link.ReplyWatchActive(), Long);
+
+    unit.SetMisbehaviour({});
+    unit.ReleaseAnswers(1000);
+    ExpectActedOnce(l, unit, {Student5, Student6});
+    QCOMPARE(Count(unit.Keys(), Student6), 1);
+}
+
 // Three silent ports a, b and c, and a link whose search has begun; each port's test lasts a second.
 struct SearchOfSilentPorts {
     QTemporaryDir dir;
@@ -226,6 +263,7 @@ const Situation Situations[] = {
     {"two clicks within a second, answers 1.1 s late", TwoClicksToALateUnit},
     {"a key during a port test of a working link", KeyDuringAPortTest},
     {"K2 lost during a running watch", SecondKeyLostDuringAWatch},
+    {"a key while a late unit still owes a test's answers", KeyWhileATestsAnswersAreOwed},
     {"Connect during a search of three silent ports", ConnectDuringASearch},
     {"display gone during a search", DisplayGoneDuringASearch},
     {"a lost line named by its own port", LostLineNamedByItsPort},

@@ -31,6 +31,7 @@ public:
 
     void SetMisbehaviour(const sim::Misbehaviour& misbehaviour);
     void SendRaw(const QByteArray& bytes);
+    void ReleaseAnswers(int count);
     void Vanish();
     void Reopen();
     // Waits until the unit has read and handled every byte written to its line so far; false when
