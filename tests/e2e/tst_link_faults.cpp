@@ -167,8 +167,8 @@ void TestLinkFaults::recoversByItselfWhenTheLineComesBack() {
 
 // The adapter pulled and put back again and again, away for a moment or longer, also while the link is
 // still testing the port that went: each time the link finds the unit again by itself. The teacher clicks
-// while the port is back and the link is reconnecting: no click is answered with the error dialog while a
-// reconnect is under way and has not yet found the port wanting.
+// while the port is back and the link is reconnecting: no click is answered with the error dialog while the
+// unit is there and a reconnect is under way that has not yet found the port wanting.
 void TestLinkFaults::recoversAfterEveryReplug() {
     UnitOnPty unit;
     LinkUnderTest l;
@@ -177,13 +177,20 @@ void TestLinkFaults::recoversAfterEveryReplug() {
                            ? qEnvironmentVariableIntValue("SORVAN_REPLUG_CYCLES")
                            : 20;
     int errorsWhileReconnecting = 0;
+    // Keys that a reconnect's test held go out when it ends; if the adapter was pulled again by then, they
+    // meet a closed port and the dialog says so rightly. Only a dialog while the unit is there counts.
+    bool unitThere = true;
     l.view.onErrorDialog = [&] {
-        if (l.link.ConnectJobActive() && !l.view.statusTexts.last().endsWith(" -> failed"))
+        if (unitThere && l.link.ConnectJobActive() && !l.view.statusTexts.last().endsWith(" -> failed")) {
             ++errorsWhileReconnecting;
+            qWarning() << "the error dialog while reconnecting, after:"
+                       << l.view.statusTexts.mid(l.view.statusTexts.size() - 8);
+        }
     };
     std::vector<qint64> backAfter;
     for (int cycle = 0; cycle < cycles; ++cycle) {
         const qsizetype testedBefore = l.view.CountStatus(unit.Port() + " -> connected and tested");
+        unitThere = false;
         unit.Vanish();
         QTRY_VERIFY_WITH_TIMEOUT(l.link.LinkDown(), Long);
         // Away for no time at all up to longer than the port watch's look.
@@ -191,6 +198,7 @@ void TestLinkFaults::recoversAfterEveryReplug() {
         QElapsedTimer back;
         back.start();
         unit.Reopen();
+        unitThere = true;
         const bool reconnected = QTest::qWaitFor(
             [&] {
                 if (back.elapsed() % 40 < 20) // the teacher keeps clicking
