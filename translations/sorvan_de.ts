@@ -4,10 +4,6 @@
 <context>
     <name>ClassCsv</name>
     <message>
-        <source>the text is not UTF-8</source>
-        <translation>der Text ist kein UTF-8</translation>
-    </message>
-    <message>
         <source>a quotation mark is not closed</source>
         <translation>ein Anführungszeichen ist nicht geschlossen</translation>
     </message>
@@ -88,16 +84,16 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
         <translation>Der Port, der zuerst versucht wird.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
-    </message>
-    <message>
         <source>--port is given more than once.</source>
         <translation>--port ist mehr als einmal angegeben.</translation>
     </message>
     <message>
         <source>--port needs a port name.</source>
         <translation>--port braucht einen Portnamen.</translation>
+    </message>
+    <message>
+        <source>Not an option of this program, ignored: %1</source>
+        <translation>Keine Option dieses Programms, übergangen: %1</translation>
     </message>
 </context>
 <context>
@@ -587,6 +583,18 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     <message>
         <source>it is not a class list</source>
         <translation>sie ist keine Klassenliste</translation>
+    </message>
+    <message>
+        <source>The list was read as %1 text.</source>
+        <translation>Die Liste wurde als %1-Text gelesen.</translation>
+    </message>
+    <message>
+        <source>Columns left out: %1</source>
+        <translation>Ausgelassene Spalten: %1</translation>
+    </message>
+    <message>
+        <source>Save the list from the spreadsheet as CSV, with a first line that names the columns (for example Seat;Name or Last name;First name), or with one name a line.</source>
+        <translation>Speichern Sie die Liste in der Tabellenkalkulation als CSV, mit einer ersten Zeile, die die Spalten benennt (zum Beispiel Platz;Name oder Nachname;Vorname), oder mit einem Namen pro Zeile.</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,6 @@
 <context>
     <name>ClassCsv</name>
     <message>
-        <source>the text is not UTF-8</source>
-        <translation>el texto no está en UTF-8</translation>
-    </message>
-    <message>
         <source>a quotation mark is not closed</source>
         <translation>unas comillas no están cerradas</translation>
     </message>
@@ -88,16 +84,16 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <translation>El puerto que se prueba primero.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado &apos;%1&apos;.</translation>
-    </message>
-    <message>
         <source>--port is given more than once.</source>
         <translation>--port se da más de una vez.</translation>
     </message>
     <message>
         <source>--port needs a port name.</source>
         <translation>--port necesita un nombre de puerto.</translation>
+    </message>
+    <message>
+        <source>Not an option of this program, ignored: %1</source>
+        <translation>No es una opción de este programa, se ignora: %1</translation>
     </message>
 </context>
 <context>
@@ -587,6 +583,18 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     <message>
         <source>it is not a class list</source>
         <translation>no es una lista de clase</translation>
+    </message>
+    <message>
+        <source>The list was read as %1 text.</source>
+        <translation>La lista se leyó como texto %1.</translation>
+    </message>
+    <message>
+        <source>Columns left out: %1</source>
+        <translation>Columnas omitidas: %1</translation>
+    </message>
+    <message>
+        <source>Save the list from the spreadsheet as CSV, with a first line that names the columns (for example Seat;Name or Last name;First name), or with one name a line.</source>
+        <translation>Guarde la lista desde la hoja de cálculo como CSV, con una primera línea que nombre las columnas (por ejemplo Puesto;Nombre o Apellidos;Nombre), o con un nombre por línea.</translation>
     </message>
 </context>
 <context>

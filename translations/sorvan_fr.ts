@@ -4,10 +4,6 @@
 <context>
     <name>ClassCsv</name>
     <message>
-        <source>the text is not UTF-8</source>
-        <translation>le texte n&apos;est pas en UTF-8</translation>
-    </message>
-    <message>
         <source>a quotation mark is not closed</source>
         <translation>un guillemet n&apos;est pas fermé</translation>
     </message>
@@ -88,16 +84,16 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
         <translation>Le port à essayer d&apos;abord.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu &apos;%1&apos;.</translation>
-    </message>
-    <message>
         <source>--port is given more than once.</source>
         <translation>--port est donné plus d&apos;une fois.</translation>
     </message>
     <message>
         <source>--port needs a port name.</source>
         <translation>--port demande un nom de port.</translation>
+    </message>
+    <message>
+        <source>Not an option of this program, ignored: %1</source>
+        <translation>Pas une option de ce programme, ignoré : %1</translation>
     </message>
 </context>
 <context>
@@ -587,6 +583,18 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     <message>
         <source>it is not a class list</source>
         <translation>ce n&apos;est pas une liste de classe</translation>
+    </message>
+    <message>
+        <source>The list was read as %1 text.</source>
+        <translation>La liste a été lue comme texte %1.</translation>
+    </message>
+    <message>
+        <source>Columns left out: %1</source>
+        <translation>Colonnes ignorées : %1</translation>
+    </message>
+    <message>
+        <source>Save the list from the spreadsheet as CSV, with a first line that names the columns (for example Seat;Name or Last name;First name), or with one name a line.</source>
+        <translation>Enregistrez la liste depuis le tableur au format CSV, avec une première ligne qui nomme les colonnes (par exemple Place;Nom ou Nom;Prénom), ou avec un nom par ligne.</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,6 @@
 <context>
     <name>ClassCsv</name>
     <message>
-        <source>the text is not UTF-8</source>
-        <translation>il testo non è in UTF-8</translation>
-    </message>
-    <message>
         <source>a quotation mark is not closed</source>
         <translation>una virgoletta non è chiusa</translation>
     </message>
@@ -88,16 +84,16 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <translation>La porta da provare per prima.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argomento inatteso &apos;%1&apos;.</translation>
-    </message>
-    <message>
         <source>--port is given more than once.</source>
         <translation>--port è dato più di una volta.</translation>
     </message>
     <message>
         <source>--port needs a port name.</source>
         <translation>--port richiede il nome di una porta.</translation>
+    </message>
+    <message>
+        <source>Not an option of this program, ignored: %1</source>
+        <translation>Non è un&apos;opzione di questo programma, ignorato: %1</translation>
     </message>
 </context>
 <context>
@@ -587,6 +583,18 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     <message>
         <source>it is not a class list</source>
         <translation>non è un elenco di classe</translation>
+    </message>
+    <message>
+        <source>The list was read as %1 text.</source>
+        <translation>L&apos;elenco è stato letto come testo %1.</translation>
+    </message>
+    <message>
+        <source>Columns left out: %1</source>
+        <translation>Colonne tralasciate: %1</translation>
+    </message>
+    <message>
+        <source>Save the list from the spreadsheet as CSV, with a first line that names the columns (for example Seat;Name or Last name;First name), or with one name a line.</source>
+        <translation>Salvate l&apos;elenco dal foglio di calcolo come CSV, con una prima riga che nomina le colonne (per esempio Posto;Nome o Cognome;Nome), oppure con un nome per riga.</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,7 @@ CommandLineChoice ParseCommandLine(const QStringList& arguments) {
     // path such as /dev/ttyUSB0 does not turn the debug option on. The first of --help and --version counts.
     QStringList forParser{QStringLiteral("sorvan")};
     std::optional<QString> inform;
+    QStringList ignored;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (IsQtOptionWithValue(argument)) {
@@ -93,9 +94,15 @@ CommandLineChoice ParseCommandLine(const QStringList& arguments) {
         } else if (DecideDebugMode({argument})) {
             choice.debugMode = true;
         } else {
-            forParser << argument;
+            ignored << argument;
         }
     }
+    if (!ignored.isEmpty())
+        choice.warning =
+            QStringLiteral("sorvan: ") +
+            QCoreApplication::translate("CommandLine", "Not an option of this program, ignored: %1")
+                .arg(ignored.join(QLatin1Char(' '))) +
+            QLatin1Char('\n');
 
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
@@ -105,9 +112,6 @@ CommandLineChoice ParseCommandLine(const QStringList& arguments) {
     parser.addOption(port);
     if (!parser.parse(forParser))
         return Failed(parser.errorText());
-    if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty())
-        return Failed(
-            QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(stray.first()));
     if (parser.isSet(port)) {
         const QStringList values = parser.values(port);
         if (values.size() > 1)

@@ -47,6 +47,7 @@ int PrintChoice(int argc, char** argv, const QStringList& arguments) {
         std::fputs(choice.error.toLocal8Bit().constData(), stderr);
         return choice.exitCode;
     }
+    std::fputs(choice.warning.toLocal8Bit().constData(), stderr);
     std::fputs(choice.output.toLocal8Bit().constData(), stdout);
     return std::fflush(stdout) == 0 ? choice.exitCode : 1;
 }
@@ -79,6 +80,8 @@ int RunConsole(int argc, char** argv, const ConsoleRun& run) {
         UserPreferences preferences(PreferencesFile::ForThisUser());
         Translations translations;
         translations.UseChosenOrSystem(preferences);
+        // What the command line held that is not ours, said in the teacher's language.
+        std::fputs(ParseCommandLine(arguments).warning.toLocal8Bit().constData(), stderr);
         try {
             fontConfig.Wait();
             ConsoleApp console(debugMode, run.settings(), run.ports, &preferences);

@@ -49,7 +49,7 @@ ClassFileLoad ClassStore::Load(const QString& name) const {
     ClassFileRead read = ReadClassCsv(file.bytes);
     // A file with more lines that cannot be taken than names, or with bytes no text has, is something
     // else under a class's name: no names from it.
-    if (file.bytes.contains('\0') || read.problems.size() > std::size_t(read.names)) {
+    if (read.notText || read.problems.size() > std::size_t(read.names)) {
         const QString why = QCoreApplication::translate("ClassStore", "it is not a class list");
         return {std::nullopt, {}, UnreadableFileText(path, why)};
     }

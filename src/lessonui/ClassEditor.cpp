@@ -113,24 +113,29 @@ bool ClassEditor::ImportFile(const QString& path) {
     if (file.outcome != RegularFileRead::Outcome::Read) {
         lines << UnreadableFileText(
             path, file.outcome == RegularFileRead::Outcome::Missing ? tr("it does not exist") : file.failure);
-    } else if (file.bytes.contains('\0')) {
-        lines << UnreadableFileText(path, tr("it is not a class list"));
     } else {
         const ClassFileRead read = ReadClassCsv(file.bytes);
-        // More lines that cannot be taken than names: whatever was chosen is no class list, and the
-        // table keeps what it had.
-        ok = read.problems.size() <= std::size_t(read.names);
+        // No name, or more lines that cannot be taken than names: whatever was chosen is no class list
+        // we can read, and the table keeps what it had.
+        ok = !read.notText && read.names > 0 && read.problems.size() <= std::size_t(read.names);
         if (ok) {
             for (int seat = 1; seat <= SeatCount; ++seat)
                 Seats->item(seat - 1, 0)->setText(read.seats[std::size_t(seat - 1)]);
             if (NameEdit->text().trimmed().isEmpty())
                 NameEdit->setText(QFileInfo(path).completeBaseName());
             lines << tr("%n name(s) read. Nothing is kept until you save.", nullptr, read.names);
+            if (!read.encoding.isEmpty())
+                lines << tr("The list was read as %1 text.").arg(read.encoding);
+            if (!read.leftOut.isEmpty())
+                lines << tr("Columns left out: %1").arg(read.leftOut.join(QStringLiteral(", ")));
         } else {
-            lines << UnreadableFileText(path, tr("it is not a class list"));
+            lines << UnreadableFileText(path, tr("it is not a class list"))
+                  << tr("Save the list from the spreadsheet as CSV, with a first line that names the columns "
+                        "(for example Seat;Name or Last name;First name), or with one name a line.");
         }
-        for (const ClassFileProblem& problem : read.problems)
-            lines << tr("Line %1: %2").arg(problem.line).arg(problem.reason);
+        if (!read.notText)
+            for (const ClassFileProblem& problem : read.problems)
+                lines << tr("Line %1: %2").arg(problem.line).arg(problem.reason);
     }
     Report->setPlainText(lines.join(u'\n'));
     Report->show();

@@ -46,22 +46,12 @@ private slots:
         // QApplication's own options are Qt's: neither refused nor the debug option.
         QTest::newRow("Qt's options")
             << QStringList{"-platform", "xcb", "-display", ":1", "-reverse"} << A::Run << "" << false << "";
-        QTest::newRow("unknown option")
-            << QStringList{"--bogus"} << A::Fail << "sorvan: Unknown option 'bogus'." << false << "";
-        QTest::newRow("unknown short option")
-            << QStringList{"-x"} << A::Fail << "sorvan: Unknown option 'x'." << false << "";
-        QTest::newRow("unknown beside --help") << QStringList{"--help", "--bogus"} << A::Fail
-                                               << "sorvan: Unknown option 'bogus'." << false << "";
         QTest::newRow("--port without a value")
             << QStringList{"--port"} << A::Fail << "sorvan: Missing value after '--port'." << false << "";
         QTest::newRow("--port empty")
             << QStringList{"--port", ""} << A::Fail << "sorvan: --port needs a port name." << false << "";
         QTest::newRow("--port twice") << QStringList{"--port", "a", "--port", "b"} << A::Fail
                                       << "sorvan: --port is given more than once." << false << "";
-        QTest::newRow("stray word") << QStringList{"ttyUSB0"} << A::Fail
-                                    << "sorvan: Unexpected argument 'ttyUSB0'." << false << "";
-        QTest::newRow("upper case") << QStringList{"--HELP"} << A::Fail << "sorvan: Unknown option 'HELP'."
-                                    << false << "";
     }
     void choice() {
         QFETCH(QStringList, arguments);
@@ -83,6 +73,37 @@ private slots:
         }
     }
 
+    // What is not ours is named, whole and in one line, and the run goes on as without it; "-D" alone
+    // leaves the debug option off.
+    void othersIgnored_data() {
+        using A = CommandLineChoice::Action;
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<A>("action");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<bool>("debug");
+        QTest::newRow("-D") << QStringList{"-D"} << A::Run << "-D" << false;
+        QTest::newRow("/D") << QStringList{"/D"} << A::Run << "/D" << false;
+        QTest::newRow("a word") << QStringList{"foo"} << A::Run << "foo" << false;
+        QTest::newRow("-help, whole") << QStringList{"-help"} << A::Run << "-help" << false;
+        QTest::newRow("several, beside the debug option")
+            << QStringList{"--bogus", "-d", "-x", "ttyUSB0"} << A::Run << "--bogus -x ttyUSB0" << true;
+        QTest::newRow("upper case") << QStringList{"--HELP"} << A::Run << "--HELP" << false;
+        QTest::newRow("beside --help") << QStringList{"--help", "--bogus"} << A::Print << "--bogus" << false;
+    }
+    void othersIgnored() {
+        QFETCH(QStringList, arguments);
+        QFETCH(CommandLineChoice::Action, action);
+        QFETCH(QString, named);
+        QFETCH(bool, debug);
+        const CommandLineChoice choice = ParseCommandLine(arguments);
+        QCOMPARE(choice.action, action);
+        QCOMPARE(choice.exitCode, 0);
+        QCOMPARE(choice.debugMode, debug);
+        QVERIFY2(choice.warning.startsWith("sorvan: ") && choice.warning.endsWith(named + '\n') &&
+                     choice.warning.count('\n') == 1,
+                 qPrintable(choice.warning));
+    }
+
     // The program itself, with no display at all: it prints or refuses, and opens no window.
     void program_data() {
         QTest::addColumn<QString>("option");
@@ -93,8 +114,10 @@ private slots:
                                 << "";
         QTest::newRow("-v") << "-v" << 0 << "Sorvan 1.3\n"
                             << "";
-        QTest::newRow("--bogus") << "--bogus" << 2 << ""
-                                 << "sorvan: Unknown option 'bogus'.\n";
+        QTest::newRow("-D beside --help") << "-D --help" << 0 << "Usage: sorvan"
+                                          << "sorvan: Not an option of this program, ignored: -D\n";
+        QTest::newRow("--port twice") << "--port=a --port=b" << 2 << ""
+                                      << "sorvan: --port is given more than once.\n";
     }
     void program() {
         QFETCH(QString, option);
@@ -106,7 +129,7 @@ private slots:
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(name);
         program.setProcessEnvironment(env);
-        program.start(SORVAN_PROGRAM, {option});
+        program.start(SORVAN_PROGRAM, option.split(QLatin1Char(' ')));
         QVERIFY(program.waitForFinished(sorvan::test::Long));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), exitCode);

@@ -251,8 +251,10 @@ private slots:
         translations.Use(QStringLiteral("de"));
         QVERIFY(ParseCommandLine({QStringLiteral("-h")})
                     .output.startsWith(QStringLiteral("Aufruf: sorvan [-d] [--port PORT]\n")));
-        QVERIFY(ParseCommandLine({QStringLiteral("x")})
+        QVERIFY(ParseCommandLine({QStringLiteral("--port")})
                     .error.endsWith(QStringLiteral("Mehr dazu mit 'sorvan --help'.\n")));
+        QCOMPARE(ParseCommandLine({QStringLiteral("x")}).warning,
+                 QString::fromUtf8("sorvan: Keine Option dieses Programms, übergangen: x\n"));
         QVERIFY(LinkDownVeil::Advice().startsWith(QString::fromUtf8("Schalten Sie das Steuergerät ein")));
         QCOMPARE(IniWriteErrorLine(QStringLiteral("why")),
                  QStringLiteral("Die Einstellungsdatei kann nicht geschrieben werden: why"));

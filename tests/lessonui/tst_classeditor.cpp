@@ -13,6 +13,7 @@ class TestClassEditor : public QObject {
 private slots:
     void importShowsNamesAndBadLinesAndSavesNothing();
     void saveRenameAndRefusals();
+    void importSaysHowItReadTheList();
 };
 
 void TestClassEditor::importShowsNamesAndBadLinesAndSavesNothing() {
@@ -70,6 +71,31 @@ void TestClassEditor::saveRenameAndRefusals() {
     QCOMPARE(store.Names(), (QStringList{"5B", "6C"}));
     QCOMPARE(saved.size(), 2);
     QCOMPARE(saved.last().at(1).toString(), QStringLiteral("5/B"));
+}
+
+// A spreadsheet's export in the Windows code page with a class column: the names right, and the report
+// says how the text was read and what was left out. A file with no name in it says what to do.
+void TestClassEditor::importSaysHowItReadTheList() {
+    QTemporaryDir dir;
+    const ClassStore store(dir.path() + "/classes");
+    ClassEditor editor(store);
+    editor.Edit({});
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(dir.path() + '/' + name);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        return file.fileName();
+    };
+    QVERIFY(editor.ImportFile(write("7b.csv", "Nachname;Vorname;Klasse\r\nM\xFCller;J\xF6rg;7b\r\n")));
+    QCOMPARE(editor.Seats->item(0, 0)->text(), QStringLiteral("J\u00f6rg M\u00fcller"));
+    QString report = editor.Report->toPlainText();
+    QVERIFY2(report.contains("1 name") && report.contains("Windows-1252") && report.contains("Klasse"),
+             qPrintable(report));
+
+    QVERIFY(!editor.ImportFile(write("empty.csv", "\n\n")));
+    report = editor.Report->toPlainText();
+    QVERIFY2(report.contains("empty.csv") && report.contains("CSV"), qPrintable(report));
+    QCOMPARE(editor.Seats->item(0, 0)->text(), QStringLiteral("J\u00f6rg M\u00fcller")); // nothing lost
 }
 
 QTEST_MAIN(TestClassEditor)
