@@ -221,6 +221,10 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
         <source>%1 is not there (unplugged?).</source>
         <translation>%1 ist nicht da (ausgesteckt?).</translation>
     </message>
+    <message>
+        <source>%1 is open to no group of accounts: ask IT to install the udev rule described in %2.</source>
+        <translation>%1 ist für keine Gruppe von Konten freigegeben: Bitten Sie die IT, die in %2 beschriebene udev-Regel einzurichten.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -481,7 +485,7 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     </message>
     <message>
         <source>Record</source>
-        <translation>Aufnahme</translation>
+        <translation>aufnehmen</translation>
     </message>
     <message>
         <source>Media</source>
@@ -489,7 +493,7 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     </message>
     <message>
         <source>Play</source>
-        <translation>spielen</translation>
+        <translation>abspielen</translation>
     </message>
     <message>
         <source>&amp;Menu</source>
@@ -534,18 +538,6 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
         <translation>Name</translation>
     </message>
     <message>
-        <source>Import CSV…</source>
-        <translation>CSV importieren…</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Import a class list</source>
         <translation>Klassenliste importieren</translation>
     </message>
@@ -569,8 +561,8 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
         <translation>Geben Sie der Klasse zuerst einen Namen.</translation>
     </message>
     <message>
-        <source>A class named %1 exists already.</source>
-        <translation>Eine Klasse namens %1 gibt es schon.</translation>
+        <source>A class named “%1” exists already.</source>
+        <translation>Eine Klasse namens „%1“ gibt es schon.</translation>
     </message>
     <message>
         <source>The class could not be saved: %1</source>
@@ -595,6 +587,26 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     <message>
         <source>Save the list from the spreadsheet as CSV, with a first line that names the columns (for example Seat;Name or Last name;First name), or with one name a line.</source>
         <translation>Speichern Sie die Liste in der Tabellenkalkulation als CSV, mit einer ersten Zeile, die die Spalten benennt (zum Beispiel Platz;Name oder Nachname;Vorname), oder mit einem Namen pro Zeile.</translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV…</source>
+        <translation>CSV &amp;importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>The names of this class are not saved. Save them?</source>
+        <translation>Die Namen dieser Klasse sind nicht gespeichert. Jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>Type or import the students&apos; names first.</source>
+        <translation>Geben Sie zuerst die Namen der Schüler ein oder importieren Sie sie.</translation>
     </message>
 </context>
 <context>
@@ -628,12 +640,12 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
         <translation>Klasse löschen</translation>
     </message>
     <message>
-        <source>Delete the class %1 and its list of names?</source>
-        <translation>Die Klasse %1 und ihre Namensliste löschen?</translation>
+        <source>Delete the class “%1” and its list of names?</source>
+        <translation>Die Klasse „%1“ und ihre Namensliste löschen?</translation>
     </message>
     <message>
-        <source>The class %1 could not be deleted: %2</source>
-        <translation>Die Klasse %1 konnte nicht gelöscht werden: %2</translation>
+        <source>The class “%1” could not be deleted: %2</source>
+        <translation>Die Klasse „%1“ konnte nicht gelöscht werden: %2</translation>
     </message>
     <message>
         <source>No set-ups saved yet</source>
@@ -652,8 +664,8 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
         <translation>Voreinstellung auf Zeit</translation>
     </message>
     <message>
-        <source>Minutes of %1:</source>
-        <translation>Minuten für %1:</translation>
+        <source>How many minutes for “%1”?</source>
+        <translation>Wie viele Minuten für „%1“?</translation>
     </message>
     <message>
         <source>&amp;Cancel set-up</source>
@@ -672,40 +684,40 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
         <translation>Name der Voreinstellung:</translation>
     </message>
     <message>
-        <source>Replace the set-up %1?</source>
-        <translation>Die Voreinstellung %1 ersetzen?</translation>
+        <source>Replace the set-up “%1”?</source>
+        <translation>Die Voreinstellung „%1“ ersetzen?</translation>
     </message>
     <message>
-        <source>The set-up %1 could not be saved: %2</source>
-        <translation>Die Voreinstellung %1 konnte nicht gespeichert werden: %2</translation>
+        <source>The set-up “%1” could not be saved: %2</source>
+        <translation>Die Voreinstellung „%1“ konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
-        <source>The set-up %1 was saved.</source>
-        <translation>Die Voreinstellung %1 ist gespeichert.</translation>
+        <source>The set-up “%1” was saved.</source>
+        <translation>Die Voreinstellung „%1“ ist gespeichert.</translation>
     </message>
     <message>
-        <source>The set-up %1 has lines that were left out: %2</source>
-        <translation>Die Voreinstellung %1 hat Zeilen, die ausgelassen wurden: %2</translation>
+        <source>The set-up “%1” has lines that were left out: %2</source>
+        <translation>Die Voreinstellung „%1“ hat Zeilen, die ausgelassen wurden: %2</translation>
     </message>
     <message>
         <source>Delete set-up</source>
         <translation>Voreinstellung löschen</translation>
     </message>
     <message>
-        <source>Delete the set-up %1?</source>
-        <translation>Die Voreinstellung %1 löschen?</translation>
+        <source>Delete the set-up “%1”?</source>
+        <translation>Die Voreinstellung „%1“ löschen?</translation>
     </message>
     <message>
-        <source>The set-up %1 could not be deleted: %2</source>
-        <translation>Die Voreinstellung %1 konnte nicht gelöscht werden: %2</translation>
+        <source>The set-up “%1” could not be deleted: %2</source>
+        <translation>Die Voreinstellung „%1“ konnte nicht gelöscht werden: %2</translation>
     </message>
     <message>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <source>The class %1 has lines that were left out: %2</source>
-        <translation>Die Klasse %1 hat Zeilen, die ausgelassen wurden: %2</translation>
+        <source>The class “%1” has lines that were left out: %2</source>
+        <translation>Die Klasse „%1“ hat Zeilen, die ausgelassen wurden: %2</translation>
     </message>
 </context>
 <context>
@@ -782,6 +794,14 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Freie Software unter der GNU GPL, Version 3 oder später</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,10 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <source>%1 is not there (unplugged?).</source>
         <translation>%1 no está (¿desenchufado?).</translation>
     </message>
+    <message>
+        <source>%1 is open to no group of accounts: ask IT to install the udev rule described in %2.</source>
+        <translation>%1 no está abierto a ningún grupo de cuentas: pida a informática que instale la regla udev descrita en %2.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -343,7 +347,7 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     </message>
     <message>
         <source>it is not a set-up</source>
-        <translation>no es un ajuste</translation>
+        <translation>no es un preajuste</translation>
     </message>
 </context>
 <context>
@@ -534,18 +538,6 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <translation>Nombre</translation>
     </message>
     <message>
-        <source>Import CSV…</source>
-        <translation>Importar CSV…</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Import a class list</source>
         <translation>Importar una lista de clase</translation>
     </message>
@@ -569,8 +561,8 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <translation>Primero dé un nombre a la clase.</translation>
     </message>
     <message>
-        <source>A class named %1 exists already.</source>
-        <translation>Ya existe una clase llamada %1.</translation>
+        <source>A class named “%1” exists already.</source>
+        <translation>Ya existe una clase llamada «%1».</translation>
     </message>
     <message>
         <source>The class could not be saved: %1</source>
@@ -596,6 +588,26 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <source>Save the list from the spreadsheet as CSV, with a first line that names the columns (for example Seat;Name or Last name;First name), or with one name a line.</source>
         <translation>Guarde la lista desde la hoja de cálculo como CSV, con una primera línea que nombre las columnas (por ejemplo Puesto;Nombre o Apellidos;Nombre), o con un nombre por línea.</translation>
     </message>
+    <message>
+        <source>&amp;Import CSV…</source>
+        <translation>&amp;Importar CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>The names of this class are not saved. Save them?</source>
+        <translation>Los nombres de esta clase no están guardados. ¿Guardarlos?</translation>
+    </message>
+    <message>
+        <source>Type or import the students&apos; names first.</source>
+        <translation>Escriba o importe primero los nombres de los alumnos.</translation>
+    </message>
 </context>
 <context>
     <name>sorvan::LessonMenus</name>
@@ -605,7 +617,7 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     </message>
     <message>
         <source>&amp;Set-ups</source>
-        <translation>&amp;Ajustes</translation>
+        <translation>&amp;Preajustes</translation>
     </message>
     <message>
         <source>No class</source>
@@ -628,16 +640,16 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <translation>Borrar clase</translation>
     </message>
     <message>
-        <source>Delete the class %1 and its list of names?</source>
-        <translation>¿Borrar la clase %1 y su lista de nombres?</translation>
+        <source>Delete the class “%1” and its list of names?</source>
+        <translation>¿Borrar la clase «%1» y su lista de nombres?</translation>
     </message>
     <message>
-        <source>The class %1 could not be deleted: %2</source>
-        <translation>No se pudo borrar la clase %1: %2</translation>
+        <source>The class “%1” could not be deleted: %2</source>
+        <translation>No se pudo borrar la clase «%1»: %2</translation>
     </message>
     <message>
         <source>No set-ups saved yet</source>
-        <translation>Aún no hay ajustes guardados</translation>
+        <translation>Aún no hay preajustes guardados</translation>
     </message>
     <message>
         <source>Apply for some &amp;minutes</source>
@@ -649,63 +661,63 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     </message>
     <message>
         <source>Timed set-up</source>
-        <translation>Ajuste con tiempo</translation>
+        <translation>Preajuste con tiempo</translation>
     </message>
     <message>
-        <source>Minutes of %1:</source>
-        <translation>Minutos de %1:</translation>
+        <source>How many minutes for “%1”?</source>
+        <translation>¿Cuántos minutos para «%1»?</translation>
     </message>
     <message>
         <source>&amp;Cancel set-up</source>
-        <translation>&amp;Cancelar ajuste</translation>
+        <translation>&amp;Cancelar preajuste</translation>
     </message>
     <message>
         <source>&amp;Save the state as a set-up…</source>
-        <translation>&amp;Guardar el estado como ajuste…</translation>
+        <translation>&amp;Guardar el estado como preajuste…</translation>
     </message>
     <message>
         <source>Save set-up</source>
-        <translation>Guardar ajuste</translation>
+        <translation>Guardar preajuste</translation>
     </message>
     <message>
         <source>Name of the set-up:</source>
-        <translation>Nombre del ajuste:</translation>
+        <translation>Nombre del preajuste:</translation>
     </message>
     <message>
-        <source>Replace the set-up %1?</source>
-        <translation>¿Reemplazar el ajuste %1?</translation>
+        <source>Replace the set-up “%1”?</source>
+        <translation>¿Reemplazar el preajuste «%1»?</translation>
     </message>
     <message>
-        <source>The set-up %1 could not be saved: %2</source>
-        <translation>No se pudo guardar el ajuste %1: %2</translation>
+        <source>The set-up “%1” could not be saved: %2</source>
+        <translation>No se pudo guardar el preajuste «%1»: %2</translation>
     </message>
     <message>
-        <source>The set-up %1 was saved.</source>
-        <translation>El ajuste %1 se ha guardado.</translation>
+        <source>The set-up “%1” was saved.</source>
+        <translation>El preajuste «%1» se ha guardado.</translation>
     </message>
     <message>
-        <source>The set-up %1 has lines that were left out: %2</source>
-        <translation>El ajuste %1 tiene líneas que se omitieron: %2</translation>
+        <source>The set-up “%1” has lines that were left out: %2</source>
+        <translation>El preajuste «%1» tiene líneas que se omitieron: %2</translation>
     </message>
     <message>
         <source>Delete set-up</source>
-        <translation>Borrar ajuste</translation>
+        <translation>Borrar preajuste</translation>
     </message>
     <message>
-        <source>Delete the set-up %1?</source>
-        <translation>¿Borrar el ajuste %1?</translation>
+        <source>Delete the set-up “%1”?</source>
+        <translation>¿Borrar el preajuste «%1»?</translation>
     </message>
     <message>
-        <source>The set-up %1 could not be deleted: %2</source>
-        <translation>No se pudo borrar el ajuste %1: %2</translation>
+        <source>The set-up “%1” could not be deleted: %2</source>
+        <translation>No se pudo borrar el preajuste «%1»: %2</translation>
     </message>
     <message>
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
     </message>
     <message>
-        <source>The class %1 has lines that were left out: %2</source>
-        <translation>La clase %1 tiene líneas que se omitieron: %2</translation>
+        <source>The class “%1” has lines that were left out: %2</source>
+        <translation>La clase «%1» tiene líneas que se omitieron: %2</translation>
     </message>
 </context>
 <context>
@@ -727,23 +739,23 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     </message>
     <message>
         <source>Set-up “%1” was already in place.</source>
-        <translation>El ajuste «%1» ya estaba puesto.</translation>
+        <translation>El preajuste «%1» ya estaba puesto.</translation>
     </message>
     <message>
         <source>Set-up “%1” is in place.</source>
-        <translation>El ajuste «%1» está puesto.</translation>
+        <translation>El preajuste «%1» está puesto.</translation>
     </message>
     <message>
         <source>Set-up “%1” was cancelled.</source>
-        <translation>El ajuste «%1» se canceló.</translation>
+        <translation>El preajuste «%1» se canceló.</translation>
     </message>
     <message>
         <source>Set-up “%1” stopped: the control unit was changed in a way no key explains (someone at the unit?).</source>
-        <translation>Ajuste «%1» detenido: la unidad de control cambió de un modo que ninguna tecla explica (¿alguien en la unidad?).</translation>
+        <translation>Preajuste «%1» detenido: la unidad de control cambió de un modo que ninguna tecla explica (¿alguien en la unidad?).</translation>
     </message>
     <message>
         <source>Set-up “%1” stopped: no connection to the control unit.</source>
-        <translation>Ajuste «%1» detenido: sin conexión con la unidad de control.</translation>
+        <translation>Preajuste «%1» detenido: sin conexión con la unidad de control.</translation>
     </message>
     <message numerus="yes">
         <source>“%1”: %n change(s) to go; %2 left as you set it</source>
@@ -758,19 +770,19 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     </message>
     <message>
         <source>Set-up “%1” is in place, except %2, left as you set it.</source>
-        <translation>El ajuste «%1» está puesto, salvo %2, que queda como lo puso usted.</translation>
+        <translation>El preajuste «%1» está puesto, salvo %2, que queda como lo puso usted.</translation>
     </message>
     <message>
         <source>Set-up “%1” stopped: the control unit answered the key %2 but did not switch it.</source>
-        <translation>Ajuste «%1» detenido: la unidad de control respondió a la tecla %2 pero no la conmutó.</translation>
+        <translation>Preajuste «%1» detenido: la unidad de control respondió a la tecla %2 pero no la conmutó.</translation>
     </message>
     <message>
         <source>Set-up “%1” stopped: the control unit did not answer the key %2 (waited %3 s).</source>
-        <translation>Ajuste «%1» detenido: la unidad de control no respondió a la tecla %2 (esperó %3 s).</translation>
+        <translation>Preajuste «%1» detenido: la unidad de control no respondió a la tecla %2 (esperó %3 s).</translation>
     </message>
     <message>
         <source>Set-up “%1” stopped: the key %2 got no answer in time, so the link sent it again, and the control unit acted on it twice.</source>
-        <translation>Ajuste «%1» detenido: la tecla %2 no obtuvo respuesta a tiempo, así que el enlace la volvió a enviar, y la unidad de control la ejecutó dos veces.</translation>
+        <translation>Preajuste «%1» detenido: la tecla %2 no obtuvo respuesta a tiempo, así que el enlace la volvió a enviar, y la unidad de control la ejecutó dos veces.</translation>
     </message>
 </context>
 <context>
@@ -782,6 +794,14 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Software libre bajo la GNU GPL, versión 3 o posterior</translation>
     </message>
 </context>
 <context>

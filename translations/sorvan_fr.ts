@@ -221,6 +221,10 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
         <source>%1 is not there (unplugged?).</source>
         <translation>%1 est absent (débranché ?).</translation>
     </message>
+    <message>
+        <source>%1 is open to no group of accounts: ask IT to install the udev rule described in %2.</source>
+        <translation>%1 n&apos;est ouvert à aucun groupe de comptes : demandez au service informatique d&apos;installer la règle udev décrite dans %2.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -534,18 +538,6 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
         <translation>Nom</translation>
     </message>
     <message>
-        <source>Import CSV…</source>
-        <translation>Importer un CSV…</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Import a class list</source>
         <translation>Importer une liste de classe</translation>
     </message>
@@ -569,8 +561,8 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
         <translation>Donnez d&apos;abord un nom à la classe.</translation>
     </message>
     <message>
-        <source>A class named %1 exists already.</source>
-        <translation>Une classe nommée %1 existe déjà.</translation>
+        <source>A class named “%1” exists already.</source>
+        <translation>Une classe nommée « %1 » existe déjà.</translation>
     </message>
     <message>
         <source>The class could not be saved: %1</source>
@@ -595,6 +587,26 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     <message>
         <source>Save the list from the spreadsheet as CSV, with a first line that names the columns (for example Seat;Name or Last name;First name), or with one name a line.</source>
         <translation>Enregistrez la liste depuis le tableur au format CSV, avec une première ligne qui nomme les colonnes (par exemple Place;Nom ou Nom;Prénom), ou avec un nom par ligne.</translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV…</source>
+        <translation>&amp;Importer un CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The names of this class are not saved. Save them?</source>
+        <translation>Les noms de cette classe ne sont pas enregistrés. Les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Type or import the students&apos; names first.</source>
+        <translation>Saisissez ou importez d&apos;abord les noms des élèves.</translation>
     </message>
 </context>
 <context>
@@ -628,12 +640,12 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
         <translation>Supprimer la classe</translation>
     </message>
     <message>
-        <source>Delete the class %1 and its list of names?</source>
-        <translation>Supprimer la classe %1 et sa liste de noms ?</translation>
+        <source>Delete the class “%1” and its list of names?</source>
+        <translation>Supprimer la classe « %1 » et sa liste de noms ?</translation>
     </message>
     <message>
-        <source>The class %1 could not be deleted: %2</source>
-        <translation>La classe %1 n&apos;a pas pu être supprimée : %2</translation>
+        <source>The class “%1” could not be deleted: %2</source>
+        <translation>La classe « %1 » n&apos;a pas pu être supprimée : %2</translation>
     </message>
     <message>
         <source>No set-ups saved yet</source>
@@ -652,8 +664,8 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
         <translation>Réglage minuté</translation>
     </message>
     <message>
-        <source>Minutes of %1:</source>
-        <translation>Minutes pour %1 :</translation>
+        <source>How many minutes for “%1”?</source>
+        <translation>Combien de minutes pour « %1 » ?</translation>
     </message>
     <message>
         <source>&amp;Cancel set-up</source>
@@ -672,40 +684,40 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
         <translation>Nom du réglage :</translation>
     </message>
     <message>
-        <source>Replace the set-up %1?</source>
-        <translation>Remplacer le réglage %1 ?</translation>
+        <source>Replace the set-up “%1”?</source>
+        <translation>Remplacer le réglage « %1 » ?</translation>
     </message>
     <message>
-        <source>The set-up %1 could not be saved: %2</source>
-        <translation>Le réglage %1 n&apos;a pas pu être enregistré : %2</translation>
+        <source>The set-up “%1” could not be saved: %2</source>
+        <translation>Le réglage « %1 » n&apos;a pas pu être enregistré : %2</translation>
     </message>
     <message>
-        <source>The set-up %1 was saved.</source>
-        <translation>Le réglage %1 est enregistré.</translation>
+        <source>The set-up “%1” was saved.</source>
+        <translation>Le réglage « %1 » est enregistré.</translation>
     </message>
     <message>
-        <source>The set-up %1 has lines that were left out: %2</source>
-        <translation>Le réglage %1 a des lignes ignorées : %2</translation>
+        <source>The set-up “%1” has lines that were left out: %2</source>
+        <translation>Le réglage « %1 » a des lignes ignorées : %2</translation>
     </message>
     <message>
         <source>Delete set-up</source>
         <translation>Supprimer le réglage</translation>
     </message>
     <message>
-        <source>Delete the set-up %1?</source>
-        <translation>Supprimer le réglage %1 ?</translation>
+        <source>Delete the set-up “%1”?</source>
+        <translation>Supprimer le réglage « %1 » ?</translation>
     </message>
     <message>
-        <source>The set-up %1 could not be deleted: %2</source>
-        <translation>Le réglage %1 n&apos;a pas pu être supprimé : %2</translation>
+        <source>The set-up “%1” could not be deleted: %2</source>
+        <translation>Le réglage « %1 » n&apos;a pas pu être supprimé : %2</translation>
     </message>
     <message>
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
     <message>
-        <source>The class %1 has lines that were left out: %2</source>
-        <translation>La classe %1 a des lignes ignorées : %2</translation>
+        <source>The class “%1” has lines that were left out: %2</source>
+        <translation>La classe « %1 » a des lignes ignorées : %2</translation>
     </message>
 </context>
 <context>
@@ -782,6 +794,14 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Logiciel libre sous GNU GPL, version 3 ou ultérieure</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,10 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <source>%1 is not there (unplugged?).</source>
         <translation>%1 non c&apos;è (scollegato?).</translation>
     </message>
+    <message>
+        <source>%1 is open to no group of accounts: ask IT to install the udev rule described in %2.</source>
+        <translation>%1 non è aperto ad alcun gruppo di account: chieda all&apos;assistenza informatica di installare la regola udev descritta in %2.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -534,18 +538,6 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <translation>Nome</translation>
     </message>
     <message>
-        <source>Import CSV…</source>
-        <translation>Importa CSV…</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
         <source>Import a class list</source>
         <translation>Importa un elenco della classe</translation>
     </message>
@@ -569,8 +561,8 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <translation>Prima dia un nome alla classe.</translation>
     </message>
     <message>
-        <source>A class named %1 exists already.</source>
-        <translation>Esiste già una classe di nome %1.</translation>
+        <source>A class named “%1” exists already.</source>
+        <translation>Esiste già una classe di nome «%1».</translation>
     </message>
     <message>
         <source>The class could not be saved: %1</source>
@@ -595,6 +587,26 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     <message>
         <source>Save the list from the spreadsheet as CSV, with a first line that names the columns (for example Seat;Name or Last name;First name), or with one name a line.</source>
         <translation>Salvate l&apos;elenco dal foglio di calcolo come CSV, con una prima riga che nomina le colonne (per esempio Posto;Nome o Cognome;Nome), oppure con un nome per riga.</translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV…</source>
+        <translation>&amp;Importa CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>C&amp;hiudi</translation>
+    </message>
+    <message>
+        <source>The names of this class are not saved. Save them?</source>
+        <translation>I nomi di questa classe non sono salvati. Salvarli?</translation>
+    </message>
+    <message>
+        <source>Type or import the students&apos; names first.</source>
+        <translation>Scriva o importi prima i nomi degli studenti.</translation>
     </message>
 </context>
 <context>
@@ -628,12 +640,12 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <translation>Elimina classe</translation>
     </message>
     <message>
-        <source>Delete the class %1 and its list of names?</source>
-        <translation>Eliminare la classe %1 e il suo elenco di nomi?</translation>
+        <source>Delete the class “%1” and its list of names?</source>
+        <translation>Eliminare la classe «%1» e il suo elenco di nomi?</translation>
     </message>
     <message>
-        <source>The class %1 could not be deleted: %2</source>
-        <translation>Non è stato possibile eliminare la classe %1: %2</translation>
+        <source>The class “%1” could not be deleted: %2</source>
+        <translation>Non è stato possibile eliminare la classe «%1»: %2</translation>
     </message>
     <message>
         <source>No set-ups saved yet</source>
@@ -652,8 +664,8 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <translation>Impostazione a tempo</translation>
     </message>
     <message>
-        <source>Minutes of %1:</source>
-        <translation>Minuti di %1:</translation>
+        <source>How many minutes for “%1”?</source>
+        <translation>Quanti minuti per «%1»?</translation>
     </message>
     <message>
         <source>&amp;Cancel set-up</source>
@@ -672,40 +684,40 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <translation>Nome dell&apos;impostazione:</translation>
     </message>
     <message>
-        <source>Replace the set-up %1?</source>
-        <translation>Sostituire l&apos;impostazione %1?</translation>
+        <source>Replace the set-up “%1”?</source>
+        <translation>Sostituire l&apos;impostazione «%1»?</translation>
     </message>
     <message>
-        <source>The set-up %1 could not be saved: %2</source>
-        <translation>Non è stato possibile salvare l&apos;impostazione %1: %2</translation>
+        <source>The set-up “%1” could not be saved: %2</source>
+        <translation>Non è stato possibile salvare l&apos;impostazione «%1»: %2</translation>
     </message>
     <message>
-        <source>The set-up %1 was saved.</source>
-        <translation>L&apos;impostazione %1 è salvata.</translation>
+        <source>The set-up “%1” was saved.</source>
+        <translation>L&apos;impostazione «%1» è salvata.</translation>
     </message>
     <message>
-        <source>The set-up %1 has lines that were left out: %2</source>
-        <translation>L&apos;impostazione %1 ha righe tralasciate: %2</translation>
+        <source>The set-up “%1” has lines that were left out: %2</source>
+        <translation>L&apos;impostazione «%1» ha righe tralasciate: %2</translation>
     </message>
     <message>
         <source>Delete set-up</source>
         <translation>Elimina impostazione</translation>
     </message>
     <message>
-        <source>Delete the set-up %1?</source>
-        <translation>Eliminare l&apos;impostazione %1?</translation>
+        <source>Delete the set-up “%1”?</source>
+        <translation>Eliminare l&apos;impostazione «%1»?</translation>
     </message>
     <message>
-        <source>The set-up %1 could not be deleted: %2</source>
-        <translation>Non è stato possibile eliminare l&apos;impostazione %1: %2</translation>
+        <source>The set-up “%1” could not be deleted: %2</source>
+        <translation>Non è stato possibile eliminare l&apos;impostazione «%1»: %2</translation>
     </message>
     <message>
         <source>line %1: %2</source>
         <translation>riga %1: %2</translation>
     </message>
     <message>
-        <source>The class %1 has lines that were left out: %2</source>
-        <translation>La classe %1 ha righe tralasciate: %2</translation>
+        <source>The class “%1” has lines that were left out: %2</source>
+        <translation>La classe «%1» ha righe tralasciate: %2</translation>
     </message>
 </context>
 <context>
@@ -782,6 +794,14 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Software libero sotto la GNU GPL, versione 3 o successiva</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "DialogFont.h"
 #include "TextFit.h"
 #include "app/MakerInfo.h"
+#include "version/ProgramVersion.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <utility>
 
 namespace sorvan {
 
@@ -102,6 +104,14 @@ TAbout::TAbout(QWidget* parent, UrlOpener openUrl) : QDialog(parent), openUrl_(s
         link->installEventFilter(this);
     }
 
+    // Centred across the dialog, between the name and the links and between the links and the notice.
+    lblVersion = MakeLabel(this, "lblVersion", {0, 122}, QString(), ArialFont(13), SystemWindowText());
+    lblLicence = MakeLabel(this, "lblLicence", {0, 208}, QString(), ArialFont(11), SystemWindowText());
+    for (QLabel* line : {lblVersion, lblLicence}) {
+        line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        line->setWordWrap(false);
+    }
+
     BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(152, 275, 75, 25);
@@ -114,6 +124,14 @@ TAbout::TAbout(QWidget* parent, UrlOpener openUrl) : QDialog(parent), openUrl_(s
 void TAbout::RetranslateUi() {
     setWindowTitle(tr("About.."));
     BitBtn2->setText(tr("OK"));
+    lblVersion->setText(tr("Version %1").arg(QString::fromLatin1(ProgramVersion)));
+    lblLicence->setText(tr("Free software under the GNU GPL, version 3 or later"));
+    // Each language starts again from the designed size; a long translation gets a smaller font.
+    for (auto [line, pixelSize] : {std::pair{lblVersion, 13}, std::pair{lblLicence, 11}}) {
+        line->setFont(ArialFont(pixelSize));
+        ShrinkToFitWidth(*line, width() - 16);
+        line->setGeometry(0, line->y(), width(), line->height());
+    }
 }
 
 void TAbout::changeEvent(QEvent* event) {

@@ -28,6 +28,9 @@ public:
     QLabel* lblWebLink;
     QLabel* lblMailLink;
     QLabel* lblNoticeLink;
+    // Which version this is and under which licence, centred under the name and above the notice.
+    QLabel* lblVersion;
+    QLabel* lblLicence;
     QPushButton* BitBtn2;
 
     void BitBtn1Click();

@@ -27,6 +27,13 @@ void AppLinkView::SetStatusText(int panel, const QString& text) {
         setStatusText_(panel, text);
 }
 
+void AppLinkView::SetStatusLine(int panel, std::function<QString()> compose) {
+    if (setStatusLine_)
+        setStatusLine_(panel, std::move(compose));
+    else
+        SetStatusText(panel, compose());
+}
+
 bool AppLinkView::IsPortDialogShowing() const {
     return portDialog_ && portDialog_->IsShowing();
 }
@@ -62,16 +69,18 @@ void AppLinkView::ShowPortProblems(const QString& rememberedPort, const std::vec
     const QString ourProgram = QCoreApplication::applicationName();
     const QString rememberedPath = QFile::decodeName(DevicePathBytes(rememberedPort));
     QString reason;
+    bool namesItsRemedy = false;
     if (!rememberedPort.isEmpty()) {
         // The default "COM1" was never a port of this machine: its absence is no news to a teacher.
         const bool there = rememberedPort == DefaultPort || QFileInfo::exists(rememberedPath);
         if (std::optional<RefusedPort> own = RememberedPortRefusal(rememberedPath, refused, there)) {
             ExamineRefusal(*own, ourProgram);
             reason = DescribeRefusal(*own);
+            namesItsRemedy = own->why != PortRefusal::NotThere;
         }
     }
     if (showProblems_)
-        showProblems_(reason);
+        showProblems_(reason, namesItsRemedy);
     if (!IsPortDialogShowing())
         return;
     std::vector<RefusedPort> others;

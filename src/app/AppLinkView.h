@@ -15,12 +15,17 @@ class TError;
 class AppLinkView : public LinkView {
 public:
     using StatusSink = std::function<void(int panel, const QString& text)>;
-    using ProblemSink = std::function<void(const QString& reason)>;
+    using StatusLineSink = std::function<void(int panel, std::function<QString()> compose)>;
+    // The reason, and whether it names the cause and its remedy so that the advice to check the unit's
+    // cable is beside the point (the account, another program).
+    using ProblemSink = std::function<void(const QString& reason, bool namesItsRemedy)>;
 
     AppLinkView() = default;
     AppLinkView(StatusSink setStatusText, T_ComSettings* portDialog, TError* errorDialog);
 
     void SetStatusSink(StatusSink setStatusText) { setStatusText_ = std::move(setStatusText); }
+    // Where lines that follow the language go; without it they go to the status sink as they are now.
+    void SetStatusLineSink(StatusLineSink setStatusLine) { setStatusLine_ = std::move(setStatusLine); }
     // Where the main window shows why the remembered port failed (empty: no reason known).
     void SetProblemSink(ProblemSink showProblems) { showProblems_ = std::move(showProblems); }
     void AttachPortDialog(T_ComSettings* dialog);
@@ -29,6 +34,7 @@ public:
     void SetErrorDialogMaker(std::function<TError*()> make) { makeErrorDialog_ = std::move(make); }
 
     void SetStatusText(int panel, const QString& text) override;
+    void SetStatusLine(int panel, std::function<QString()> compose) override;
     bool IsPortDialogShowing() const override;
     void AddLogLine(const QString& line) override;
     void ClearLog() override;
@@ -38,6 +44,7 @@ public:
 
 private:
     StatusSink setStatusText_;
+    StatusLineSink setStatusLine_;
     ProblemSink showProblems_;
     QPointer<T_ComSettings> portDialog_;
     QPointer<TError> errorDialog_;

@@ -76,10 +76,17 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
         if (panel == 2)
             saveAfterReports_.start();
     });
+    view_.SetStatusLineSink([this](int panel, std::function<QString()> compose) {
+        program_->SetStatusLine(panel, std::move(compose));
+        if (panel == 2)
+            saveAfterReports_.start();
+    });
     saveAfterReports_.setSingleShot(true);
     saveAfterReports_.setInterval(100);
     connect(&saveAfterReports_, &QTimer::timeout, this, &ConsoleApp::RememberTestedPort);
-    view_.SetProblemSink([this](const QString& reason) { program_->SetLinkDownReason(reason); });
+    view_.SetProblemSink([this](const QString& reason, bool namesItsRemedy) {
+        program_->SetLinkDownReason(reason, namesItsRemedy);
+    });
 
     // The dialogs follow when first opened: building them costs start-up time, and until then the link
     // sees them as not on screen.

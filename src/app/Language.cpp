@@ -54,15 +54,16 @@ void Translations::Remove() {
 
 QString Translations::Use(const QString& code) {
     const QString language = SpeaksLanguage(code) ? code : QStringLiteral("en");
-    if (language == current_ && (own_ || language == QLatin1String("en")))
+    if (language == current_ && own_)
         return current_;
     Remove();
     current_ = language;
-    if (language == QLatin1String("en"))
-        return current_;
+    // English has a file too, for its plural forms only; Qt's own texts are English already.
     own_ = std::make_unique<QTranslator>();
     if (own_->load(QStringLiteral(":/i18n/sorvan_") + language))
         QCoreApplication::installTranslator(own_.get());
+    if (language == QLatin1String("en"))
+        return current_;
     qt_ = std::make_unique<QTranslator>();
     if (qt_->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt_.get());

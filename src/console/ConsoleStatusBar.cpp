@@ -1,5 +1,6 @@
 #include "console/ConsoleStatusBar.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace sorvan {
@@ -21,11 +22,27 @@ StatusPanel::StatusPanel(QWidget* parent) : QLabel(parent) {
 }
 
 void StatusPanel::SetText(const QString& text) {
+    compose_ = nullptr;
+    Show(text);
+}
+
+void StatusPanel::SetComposedText(Compose compose) {
+    compose_ = std::move(compose);
+    Show(compose_ ? compose_() : QString());
+}
+
+void StatusPanel::Show(const QString& text) {
     if (text == this->text())
         return;
     setText(text);
     UpdateToolTip();
     update();
+}
+
+void StatusPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && compose_)
+        Show(compose_());
+    QLabel::changeEvent(event);
 }
 
 QRect StatusPanel::TextRect() const {
@@ -35,7 +52,19 @@ QRect StatusPanel::TextRect() const {
 }
 
 QString StatusPanel::ShownText() const {
-    return fontMetrics().elidedText(text(), Qt::ElideMiddle, TextRect().width());
+    const QFontMetrics metrics = fontMetrics();
+    const int width = TextRect().width();
+    const QString whole = text();
+    const qsizetype arrow = whole.lastIndexOf(QLatin1String(" -> "));
+    if (arrow <= 0 || metrics.horizontalAdvance(whole) <= width)
+        return metrics.elidedText(whole, Qt::ElideMiddle, width);
+    // The event and its arrow stay whole; the port before them gives up its middle.
+    const QString event = whole.mid(arrow);
+    const int left = width - metrics.horizontalAdvance(event);
+    const QString port = metrics.elidedText(whole.left(arrow), Qt::ElideMiddle, left);
+    if (left <= 0 || port.isEmpty())
+        return metrics.elidedText(whole, Qt::ElideRight, width);
+    return port + event;
 }
 
 void StatusPanel::UpdateToolTip() {

@@ -6,27 +6,38 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <array>
+#include <functional>
 
 namespace sorvan {
 
 // One panel of the bar: a line of plain text that, where it does not fit, loses its middle to an
-// ellipsis (a port's path keeps its start and the event at its end) and is shown whole in a tooltip.
+// ellipsis and is shown whole in a tooltip. A line "port -> event" keeps " -> event" whole and cuts the
+// middle of the port's path, whose end tells adapters apart.
 class StatusPanel : public QLabel {
     Q_OBJECT
 public:
+    // Makes the line in the language of the moment.
+    using Compose = std::function<QString()>;
+
     explicit StatusPanel(QWidget* parent);
-    // The whole text; text() returns it too.
+    // The whole text; text() returns it too. It stays as it is when the language changes.
     void SetText(const QString& text);
+    // A line made again whenever the language changes.
+    void SetComposedText(Compose compose);
     // What the panel shows now.
     QString ShownText() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void Show(const QString& text);
     QRect TextRect() const;
     void UpdateToolTip();
+
+    Compose compose_;
 };
 
 class ConsoleStatusBar : public QStatusBar {

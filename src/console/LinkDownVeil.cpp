@@ -38,10 +38,15 @@ QString LinkDownVeil::Advice() {
         "LinkDownVeil", "Switch the control unit on and check its cable. Sorvan reconnects by itself.");
 }
 
-void LinkDownVeil::SetReason(const QString& reason) {
-    if (reason == reason_)
+QString LinkDownVeil::ShownAdvice() const {
+    return !reason_.isEmpty() && role_ == ReasonRole::InsteadOfAdvice ? QString() : Advice();
+}
+
+void LinkDownVeil::SetReason(const QString& reason, ReasonRole role) {
+    if (reason == reason_ && role == role_)
         return;
     reason_ = reason;
+    role_ = role;
     UpdateAccessibleText();
     update();
 }
@@ -56,7 +61,9 @@ void LinkDownVeil::SetScale(qreal scale) {
 // The name is the message; the description what to do and why. Setting them tells assistive tools.
 void LinkDownVeil::UpdateAccessibleText() {
     setAccessibleName(Message());
-    setAccessibleDescription(reason_.isEmpty() ? Advice() : Advice() + QLatin1Char(' ') + reason_);
+    const QString advice = ShownAdvice();
+    setAccessibleDescription(reason_.isEmpty() || advice.isEmpty() ? advice + reason_
+                                                                   : advice + QLatin1Char(' ') + reason_);
 }
 
 void LinkDownVeil::changeEvent(QEvent* event) {
@@ -96,14 +103,16 @@ LinkDownVeil::Layout LinkDownVeil::Arrange() const {
     const QFontMetrics adviceMetrics(TextFont(false));
     const QFontMetrics reasonMetrics(TextFont(true));
     const QRect title = titleMetrics.boundingRect(Message());
-    const QRect advice =
-        adviceMetrics.boundingRect(QRect(0, 0, maxText, height()), Qt::TextWordWrap, Advice());
+    const QString adviceText = ShownAdvice();
+    const QRect advice = adviceText.isEmpty() ? QRect()
+                                              : adviceMetrics.boundingRect(QRect(0, 0, maxText, height()),
+                                                                           Qt::TextWordWrap, adviceText);
     const QRect reason = reason_.isEmpty() ? QRect()
                                            : reasonMetrics.boundingRect(QRect(0, 0, maxText, height()),
                                                                         Qt::TextWordWrap, reason_);
     const int textWidth = std::min(maxText, std::max({title.width(), advice.width(), reason.width()}));
-    const int textHeight =
-        title.height() + gap + advice.height() + (reason_.isEmpty() ? 0 : gap + reason.height());
+    const int textHeight = title.height() + (adviceText.isEmpty() ? 0 : gap + advice.height()) +
+                           (reason_.isEmpty() ? 0 : gap + reason.height());
     Layout layout;
     layout.box = QRect(0, 0, textWidth + 2 * pad, textHeight + 2 * pad);
     const QRect monitor(0, int(std::lround(DesignedMonitorTop * scale_)), width(),
@@ -116,7 +125,10 @@ LinkDownVeil::Layout LinkDownVeil::Arrange() const {
     const QRect inner = layout.box.adjusted(pad, pad, -pad, -pad);
     layout.title = QRect(inner.left(), inner.top(), inner.width(), title.height());
     layout.advice = QRect(inner.left(), layout.title.bottom() + 1 + gap, inner.width(), advice.height());
-    layout.reason = QRect(inner.left(), layout.advice.bottom() + 1 + gap, inner.width(), reason.height());
+    // Without the advice, the reason stands right under the title.
+    const int reasonTop =
+        adviceText.isEmpty() ? layout.title.bottom() + 1 + gap : layout.advice.bottom() + 1 + gap;
+    layout.reason = QRect(inner.left(), reasonTop, inner.width(), reason.height());
     return layout;
 }
 
@@ -139,7 +151,7 @@ void LinkDownVeil::paintEvent(QPaintEvent*) {
     painter.setFont(TitleFont());
     painter.drawText(layout.title, Qt::AlignCenter, Message());
     painter.setFont(TextFont(false));
-    painter.drawText(layout.advice, Qt::AlignHCenter | Qt::TextWordWrap, Advice());
+    painter.drawText(layout.advice, Qt::AlignHCenter | Qt::TextWordWrap, ShownAdvice());
     if (!reason_.isEmpty()) {
         painter.setFont(TextFont(true));
         painter.setPen(ConsoleColours::Maroon);

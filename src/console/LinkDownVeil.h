@@ -14,11 +14,19 @@ public:
     // Covers the whole of parent, above its other children, and follows its size; hidden until shown.
     explicit LinkDownVeil(QWidget* parent);
 
+    // Where a reason stands to the advice to switch the unit on and check its cable.
+    enum class ReasonRole {
+        BesideAdvice,    // the unit or its cable may be the cause: the advice first, then the reason
+        InsteadOfAdvice, // the account or another program is the cause: the cable is beside the point
+    };
+
     static QString Message();
     static QString Advice();
     // Why the remembered port failed, in one sentence; empty when nothing is known beyond the silence.
-    void SetReason(const QString& reason);
+    void SetReason(const QString& reason, ReasonRole role = ReasonRole::BesideAdvice);
     const QString& Reason() const { return reason_; }
+    // The advice as shown: empty while a reason stands instead of it.
+    QString ShownAdvice() const;
     // Where the texts stand, in the veil's coordinates: what a dialog must not cover.
     QRect TextBox() const;
     // The console's scale: the texts grow with it.
@@ -39,6 +47,7 @@ private:
     void UpdateAccessibleText();
 
     QString reason_;
+    ReasonRole role_ = ReasonRole::BesideAdvice;
     qreal scale_ = 1.0;
 };
 

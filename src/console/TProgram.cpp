@@ -36,6 +36,8 @@ namespace {
 // The client area: the console panel above the status bar.
 constexpr int ClientWidth = 675;
 constexpr int ClientHeight = 472;
+// The least room between a caption and its panel's right edge, in designed pixels: the bevel and air.
+constexpr int CaptionMargin = 7;
 
 // The console was laid out for "MS Sans Serif"; the embedded sans-serif face of similar width stands in on
 // every PC. Sizes are pixels, never scaled to the screen's dpi.
@@ -144,10 +146,18 @@ void TProgram::PlaceScaled(QWidget* control) {
     }
     QWidget* parent = control->parentWidget();
     const auto parentPlace = designedIndex_.find(parent);
-    const QPoint parentTopLeft = parentPlace == designedIndex_.end()
-                                     ? QPoint()
-                                     : ScaleRect(designed_[parentPlace->second].second, scale_).topLeft();
-    control->setGeometry(scaled.translated(-parentTopLeft));
+    const QRect parentRect = parentPlace == designedIndex_.end()
+                                 ? QRect()
+                                 : ScaleRect(designed_[parentPlace->second].second, scale_);
+    scaled.translate(-parentRect.topLeft());
+    // A caption longer in another language than the designed one keeps clear of its panel's right
+    // border: it moves left as far as it needs.
+    if (label && parentRect.isValid()) {
+        const int right = parentRect.width() - ScaleCoordinate(CaptionMargin, scale_);
+        if (scaled.right() > right)
+            scaled.moveRight(std::max(right, scaled.width() - 1));
+    }
+    control->setGeometry(scaled);
     if (label && label->PaintedWithPanel() && label->IsShown())
         qobject_cast<ConsolePanel*>(parent)->MarkDirty(was.united(label->PaintedArea()));
     if (auto* panel = qobject_cast<ConsolePanel*>(control))
@@ -187,8 +197,12 @@ void TProgram::RetranslateUi() {
             NeedPicture(row.name.c_str())->hint = text;
         } else if (row.kind == ControlKind::Key) {
             static_cast<ConsoleKeyButton*>(Need(row.name.c_str()))->SetHint(text);
-        } else if (ConsoleLabel* label = NeedLabel(row.name.c_str()); label->text() != text) {
-            label->SetCaption(text);
+        } else if (ConsoleLabel* label = NeedLabel(row.name.c_str())) {
+            if (label->text() != text)
+                label->SetCaption(text);
+            // Placed again in the new language's width (kept clear of its panel's border).
+            if (designedIndex_.count(label))
+                PlaceScaled(label);
         }
     }
     // The students' keys carry the class's names after their hints.
@@ -215,6 +229,12 @@ void TProgram::SetStatusText(int panel, const QString& text) {
     if (panel < 0 || panel >= int(statusPanels_.size()))
         return;
     statusPanels_[std::size_t(panel)]->SetText(text);
+}
+
+void TProgram::SetStatusLine(int panel, std::function<QString()> compose) {
+    if (panel < 0 || panel >= int(statusPanels_.size()))
+        return;
+    statusPanels_[std::size_t(panel)]->SetComposedText(std::move(compose));
 }
 
 QString TProgram::StatusText(int panel) const {
@@ -400,8 +420,9 @@ bool TProgram::IsLinkDownShown() const {
     return veil_->isVisible();
 }
 
-void TProgram::SetLinkDownReason(const QString& reason) {
-    veil_->SetReason(reason);
+void TProgram::SetLinkDownReason(const QString& reason, bool insteadOfAdvice) {
+    veil_->SetReason(reason, insteadOfAdvice ? LinkDownVeil::ReasonRole::InsteadOfAdvice
+                                             : LinkDownVeil::ReasonRole::BesideAdvice);
 }
 
 QString TProgram::LinkDownReason() const {

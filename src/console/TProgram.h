@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -77,8 +78,8 @@ public:
     void ShowLinkDown(bool down);
     bool IsLinkDownShown() const;
     // Why the remembered port failed, in a sentence the teacher can act on (shown on the veil, under
-    // the advice); empty for no reason known.
-    void SetLinkDownReason(const QString& reason);
+    // the advice, or in its place when the cause is not the unit or its cable); empty for no reason known.
+    void SetLinkDownReason(const QString& reason, bool insteadOfAdvice = false);
     QString LinkDownReason() const;
     // Where the veil's texts stand on screen (global coordinates), or an empty rectangle while it is not
     // shown: dialogs keep clear of it.
@@ -86,6 +87,8 @@ public:
 
     // Status bar panel 0, 1 or 2; the text replaces the panel's text. Other panel numbers are ignored.
     void SetStatusText(int panel, const QString& text);
+    // The same for a line that is made again in the new language when the language changes.
+    void SetStatusLine(int panel, std::function<QString()> compose);
     QString StatusText(int panel) const;
 
     // A panel, label or key of the window by its name, or nullptr.

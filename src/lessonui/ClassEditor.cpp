@@ -3,6 +3,7 @@
 #include "files/RegularFile.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,15 +11,21 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace sorvan {
 
-ClassEditor::ClassEditor(const ClassStore& store, QWidget* parent) : QDialog(parent), store_(store) {
+ClassEditor::ClassEditor(const ClassStore& store, QWidget* parent, AskUnsaved askUnsaved)
+    : QDialog(parent), store_(store), askUnsaved_(std::move(askUnsaved)) {
     setObjectName(QStringLiteral("ClassEditor"));
+    if (!askUnsaved_)
+        askUnsaved_ = [this] { return AskWithMessageBox(); };
     NameEdit = new QLineEdit(this);
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
     NameEdit->setMaxLength(80);
@@ -26,6 +33,8 @@ ClassEditor::ClassEditor(const ClassStore& store, QWidget* parent) : QDialog(par
     Seats = new QTableWidget(SeatCount, 1, this);
     Seats->setObjectName(QStringLiteral("Seats"));
     Seats->horizontalHeader()->setStretchLastSection(true);
+    // Tab leaves the table for the buttons; the arrows move between the seats.
+    Seats->setTabKeyNavigation(false);
     for (int seat = 1; seat <= SeatCount; ++seat) {
         Seats->setVerticalHeaderItem(seat - 1, new QTableWidgetItem(QString::number(seat)));
         Seats->setItem(seat - 1, 0, new QTableWidgetItem);
@@ -61,7 +70,13 @@ ClassEditor::ClassEditor(const ClassStore& store, QWidget* parent) : QDialog(par
         if (Save())
             accept();
     });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CloseButton, &QPushButton::clicked, this, &ClassEditor::reject);
+    // Enter in the name field goes on to the names, never to Save: a class is named before its names
+    // are typed.
+    connect(NameEdit, &QLineEdit::returnPressed, this, [this] {
+        Seats->setCurrentCell(0, 0);
+        Seats->setFocus(Qt::TabFocusReason);
+    });
     Retranslate();
     resize(360, 560);
 }
@@ -70,9 +85,9 @@ void ClassEditor::Retranslate() {
     setWindowTitle(tr("Class list"));
     NameLabel->setText(tr("&Class:"));
     Seats->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Name")));
-    ImportButton->setText(tr("Import CSV…"));
-    SaveButton->setText(tr("Save"));
-    CloseButton->setText(tr("Close"));
+    ImportButton->setText(tr("&Import CSV…"));
+    SaveButton->setText(tr("&Save"));
+    CloseButton->setText(tr("Cl&ose"));
 }
 
 void ClassEditor::changeEvent(QEvent* event) {
@@ -88,6 +103,46 @@ void ClassEditor::Edit(const ClassList& list) {
         Seats->item(seat - 1, 0)->setText(list.seats[std::size_t(seat - 1)]);
     Report->clear();
     Report->hide();
+    shown_ = Current();
+}
+
+bool ClassEditor::HasUnsavedChanges() const {
+    const ClassList now = Current();
+    return now.name != shown_.name || now.seats != shown_.seats;
+}
+
+bool ClassEditor::MayLeave() {
+    if (!HasUnsavedChanges())
+        return true;
+    switch (askUnsaved_()) {
+    case UnsavedChoice::Save:
+        return Save();
+    case UnsavedChoice::Discard:
+        return true;
+    case UnsavedChoice::Keep:
+        break;
+    }
+    return false;
+}
+
+void ClassEditor::reject() {
+    if (MayLeave())
+        QDialog::reject();
+}
+
+ClassEditor::UnsavedChoice ClassEditor::AskWithMessageBox() {
+    QMessageBox box(QMessageBox::Question, tr("Class list"),
+                    tr("The names of this class are not saved. Save them?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsavedChoice::Save;
+    case QMessageBox::Discard:
+        return UnsavedChoice::Discard;
+    default:
+        return UnsavedChoice::Keep;
+    }
 }
 
 ClassList ClassEditor::Current() const {
@@ -99,7 +154,7 @@ ClassList ClassEditor::Current() const {
 }
 
 void ClassEditor::ChooseFileAndImport() {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Import a class list"), QString(),
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import a class list"), QDir::homePath(),
                                                       tr("Class lists (*.csv *.txt);;All files (*)"));
     if (!path.isEmpty())
         ImportFile(path);
@@ -150,9 +205,16 @@ bool ClassEditor::Save() {
         NameEdit->setFocus();
         return false;
     }
+    if (std::all_of(list.seats.begin(), list.seats.end(),
+                    [](const QString& name) { return name.isEmpty(); })) {
+        Report->setPlainText(tr("Type or import the students' names first."));
+        Report->show();
+        Seats->setFocus();
+        return false;
+    }
     const QString previous = editedName_;
     if (list.name != previous && store_.Names().contains(list.name)) {
-        Report->setPlainText(tr("A class named %1 exists already.").arg(list.name));
+        Report->setPlainText(tr("A class named “%1” exists already.").arg(list.name));
         Report->show();
         NameEdit->setFocus();
         return false;
@@ -165,6 +227,7 @@ bool ClassEditor::Save() {
     if (!previous.isEmpty() && previous != list.name)
         store_.Remove(previous);
     editedName_ = list.name;
+    shown_ = list;
     emit Saved(list.name, previous);
     return true;
 }

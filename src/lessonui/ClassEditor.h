@@ -6,6 +6,7 @@
 #include "lesson/ClassStore.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -18,7 +19,13 @@ namespace sorvan {
 class ClassEditor : public QDialog {
     Q_OBJECT
 public:
-    ClassEditor(const ClassStore& store, QWidget* parent = nullptr);
+    // What becomes of names typed or imported and not saved, when the dialog is to close or show another
+    // class.
+    enum class UnsavedChoice { Save, Discard, Keep };
+    using AskUnsaved = std::function<UnsavedChoice()>;
+
+    // askUnsaved: how the teacher is asked (a message box unless a test answers).
+    ClassEditor(const ClassStore& store, QWidget* parent = nullptr, AskUnsaved askUnsaved = {});
 
     // Shows this class (or an empty one to be named).
     void Edit(const ClassList& list);
@@ -28,6 +35,12 @@ public:
     bool ImportFile(const QString& path);
     // Saves the class; on failure says why in the report area and returns false.
     bool Save();
+    // Whether what the table shows differs from what was last shown or saved.
+    bool HasUnsavedChanges() const;
+    // True when nothing unsaved would be lost: nothing changed, or the teacher saved or discarded it.
+    bool MayLeave();
+    // Close, Esc and the window's close button ask first when names would be lost.
+    void reject() override;
 
     QLabel* NameLabel;
     QLineEdit* NameEdit;
@@ -47,9 +60,12 @@ protected:
 private:
     void Retranslate();
     void ChooseFileAndImport();
+    UnsavedChoice AskWithMessageBox();
 
     const ClassStore& store_;
+    AskUnsaved askUnsaved_;
     QString editedName_;
+    ClassList shown_; // as last shown or saved: what "unsaved" is measured against
 };
 
 } // namespace sorvan

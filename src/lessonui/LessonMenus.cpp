@@ -85,7 +85,7 @@ std::optional<ClassList> LessonMenus::CurrentClass() {
         QStringList lines;
         for (const ClassFileProblem& problem : load.problems)
             lines << tr("line %1: %2").arg(problem.line).arg(problem.reason);
-        emit Message(tr("The class %1 has lines that were left out: %2")
+        emit Message(tr("The class “%1” has lines that were left out: %2")
                          .arg(current_, lines.join(QStringLiteral("; "))));
     }
     return std::move(load.list);
@@ -129,6 +129,9 @@ ClassEditor& LessonMenus::Editor() {
 
 void LessonMenus::EditClass(bool fresh) {
     ClassEditor& editor = Editor();
+    // The dialog on screen with names not saved: they are not replaced without asking.
+    if (editor.isVisible() && !editor.MayLeave())
+        return;
     std::optional<ClassList> list = fresh ? std::nullopt : CurrentClass();
     editor.Edit(list.value_or(ClassList{}));
     editor.show();
@@ -138,10 +141,10 @@ void LessonMenus::EditClass(bool fresh) {
 
 void LessonMenus::DeleteClass() {
     if (current_.isEmpty() ||
-        !ask_.confirm(tr("Delete class"), tr("Delete the class %1 and its list of names?").arg(current_)))
+        !ask_.confirm(tr("Delete class"), tr("Delete the class “%1” and its list of names?").arg(current_)))
         return;
     if (const auto failure = classes_.Remove(current_)) {
-        emit Message(tr("The class %1 could not be deleted: %2").arg(current_, *failure));
+        emit Message(tr("The class “%1” could not be deleted: %2").arg(current_, *failure));
         return;
     }
     ChooseClass(QString());
@@ -158,7 +161,8 @@ void LessonMenus::FillSetupMenu() {
     QMenu* remove = setupMenu_->addMenu(tr("&Delete"));
     for (const QString& name : names) {
         timed->addAction(name, this, [this, name] {
-            if (const auto minutes = ask_.minutes(tr("Timed set-up"), tr("Minutes of %1:").arg(name)))
+            if (const auto minutes =
+                    ask_.minutes(tr("Timed set-up"), tr("How many minutes for “%1”?").arg(name)))
                 ApplySetup(name, minutes);
         });
         remove->addAction(name, this, [this, name] { DeleteSetup(name); });
@@ -176,12 +180,12 @@ void LessonMenus::SaveStateAsSetup() {
     if (!name)
         return;
     if (setups_.Names().contains(*name) &&
-        !ask_.confirm(tr("Save set-up"), tr("Replace the set-up %1?").arg(*name)))
+        !ask_.confirm(tr("Save set-up"), tr("Replace the set-up “%1”?").arg(*name)))
         return;
     if (const auto failure = setups_.Save(CaptureSetup(image_(), name->toStdString())))
-        emit Message(tr("The set-up %1 could not be saved: %2").arg(*name, *failure));
+        emit Message(tr("The set-up “%1” could not be saved: %2").arg(*name, *failure));
     else
-        emit Message(tr("The set-up %1 was saved.").arg(*name));
+        emit Message(tr("The set-up “%1” was saved.").arg(*name));
 }
 
 void LessonMenus::ApplySetup(const QString& name, std::optional<int> minutes) {
@@ -191,7 +195,7 @@ void LessonMenus::ApplySetup(const QString& name, std::optional<int> minutes) {
         return;
     }
     if (!load.problems.isEmpty())
-        emit Message(tr("The set-up %1 has lines that were left out: %2")
+        emit Message(tr("The set-up “%1” has lines that were left out: %2")
                          .arg(name, load.problems.join(QStringLiteral("; "))));
     if (minutes)
         controller_.ApplyFor(*load.setup, std::chrono::minutes(*minutes));
@@ -200,10 +204,10 @@ void LessonMenus::ApplySetup(const QString& name, std::optional<int> minutes) {
 }
 
 void LessonMenus::DeleteSetup(const QString& name) {
-    if (!ask_.confirm(tr("Delete set-up"), tr("Delete the set-up %1?").arg(name)))
+    if (!ask_.confirm(tr("Delete set-up"), tr("Delete the set-up “%1”?").arg(name)))
         return;
     if (const auto failure = setups_.Remove(name))
-        emit Message(tr("The set-up %1 could not be deleted: %2").arg(name, *failure));
+        emit Message(tr("The set-up “%1” could not be deleted: %2").arg(name, *failure));
 }
 
 } // namespace sorvan

@@ -134,10 +134,12 @@ LinkController::~LinkController() {
 
 // ---- texts ----------------------------------------------------------------------------------------------
 
-QString LinkController::Report(const QString& port, LinkReport report) {
+std::function<QString()> LinkController::Report(const QString& port, LinkReport report) {
     // Only the state is translated; the port name and the arrow keep their form. The suffixes are the
     // table's literals, so each view ends where its text does.
-    return port + QCoreApplication::translate("LinkController", ReportSuffix(report).data());
+    return [port, report] {
+        return port + QCoreApplication::translate("LinkController", ReportSuffix(report).data());
+    };
 }
 
 void LinkController::ToView(std::function<void(LinkView&)> call) {
@@ -158,12 +160,16 @@ void LinkController::Tx(std::string_view command) {
     SetPanel(1, QString());
 }
 
-void LinkController::LogStatus(const QString& text) {
-    ToView([text](LinkView& view) {
-        view.SetStatusText(2, text);
+void LinkController::LogStatus(std::function<QString()> compose) {
+    ToView([compose = std::move(compose)](LinkView& view) {
+        view.SetStatusLine(2, compose);
         if (view.IsPortDialogShowing())
-            view.AddLogLine(text);
+            view.AddLogLine(compose());
     });
+}
+
+void LinkController::LogStatus(const QString& text) {
+    LogStatus([text] { return text; });
 }
 
 // ---- shared values ----------------------------------------------------------------------------------------
@@ -456,7 +462,7 @@ void LinkController::ConnectJob(std::stop_token token, QString port, bool search
 bool LinkController::SearchPorts(std::stop_token token, std::vector<RefusedPort>& refused) {
     const auto entries = ListSerialPorts();
     if (!entries) {
-        LogStatus(QCoreApplication::translate("LinkController", "Error:No active ports!!!"));
+        LogStatus([] { return QCoreApplication::translate("LinkController", "Error:No active ports!!!"); });
         SetPort(RememberedPort());
         return false;
     }

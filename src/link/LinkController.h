@@ -56,6 +56,8 @@ public:
     void SetCurrentPort(const QString& port) override;
 
     // The link's status line: status panel 2, and the port dialog's log while it is showing. Any thread.
+    // The panel makes the line again when the language changes; the log keeps it as it was.
+    void LogStatus(std::function<QString()> compose);
     void LogStatus(const QString& text);
 
     // The program is ending: running jobs stop at their next wait or port call, without another word to
@@ -158,7 +160,7 @@ private:
     void ToView(std::function<void(LinkView&)> call);
     void SetPanel(int panel, const QString& text);
     void Tx(std::string_view command);
-    static QString Report(const QString& port, LinkReport report);
+    static std::function<QString()> Report(const QString& port, LinkReport report);
 
     Mailbox mailbox_{this}; // what other threads hand to the UI thread
     LinkView& view_;

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace sorvan {
 
@@ -15,6 +16,11 @@ public:
 
     // Status bar panel 0, 1 or 2 of the main window.
     virtual void SetStatusText(int panel, const QString& text) = 0;
+    // A line the view makes again in the new language when the language changes; a view that does not
+    // change language shows it as it is now.
+    virtual void SetStatusLine(int panel, std::function<QString()> compose) {
+        SetStatusText(panel, compose());
+    }
 
     // The port settings dialog and its log.
     virtual bool IsPortDialogShowing() const = 0;

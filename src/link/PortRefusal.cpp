@@ -15,6 +15,12 @@ namespace sorvan {
 namespace {
 
 QString NotPermittedSentence(const QString& names, const RefusedPort& port) {
+    if (!port.groupMayOpen)
+        return QCoreApplication::translate(
+                   "PortRefusal",
+                   "%1 is open to no group of accounts: ask IT to install the udev rule described "
+                   "in %2.")
+            .arg(names, AdministratorNotesPath());
     if (port.group.isEmpty())
         return QCoreApplication::translate("PortRefusal",
                                            "You may not use %1: ask for access to it, then log in again.")
@@ -115,6 +121,8 @@ void ExamineRefusal(RefusedPort& port, const QString& ourProgram) {
     if (port.why == PortRefusal::NotPermitted) {
         struct stat device {};
         if (::stat(QFile::encodeName(port.devicePath).constData(), &device) == 0) {
+            constexpr mode_t groupReadWrite = S_IRGRP | S_IWGRP;
+            port.groupMayOpen = device.st_gid != 0 && (device.st_mode & groupReadWrite) == groupReadWrite;
             if (const group* owner = ::getgrgid(device.st_gid)) {
                 port.group = QString::fromLocal8Bit(owner->gr_name);
                 port.membership = Membership(device.st_gid);
@@ -140,6 +148,10 @@ std::optional<RefusedPort> RememberedPortRefusal(const QString& rememberedPath,
     if (!exists && !rememberedPath.isEmpty())
         return RefusedPort{PortRefusal::NotThere, rememberedPath, {}};
     return std::nullopt;
+}
+
+QString AdministratorNotesPath() {
+    return QStringLiteral(SORVAN_README_DEBIAN);
 }
 
 QString DescribeRefusal(const RefusedPort& port) {

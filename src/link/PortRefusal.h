@@ -37,6 +37,9 @@ struct RefusedPort {
     // Not permitted: the device's group and the account's place in it.
     QString group;
     GroupMembership membership = GroupMembership::Unknown;
+    // Whether joining the device's group would let the account open it: not when the group may not read
+    // and write it, and never when the group is root's own, which no teacher is to be advised to join.
+    bool groupMayOpen = true;
     // In use: what the lock file says of its holder.
     qint64 lockPid = 0;
     QString lockProgram;
@@ -52,6 +55,10 @@ void ExamineRefusal(RefusedPort& port, const QString& ourProgram);
 // rememberedPath is its device path; exists whether something is at that path now.
 std::optional<RefusedPort> RememberedPortRefusal(const QString& rememberedPath,
                                                  const std::vector<RefusedPort>& refused, bool exists);
+
+// Where the installed package's notes for the administrator are (README.Debian): a refusal that no group
+// can mend points there.
+QString AdministratorNotesPath();
 
 // One sentence: why this port refused and what to do about it.
 QString DescribeRefusal(const RefusedPort& port);

@@ -1,6 +1,7 @@
 #include "app/AboutDialog.h"
 #include "app/MainCaption.h"
 #include "app/MakerInfo.h"
+#include "version/ProgramVersion.h"
 
 #include <QEnterEvent>
 #include <QLabel>
@@ -62,6 +63,20 @@ private slots:
         for (QLabel* label : {dlg.StaticText2, dlg.lblWebLink, dlg.lblMailLink, dlg.lblNoticeLink}) {
             QCOMPARE(label->textFormat(), Qt::PlainText);
             QVERIFY(label->width() > 0); // sized to its text
+        }
+        // The version and the licence, whole, between the name, the links and the notice.
+        QCOMPARE(dlg.lblVersion->text(), QString("Version ") + QString::fromLatin1(ProgramVersion));
+        QVERIFY(dlg.lblLicence->text().contains("GNU GPL, version 3 or later"));
+        const QList<QLabel*> placed{dlg.StaticText2, dlg.lblVersion, dlg.lblWebLink,
+                                    dlg.lblMailLink, dlg.lblLicence, dlg.lblNoticeLink};
+        for (qsizetype i = 0; i < placed.size(); ++i) {
+            QLabel* label = placed[i];
+            QVERIFY2(dlg.rect().contains(label->geometry()), qPrintable(label->objectName()));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= dlg.width(),
+                     qPrintable(label->objectName()));
+            if (i > 0)
+                QVERIFY2(placed[i - 1]->geometry().bottom() < label->y() + 3,
+                         qPrintable(label->objectName()));
         }
         QCOMPARE(dlg.BitBtn2->objectName(), QString("BitBtn2"));
         QCOMPARE(dlg.BitBtn2->geometry(), QRect(152, 275, 75, 25));

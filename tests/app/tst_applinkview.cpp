@@ -58,7 +58,11 @@ private slots:
         FakeLinkControl link;
         AppLinkView view;
         QString reason = "(none yet)";
-        view.SetProblemSink([&](const QString& shown) { reason = shown; });
+        bool insteadOfAdvice = true;
+        view.SetProblemSink([&](const QString& shown, bool namesItsRemedy) {
+            reason = shown;
+            insteadOfAdvice = namesItsRemedy;
+        });
         T_ComSettings dlg(link);
         view.AttachPortDialog(&dlg);
         QTemporaryDir dir;
@@ -69,6 +73,7 @@ private slots:
 
         view.ShowPortProblems(remembered, others); // nothing at the remembered path
         QCOMPARE(reason, remembered + " is not there (unplugged?).");
+        QVERIFY(!insteadOfAdvice); // the cable is worth a look
         QVERIFY(dlg.Memo1->toPlainText().isEmpty());
         dlg.show();
         QFile device(remembered);
@@ -77,6 +82,7 @@ private slots:
         refused.push_back({PortRefusal::InUse, remembered});
         view.ShowPortProblems(remembered, refused);
         QCOMPARE(reason, remembered + " is in use by another program: close it, then connect again.");
+        QVERIFY(insteadOfAdvice); // the cable is not the cause
         QCOMPARE(dlg.Memo1->toPlainText(), otherSentence);
         view.ShowPortProblems(remembered, others); // there, and silent: no reason beyond the advice
         QVERIFY(reason.isEmpty());

@@ -126,6 +126,30 @@ private slots:
         }
     }
 
+    // English keeps a file for its plural forms only: every text with a count, each form filled, and the
+    // forms in use once English is chosen.
+    void englishPlurals() {
+        QString failure;
+        const auto messages =
+            ReadTs(QDir(SORVAN_TRANSLATIONS_DIR).filePath(QStringLiteral("sorvan_en.ts")), failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(!messages.empty());
+        for (const Message& m : messages) {
+            QVERIFY2(m.numerus && m.type.isEmpty() && !m.emptyForm, qPrintable(m.source));
+            QVERIFY2(!m.translation.contains(QLatin1String("(s)")), qPrintable(m.source));
+        }
+        Translations translations;
+        translations.Use(QStringLiteral("en"));
+        const char* read = "%n name(s) read. Nothing is kept until you save.";
+        QCOMPARE(QCoreApplication::translate("sorvan::ClassEditor", read, nullptr, 1),
+                 QStringLiteral("1 name read. Nothing is kept until you save."));
+        QCOMPARE(QCoreApplication::translate("sorvan::ClassEditor", read, nullptr, 24),
+                 QStringLiteral("24 names read. Nothing is kept until you save."));
+        translations.Use(QStringLiteral("de"));
+        QCOMPARE(QCoreApplication::translate("sorvan::ClassEditor", read, nullptr, 24),
+                 QStringLiteral("24 Namen gelesen. Nichts wird behalten, bis Sie speichern."));
+    }
+
     void eachWindowTranslated_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("connect");    // console menu
@@ -134,39 +158,45 @@ private slots:
         QTest::addColumn<QString>("error");      // "Error COM Port"
         QTest::addColumn<QString>("about");      // "About.."
         QTest::addColumn<QString>("veil");
+        QTest::addColumn<QString>("failed"); // the link's status line
         QTest::newRow("English") << "en"
                                  << "&Connect"
                                  << "Tape Player 1"
                                  << "Set Ports"
                                  << "Error COM Port"
                                  << "About.."
-                                 << "No connection to the control unit";
+                                 << "No connection to the control unit"
+                                 << "ttyUSB0 -> failed";
         QTest::newRow("German") << "de"
                                 << "&Verbinden"
                                 << "Kassettenspieler 1"
                                 << "Ports einstellen"
                                 << "COM-Port-Fehler" << QString::fromUtf8("Über..")
-                                << QString::fromUtf8("Keine Verbindung zum Steuergerät");
+                                << QString::fromUtf8("Keine Verbindung zum Steuergerät")
+                                << "ttyUSB0 -> fehlgeschlagen";
         QTest::newRow("French") << "fr"
                                 << "&Connecter"
                                 << "Lecteur cassette 1"
                                 << "Choix du port"
                                 << "Erreur du port COM" << QString::fromUtf8("À propos..")
-                                << QString::fromUtf8("Pas de connexion avec l'unité de commande");
+                                << QString::fromUtf8("Pas de connexion avec l'unité de commande")
+                                << QString::fromUtf8("ttyUSB0 -> échec");
         QTest::newRow("Spanish") << "es"
                                  << "&Conectar"
                                  << "Reproductor de casete 1"
                                  << "Elegir puerto"
                                  << "Error del puerto COM"
                                  << "Acerca de.."
-                                 << QString::fromUtf8("Sin conexión con la unidad de control");
+                                 << QString::fromUtf8("Sin conexión con la unidad de control")
+                                 << QString::fromUtf8("ttyUSB0 -> falló");
         QTest::newRow("Italian") << "it"
                                  << "&Connetti"
                                  << "Lettore cassette 1"
                                  << "Scelta della porta"
                                  << "Errore porta COM"
                                  << "Informazioni.."
-                                 << QString::fromUtf8("Nessun collegamento con l'unità di controllo");
+                                 << QString::fromUtf8("Nessun collegamento con l'unità di controllo")
+                                 << "ttyUSB0 -> non riuscito";
         // A language the program does not speak shows the English texts.
         QTest::newRow("Japanese") << "ja"
                                   << "&Connect"
@@ -174,7 +204,8 @@ private slots:
                                   << "Set Ports"
                                   << "Error COM Port"
                                   << "About.."
-                                  << "No connection to the control unit";
+                                  << "No connection to the control unit"
+                                  << "ttyUSB0 -> failed";
     }
     // Windows made in English take the language at once, and go back to exactly the English texts.
     void eachWindowTranslated() {
@@ -185,8 +216,14 @@ private slots:
         QFETCH(QString, error);
         QFETCH(QString, about);
         QFETCH(QString, veil);
+        QFETCH(QString, failed);
         FakeLinkControl link;
         TProgram program(link);
+        // The link's line follows the language; a line given as plain text stays as it is.
+        program.SetStatusLine(2, [] {
+            return QStringLiteral("ttyUSB0") + QCoreApplication::translate("LinkController", " -> failed");
+        });
+        program.SetStatusText(1, QStringLiteral("(12ms)L0=80;"));
         T_ComSettings ports(link);
         TError errorDialog(false, {}, link);
         TAbout aboutDialog(nullptr, [](const QUrl&) {});
@@ -202,6 +239,8 @@ private slots:
             QTRY_COMPARE(errorDialog.Label2->text(), error);
             QTRY_COMPARE(aboutDialog.windowTitle(), about);
             QCOMPARE(LinkDownVeil::Message(), veil);
+            QCOMPARE(program.StatusText(2), failed);
+            QCOMPARE(program.StatusText(1), QStringLiteral("(12ms)L0=80;"));
         }
         // The translators go with the object: English again, as designed.
         QTRY_COMPARE(program.ConnectAction()->text(), QStringLiteral("&Connect"));
@@ -211,6 +250,7 @@ private slots:
         QCOMPARE(errorDialog.windowTitle(), QStringLiteral("Error COM"));
         QCOMPARE(ports.windowTitle(), QStringLiteral("Set Ports"));
         QCOMPARE(LinkDownVeil::Message(), QStringLiteral("No connection to the control unit"));
+        QCOMPARE(program.StatusText(2), QStringLiteral("ttyUSB0 -> failed"));
     }
 
     // Numbers on the console are no words: a language change leaves the students' numbers and the route

@@ -129,6 +129,8 @@ private slots:
     void consoleScalesAsOnePicture();
     void menu();
     void statusBar();
+    void statusLineKeepsItsEvent_data();
+    void statusLineKeepsItsEvent();
     void firstShownOnce();
     void bevelEdgeAsItsFourLines_data();
     void bevelEdgeAsItsFourLines();
@@ -753,6 +755,14 @@ void TestConsolePanel::veilIsAnAlertThatSaysWhatToDo() {
     if (QAccessible::isActive())
         QVERIFY(events.contains({veilWidget, QAccessible::DescriptionChanged}));
     QCOMPARE(window_->LinkDownReason(), reason);
+    // When the account or another program is the cause, its reason stands first and the cable is not
+    // mentioned; back to the unit or its cable, the advice returns.
+    const QString account = QStringLiteral("You may not use /dev/ttyUSB0: ask for your account to be added "
+                                           "to the group 'dialout', then log in again.");
+    window_->SetLinkDownReason(account, true);
+    QCOMPARE(veil->text(QAccessible::Description), account);
+    window_->SetLinkDownReason(reason, false);
+    QCOMPARE(veil->text(QAccessible::Description), advice + " " + reason);
     // The texts stand over the route monitor, clear of the upper half where the dialogs open.
     const QRect texts = window_->LinkDownTextArea();
     QWidget* monitor = Control(*window_, "Panel7");
@@ -852,6 +862,43 @@ void TestConsolePanel::menu() {
     // The window leaves the items' work to the application.
     window_->ExitAction()->trigger();
     QVERIFY(link_->sent.empty());
+}
+
+void TestConsolePanel::statusLineKeepsItsEvent_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("start"); // what the panel shows first
+    QTest::addColumn<QString>("end");   // and last
+    const QString byId = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI_0123456789abcdef-if00-port0";
+    QTest::newRow("a port's path") << byId + " -> connected and tested"
+                                   << "/dev/serial/by"
+                                   << "port0 -> connected and tested";
+    QTest::newRow("an arrow in the path") << "/tmp/a -> b/" + QString(80, QChar('x')) + "/unit -> testing"
+                                          << "/tmp/a -> b/"
+                                          << "/unit -> testing";
+    // Without an arrow the middle goes.
+    QTest::newRow("no event") << "Tx:" + QString(60, QChar('1')) + "END"
+                              << "Tx:11"
+                              << "11END";
+}
+
+// A line that does not fit cuts the middle of the port's path, never the arrow or the event, and the
+// path's end (which tells two adapters apart) stays.
+void TestConsolePanel::statusLineKeepsItsEvent() {
+    QFETCH(QString, text);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    StatusPanel panel(nullptr);
+    const int eventWidth = panel.fontMetrics().horizontalAdvance(" -> connected and tested");
+    panel.resize(eventWidth + panel.fontMetrics().horizontalAdvance("/dev/serial/by-id/usb-FTDI-port0"), 18);
+    panel.SetText(text);
+    const QString shown = panel.ShownText();
+    QVERIFY2(shown.startsWith(start) && shown.endsWith(end) && shown.contains(QChar(0x2026)),
+             qPrintable(shown));
+    QVERIFY(panel.fontMetrics().horizontalAdvance(shown) <= panel.contentsRect().width());
+    QCOMPARE(panel.toolTip(), text);
+    // Narrower than the event itself: the line's end goes, as any text's would.
+    panel.resize(eventWidth / 2, 18);
+    QVERIFY(panel.fontMetrics().horizontalAdvance(panel.ShownText()) <= panel.contentsRect().width());
 }
 
 void TestConsolePanel::statusBar() {

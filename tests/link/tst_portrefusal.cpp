@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace sorvan;
 
 Q_DECLARE_METATYPE(std::vector<sorvan::RefusedPort>)
@@ -25,6 +27,7 @@ RefusedPort Denied(const QString& path, const QString& group, GroupMembership me
     RefusedPort port{PortRefusal::NotPermitted, path};
     port.group = group;
     port.membership = membership;
+    port.groupMayOpen = group != "root"; // as ExamineRefusal judges root's group
     return port;
 }
 
@@ -38,6 +41,7 @@ private slots:
     void sentences_data();
     void sentences();
     void lockHolderFromTheLockFile();
+    void groupThatMayOpenTheDevice();
 };
 
 // What the veil says for the remembered port, in each situation a search can end in.
@@ -73,6 +77,11 @@ void TestPortRefusal::rememberedPort_data() {
         << std::vector<RefusedPort>{Denied(usb0, "dialout", GroupMembership::Member)} << true
         << "You may not use /dev/ttyUSB0, although you are in its group 'dialout': ask for the device's "
            "permissions to be checked.";
+    // root:root 0600, or root's group: joining the group is never the advice.
+    QTest::newRow("not permitted, no group may open it")
+        << std::vector<RefusedPort>{Denied(usb0, "root", GroupMembership::NotMember)} << true
+        << "/dev/ttyUSB0 is open to no group of accounts: ask IT to install the udev rule described in " +
+               AdministratorNotesPath() + ".";
     QTest::newRow("not permitted, group unknown")
         << std::vector<RefusedPort>{RefusedPort{PortRefusal::NotPermitted, usb0}} << true
         << "You may not use /dev/ttyUSB0: ask for access to it, then log in again.";
@@ -126,8 +135,8 @@ void TestPortRefusal::sentences_data() {
         << std::vector<RefusedPort>{Denied("/dev/ttyS0", "root", GroupMembership::NotMember),
                                     Denied("/dev/ttyUSB0", "dialout", GroupMembership::NotMember)}
         << QStringList{
-               "You may not use /dev/ttyS0: ask for your account to be added to the group 'root', then "
-               "log in again.",
+               "/dev/ttyS0 is open to no group of accounts: ask IT to install the udev rule described in " +
+                   AdministratorNotesPath() + ".",
                "You may not use /dev/ttyUSB0: ask for your account to be added to the group 'dialout', "
                "then log in again."};
 }
@@ -161,6 +170,25 @@ void TestPortRefusal::lockHolderFromTheLockFile() {
                                                     "program, then connect again.")
                                          .arg(QCoreApplication::applicationName())
                                          .arg(QCoreApplication::applicationPid()));
+}
+
+// Only a group that may read and write the device, and is not root's, is worth joining.
+void TestPortRefusal::groupThatMayOpenTheDevice() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString device = dir.filePath("ttyUSB9");
+    QFile file(device);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const bool groupReadWrite : {false, true}) {
+        QVERIFY(QFile::setPermissions(
+            device, QFile::ReadOwner | QFile::WriteOwner |
+                        (groupReadWrite ? QFile::ReadGroup | QFile::WriteGroup : QFile::Permissions())));
+        RefusedPort port{PortRefusal::NotPermitted, device};
+        ExamineRefusal(port, "org.example.sorvan");
+        QCOMPARE(port.groupMayOpen, groupReadWrite && ::getegid() != 0);
+        QCOMPARE(DescribeRefusal(port).contains("README.Debian"), !port.groupMayOpen);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPortRefusal)

@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
             QCoreApplication::translate(
                 "PortRefusal",
                 "You may not use %1: ask for your account to be added to the group '%2', then log in again.")
-                .arg(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("dialout")));
+                .arg(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("dialout")),
+            true); // the account is the cause: its reason stands in place of the cable advice
         program.ShowLinkDown(true);
         failures += !Save(program, folder.filePath("veil.png"));
 
