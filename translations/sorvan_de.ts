@@ -719,6 +719,10 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
         <source>The class “%1” has lines that were left out: %2</source>
         <translation>Die Klasse „%1“ hat Zeilen, die ausgelassen wurden: %2</translation>
     </message>
+    <message>
+        <source>There is no connection to the control unit, so the lamps may not show its state. Save them as a set-up all the same?</source>
+        <translation>Es besteht keine Verbindung zum Steuergerät, die Lampen zeigen also womöglich nicht seinen Zustand. Trotzdem als Voreinstellung speichern?</translation>
+    </message>
 </context>
 <context>
     <name>sorvan::SetupController</name>

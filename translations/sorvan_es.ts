@@ -719,6 +719,10 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <source>The class “%1” has lines that were left out: %2</source>
         <translation>La clase «%1» tiene líneas que se omitieron: %2</translation>
     </message>
+    <message>
+        <source>There is no connection to the control unit, so the lamps may not show its state. Save them as a set-up all the same?</source>
+        <translation>No hay conexión con la unidad de control, así que las luces pueden no mostrar su estado. ¿Guardarlas igualmente como preajuste?</translation>
+    </message>
 </context>
 <context>
     <name>sorvan::SetupController</name>

@@ -719,6 +719,10 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
         <source>The class “%1” has lines that were left out: %2</source>
         <translation>La classe « %1 » a des lignes ignorées : %2</translation>
     </message>
+    <message>
+        <source>There is no connection to the control unit, so the lamps may not show its state. Save them as a set-up all the same?</source>
+        <translation>Il n&apos;y a pas de connexion avec l&apos;unité de commande : les voyants peuvent ne pas montrer son état. Les enregistrer quand même comme réglage ?</translation>
+    </message>
 </context>
 <context>
     <name>sorvan::SetupController</name>

@@ -719,6 +719,10 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <source>The class “%1” has lines that were left out: %2</source>
         <translation>La classe «%1» ha righe tralasciate: %2</translation>
     </message>
+    <message>
+        <source>There is no connection to the control unit, so the lamps may not show its state. Save them as a set-up all the same?</source>
+        <translation>Non c&apos;è collegamento con l&apos;unità di controllo, quindi le spie potrebbero non mostrarne lo stato. Salvarle comunque come impostazione?</translation>
+    </message>
 </context>
 <context>
     <name>sorvan::SetupController</name>

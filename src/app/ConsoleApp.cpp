@@ -112,6 +112,8 @@ void ConsoleApp::BuildLesson() {
     lessonMenus_ = new LessonMenus(
         *program_->menuBar(), *program_, ClassStore(), SetupStore(), *setups_,
         [this] { return program_->StateImage(); }, preferences_->Values().currentClass);
+    lessonMenus_->SetLinkDown(link_->LinkDown());
+    connect(link_.get(), &LinkController::LinkDownChanged, lessonMenus_, &LessonMenus::SetLinkDown);
     // The lesson's line: a set-up at work, then how it ended, for a while; and what a file could not give.
     lessonNoteShown_.setSingleShot(true);
     lessonNoteShown_.setInterval(15000);
@@ -120,6 +122,12 @@ void ConsoleApp::BuildLesson() {
         lessonNoteShown_.start();
     };
     connect(lessonMenus_, &LessonMenus::Message, this, note);
+    // A set-up that stopped short is told in red; one in place or cancelled in the panel's own colour.
+    const auto ended = [this](const QString& text, SetupEnd end) {
+        const bool stopped = end != SetupEnd::Reached && end != SetupEnd::Cancelled;
+        program_->SetLessonText(text, stopped ? LessonBanner::Tone::Stop : LessonBanner::Tone::Note);
+        lessonNoteShown_.start();
+    };
     const QStringList unread = preferences_->Problems();
     for (const QString& problem : unread)
         qWarning("%s", qPrintable(problem));
@@ -144,7 +152,7 @@ void ConsoleApp::BuildLesson() {
         if (!text.isEmpty())
             program_->SetLessonText(text);
     });
-    connect(setups_.get(), &SetupController::Ended, this, note);
+    connect(setups_.get(), &SetupController::Ended, this, ended);
 }
 
 ConsoleApp::~ConsoleApp() {

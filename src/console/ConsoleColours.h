@@ -25,6 +25,8 @@ inline const QColor Teal{0x00, 0x80, 0x80};
 inline const QColor Navy{0x00, 0x00, 0x80};
 inline const QColor Blue{0x00, 0x00, 0xFF};
 inline const QColor Maroon{0x80, 0x00, 0x00};
+// A set-up that stopped short: a clear red, apart from the black of the notes (4.8:1 on the button face).
+inline const QColor Alarm{0xB0, 0x00, 0x00};
 
 // The keyboard focus mark on a key: two contrasting colours, so it shows on any part of the artwork.
 inline const QColor FocusDark{0x00, 0x00, 0x00};

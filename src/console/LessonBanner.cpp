@@ -1,5 +1,7 @@
 #include "console/LessonBanner.h"
 
+#include "console/ConsoleColours.h"
+
 #include <QAccessible>
 #include <QResizeEvent>
 
@@ -10,16 +12,18 @@ LessonBanner::LessonBanner(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText); // set-up names are the teacher's own text
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAutoFillBackground(false);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x80, 0, 0)); // the classic maroon: a note, not an alarm
-    setPalette(palette);
     hide();
 }
 
-void LessonBanner::SetText(const QString& text) {
-    if (text == text_)
+void LessonBanner::SetText(const QString& text, Tone tone) {
+    if (text == text_ && tone == tone_)
         return;
     text_ = text;
+    tone_ = tone;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText,
+                     tone == Tone::Stop ? ConsoleColours::Alarm : ConsoleColours::WindowText);
+    setPalette(palette);
     setVisible(!text.isEmpty());
     setToolTip(text);
     setAccessibleName(text);
@@ -36,9 +40,15 @@ void LessonBanner::resizeEvent(QResizeEvent* event) {
 }
 
 void LessonBanner::Fit() {
+    // The designed face first; a long line may shrink to two thirds of it before it is cut.
+    const int designed = std::max(9, height() * 3 / 4);
     QFont face = font();
-    face.setPixelSize(std::max(9, height() * 3 / 4));
     face.setBold(true);
+    for (int size = designed; size >= std::max(9, designed * 2 / 3); --size) {
+        face.setPixelSize(size);
+        if (QFontMetrics(face).horizontalAdvance(text_) <= width())
+            break;
+    }
     setFont(face);
     setText(QFontMetrics(face).elidedText(text_, Qt::ElideRight, width()));
 }

@@ -80,8 +80,8 @@ void TProgram::SetSeatNames(const std::array<QString, 24>& names) {
         DescribeRouteMonitor();
 }
 
-void TProgram::SetLessonText(const QString& text) {
-    lessonBanner_->SetText(text);
+void TProgram::SetLessonText(const QString& text, LessonBanner::Tone tone) {
+    lessonBanner_->SetText(text, tone);
 }
 
 QString TProgram::KeyName(int key) const {

@@ -132,7 +132,18 @@ void TProgram::ApplyScale() {
     scale_ = scale;
     for (const auto& [control, place] : designed_)
         PlaceScaled(control);
+    KeepLessonLineClear();
     veil_->SetScale(scale_);
+}
+
+void TProgram::KeepLessonLineClear() {
+    const QWidget* caption = controls_.value(QStringLiteral("Connect_Monitor"));
+    if (!caption)
+        return;
+    const int captionRight = caption->mapTo(clientArea_, QPoint(caption->width(), 0)).x();
+    QRect place = ScaleRect(LessonBanner::DesignedPlace, scale_);
+    place.setLeft(std::max(place.left(), captionRight + ScaleCoordinate(CaptionMargin, scale_)));
+    lessonBanner_->setGeometry(place);
 }
 
 void TProgram::PlaceScaled(QWidget* control) {
@@ -205,6 +216,7 @@ void TProgram::RetranslateUi() {
                 PlaceScaled(label);
         }
     }
+    KeepLessonLineClear();
     // The students' keys carry the class's names after their hints.
     if (std::any_of(seatNames_.begin(), seatNames_.end(),
                     [](const QString& name) { return !name.isEmpty(); }))

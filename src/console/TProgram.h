@@ -4,6 +4,7 @@
 
 #include "console/ConsoleLayout.h"
 #include "console/ConsolePicture.h"
+#include "console/LessonBanner.h"
 #include "console/PictureCatalogue.h"
 #include "protocol/StatusFrame.h"
 
@@ -68,7 +69,7 @@ public:
     // in their tooltips and its description. Empty names: no class, the console as designed.
     void SetSeatNames(const std::array<QString, 24>& names);
     // One line about the lesson (a set-up at work, the time a timed one has left); empty: none.
-    void SetLessonText(const QString& text);
+    void SetLessonText(const QString& text, LessonBanner::Tone tone = LessonBanner::Tone::Note);
     QString LessonText() const;
     // How the console names a key to the teacher: its hint ("Student 3"); the number for another key.
     QString KeyName(int key) const;
@@ -141,6 +142,9 @@ private:
     // Places every control of the console at the scale that fits the window.
     void ApplyScale();
     void PlaceScaled(QWidget* control);
+    // The lesson's line begins after the route monitor's caption beside it, however long that is in the
+    // language in use.
+    void KeepLessonLineClear();
     void SendKey(std::string_view command);
     // While a frame is being set, visibility changes are collected and the end state applied once.
     void SetVisibility(QWidget* control, bool shown);

@@ -176,6 +176,10 @@ void LessonMenus::FillSetupMenu() {
 }
 
 void LessonMenus::SaveStateAsSetup() {
+    if (linkDown_ && !ask_.confirm(tr("Save set-up"),
+                                   tr("There is no connection to the control unit, so the lamps may not "
+                                      "show its state. Save them as a set-up all the same?")))
+        return;
     const auto name = ask_.text(tr("Save set-up"), tr("Name of the set-up:"));
     if (!name)
         return;

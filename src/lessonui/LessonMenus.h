@@ -47,6 +47,8 @@ public:
     void SaveStateAsSetup();
     void ApplySetup(const QString& name, std::optional<int> minutes);
     ClassEditor& Editor();
+    // While no unit is connected the lamps are not current: saving them as a set-up asks first.
+    void SetLinkDown(bool down) { linkDown_ = down; }
 
 signals:
     // The class on the seats changed (chosen, edited, or none): the console shows its names.
@@ -68,6 +70,7 @@ private:
     QWidget& window_;
     ClassStore classes_;
     SetupStore setups_;
+    bool linkDown_ = false;
     SetupController& controller_;
     std::function<TStateImage()> image_;
     QString current_;

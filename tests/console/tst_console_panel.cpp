@@ -6,6 +6,7 @@
 #include "console/ConsolePanel.h"
 #include "console/ConsolePicture.h"
 #include "console/ConsoleStatusBar.h"
+#include "console/LessonBanner.h"
 #include "console/LinkDownVeil.h"
 #include "fonts/EmbeddedFont.h"
 #include "protocol/KeyTable.h"
@@ -124,6 +125,7 @@ private slots:
     void veilIsAnAlertThatSaysWhatToDo();
     void routeMonitorIsReadAsItShows();
     void seatNamesInTheStudentKeys();
+    void lessonLineFitsAndStopsAreRed();
 
     void windowFrame();
     void consoleScalesAsOnePicture();
@@ -772,6 +774,34 @@ void TestConsolePanel::veilIsAnAlertThatSaysWhatToDo() {
     QVERIFY(window_->LinkDownTextArea().isEmpty());
     QAccessible::setActive(false);
     QAccessible::installUpdateHandler(nullptr);
+}
+
+// The lesson's line fits its place at the designed size (a smaller face, then cut, whole in the tooltip),
+// and only a set-up that stopped short is red.
+void TestConsolePanel::lessonLineFitsAndStopsAreRed() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    auto* banner = window_->findChild<LessonBanner*>("LessonBanner");
+    QVERIFY(banner);
+    const QString placed = "Set-up “Pair work 6+5” is in place.";
+    window_->SetLessonText(placed);
+    QCOMPARE(banner->text(), placed); // whole, in a face no smaller than two thirds of the designed one
+    QVERIFY(banner->font().pixelSize() >= 8);
+    QVERIFY(banner->fontMetrics().horizontalAdvance(banner->text()) <= banner->width());
+    QCOMPARE(banner->palette().color(QPalette::WindowText), ConsoleColours::WindowText);
+    const QString stopped = "Set-up “Pair work 6+5” stopped: the control unit did not answer the key "
+                            "Student 6 (waited 1.0 s).";
+    window_->SetLessonText(stopped, LessonBanner::Tone::Stop);
+    QVERIFY(banner->fontMetrics().horizontalAdvance(banner->text()) <= banner->width());
+    QCOMPARE(banner->toolTip(), stopped);
+    QCOMPARE(banner->palette().color(QPalette::WindowText), ConsoleColours::Alarm);
+    // Its text stays clear of the route monitor's caption beside it.
+    QWidget* caption = Control(*window_, "Connect_Monitor");
+    QVERIFY(caption);
+    const int advance = banner->fontMetrics().horizontalAdvance(banner->text());
+    const QRect text(banner->mapToGlobal(QPoint(banner->width() - advance, 0)),
+                     QSize(advance, banner->height()));
+    QVERIFY(!text.intersects(QRect(caption->mapToGlobal(QPoint()), caption->size())));
 }
 
 void TestConsolePanel::windowFrame() {

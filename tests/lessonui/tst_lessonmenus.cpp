@@ -80,13 +80,27 @@ void TestLessonMenus::aStateSavedAsSetupIsAppliedFromTheMenu() {
     unit[std::size_t(StateFlag::Mic)] = 1;
     LessonMenus::Ask ask;
     ask.text = [](const QString&, const QString&) { return std::optional<QString>("Teacher talks"); };
+    QStringList questions;
+    ask.confirm = [&](const QString&, const QString& question) {
+        questions << question;
+        return false;
+    };
     LessonMenus menus(
         *window.menuBar(), window, ClassStore(dir.path() + "/classes"), SetupStore(dir.path() + "/setups"),
         controller, [&unit] { return unit; }, QString(), ask);
     QSignalSpy messages(&menus, &LessonMenus::Message);
 
+    // With the link down the lamps may be stale: the teacher is asked, and a no saves nothing.
+    menus.SetLinkDown(true);
     menus.SaveStateAsSetup();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions[0].contains("no connection"), qPrintable(questions[0]));
+    QCOMPARE(SetupStore(dir.path() + "/setups").Names(), QStringList{});
+
+    menus.SetLinkDown(false);
+    menus.SaveStateAsSetup(); // connected: no question
     QVERIFY(messages.last().at(0).toString().contains("Teacher talks"));
+    QCOMPARE(questions.size(), 1);
 
     // The unit has moved on; the set-up brings the microphone back.
     unit = TStateImage{};
