@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Pictures of the lesson features on an X server (Xvfb): the Set-ups menu, a set-up at work on a slow
-# simulated unit, a student key's tooltip with the class's name, and the class's names under the seats at
-# the designed size and at 1.5 times it. Saved as PNG files into docs/ (or the folder given). Uses a
-# private data and configuration folder, so the user's classes are not touched.
+# simulated unit, a student key's tooltip with the class's name, the Class menu with a class the school
+# shares, and the class's names under the seats at the designed size, at 1.5 times it and at 1920x1080.
+# Saved as PNG files into docs/ (or the folder given). Uses a private data and configuration folder, so
+# the user's classes are not touched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
@@ -29,7 +30,7 @@ Seat;Name
 6;Farid Haddad
 7;Greta Lindqvist
 8;Hugo Lefèvre
-9;Ines Carvalho
+9;Anna Kwiatkowska
 10;Jonas Weber
 11;Kaito Tanaka
 12;Lena Schmidt
@@ -47,6 +48,10 @@ Seat;Name
 24;Yusuf Demir
 EOF
 printf '[Preferences]\nClass="Class 3B"\n' >"$XDG_CONFIG_HOME/sorvan/preferences.ini"
+# A class the school shares with every teacher, as an administrator puts it under XDG_DATA_DIRS.
+export XDG_DATA_DIRS=$work/share
+mkdir -p "$work/share/sorvan/classes"
+printf 'Seat;Name\n1;Ada Lovelace\n2;Alan Turing\n' >"$work/share/sorvan/classes/7b.csv"
 printf 'Name=Dialogue in pairs\nOn=S1,S2,S3,S4,S5,S6,S7,S8,Pair,Mic\nOff=G1,G2,All\n' \
     >"$XDG_DATA_HOME/sorvan/setups/Dialogue in pairs.setup"
 printf 'Name=Everyone hears tape 1\nOn=All,Play\nPlayer=Tape1\n' \
@@ -66,6 +71,9 @@ xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" bash -c '
     # the designed window gives them.
     win=$(xdotool search --sync --onlyvisible --class sorvan | head -1)
     eval "$(xdotool getwindowgeometry --shell "$win")"
+    xdotool mousemove $((X + 62)) $((Y + 8)) click 1; sleep 1
+    shot lesson-class-menu.png "$2" "$3"
+    xdotool key Escape; sleep 0.5
     xdotool mousemove $((X + 113)) $((Y + 8)) click 1; sleep 1
     shot lesson-setup-menu.png "$2" "$3"
     xdotool mousemove $((X + 130)) $((Y + 30)) click 1; sleep 1.5
@@ -82,7 +90,10 @@ xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" bash -c '
     xdotool windowsize "$win" 1013 $((HEIGHT + 225)); sleep 2
     eval "$(xdotool getwindowgeometry --shell "$win")"
     window lesson-names-1.5x.png "$2" "$3"
+    xdotool windowmove "$win" 0 0 windowsize "$win" 1920 1080; sleep 2
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    window lesson-names-1920x1080.png "$2" "$3"
     kill $app; wait $app || true
 ' _ "$top/build/bin/sorvan" "$work" "$out"
-echo "Pictures in $out: lesson-setup-menu.png, lesson-setup-at-work.png, lesson-seat-name.png," \
-    "lesson-names.png, lesson-names-1.5x.png"
+echo "Pictures in $out: lesson-class-menu.png, lesson-setup-menu.png, lesson-setup-at-work.png," \
+    "lesson-seat-name.png, lesson-names.png, lesson-names-1.5x.png, lesson-names-1920x1080.png"

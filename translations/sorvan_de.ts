@@ -42,6 +42,10 @@
         <source>it is not a class list</source>
         <translation>sie ist keine Klassenliste</translation>
     </message>
+    <message>
+        <source>it is shared by the school (in %1) and only IT can change it</source>
+        <translation>sie wird von der Schule geteilt (in %1), und nur die IT kann sie ändern</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -105,6 +109,77 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     <message>
         <source>the value cannot stand on one line of the file</source>
         <translation>der Wert passt nicht in eine Zeile der Datei</translation>
+    </message>
+</context>
+<context>
+    <name>KeySpokenName</name>
+    <message>
+        <source>Whole class</source>
+        <translation>Ganze Klasse</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Gruppe 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Gruppe 2</translation>
+    </message>
+    <message>
+        <source>Tape 1 recorder</source>
+        <translation>Kassettenrekorder 1</translation>
+    </message>
+    <message>
+        <source>Tape 2 recorder</source>
+        <translation>Kassettenrekorder 2</translation>
+    </message>
+    <message>
+        <source>PC recorder</source>
+        <translation>PC-Aufnahme</translation>
+    </message>
+    <message>
+        <source>Recording on or off</source>
+        <translation>Aufnahme ein oder aus</translation>
+    </message>
+    <message>
+        <source>Tape 1 player</source>
+        <translation>Kassettenspieler 1</translation>
+    </message>
+    <message>
+        <source>Tape 2 player</source>
+        <translation>Kassettenspieler 2</translation>
+    </message>
+    <message>
+        <source>CD player</source>
+        <translation>CD-Spieler</translation>
+    </message>
+    <message>
+        <source>TV/video player</source>
+        <translation>Fernseh- und Videospieler</translation>
+    </message>
+    <message>
+        <source>PC player</source>
+        <translation>PC-Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Playing on or off</source>
+        <translation>Wiedergabe ein oder aus</translation>
+    </message>
+    <message>
+        <source>Pair mode</source>
+        <translation>Partnerarbeit</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Mithören</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Signalton</translation>
     </message>
 </context>
 <context>
@@ -608,6 +683,10 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
         <source>Type or import the students&apos; names first.</source>
         <translation>Geben Sie zuerst die Namen der Schüler ein oder importieren Sie sie.</translation>
     </message>
+    <message>
+        <source>“%1” is a class the school shares. Saving keeps your own copy of it; the school&apos;s list stays as it is.</source>
+        <translation>„%1“ ist eine Klasse, die die Schule teilt. Beim Speichern entsteht Ihre eigene Kopie; die Liste der Schule bleibt, wie sie ist.</translation>
+    </message>
 </context>
 <context>
     <name>sorvan::LessonMenus</name>
@@ -722,6 +801,14 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     <message>
         <source>There is no connection to the control unit, so the lamps may not show its state. Save them as a set-up all the same?</source>
         <translation>Es besteht keine Verbindung zum Steuergerät, die Lampen zeigen also womöglich nicht seinen Zustand. Trotzdem als Voreinstellung speichern?</translation>
+    </message>
+    <message>
+        <source>Shared by the school:</source>
+        <translation>Von der Schule geteilt:</translation>
+    </message>
+    <message>
+        <source>&amp;First names only</source>
+        <translation>Nur &amp;Vornamen</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>it is not a class list</source>
         <translation>no es una lista de clase</translation>
     </message>
+    <message>
+        <source>it is shared by the school (in %1) and only IT can change it</source>
+        <translation>la comparte la escuela (en %1) y solo el servicio informático puede cambiarla</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -105,6 +109,77 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     <message>
         <source>the value cannot stand on one line of the file</source>
         <translation>el valor no cabe en una línea del archivo</translation>
+    </message>
+</context>
+<context>
+    <name>KeySpokenName</name>
+    <message>
+        <source>Whole class</source>
+        <translation>Toda la clase</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Grupo 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Grupo 2</translation>
+    </message>
+    <message>
+        <source>Tape 1 recorder</source>
+        <translation>Grabadora de casete 1</translation>
+    </message>
+    <message>
+        <source>Tape 2 recorder</source>
+        <translation>Grabadora de casete 2</translation>
+    </message>
+    <message>
+        <source>PC recorder</source>
+        <translation>Grabación en el PC</translation>
+    </message>
+    <message>
+        <source>Recording on or off</source>
+        <translation>Grabación encendida o apagada</translation>
+    </message>
+    <message>
+        <source>Tape 1 player</source>
+        <translation>Reproductor de casete 1</translation>
+    </message>
+    <message>
+        <source>Tape 2 player</source>
+        <translation>Reproductor de casete 2</translation>
+    </message>
+    <message>
+        <source>CD player</source>
+        <translation>Reproductor de CD</translation>
+    </message>
+    <message>
+        <source>TV/video player</source>
+        <translation>Reproductor de TV/vídeo</translation>
+    </message>
+    <message>
+        <source>PC player</source>
+        <translation>Reproducción desde el PC</translation>
+    </message>
+    <message>
+        <source>Playing on or off</source>
+        <translation>Reproducción encendida o apagada</translation>
+    </message>
+    <message>
+        <source>Pair mode</source>
+        <translation>Trabajo en parejas</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Pitido</translation>
     </message>
 </context>
 <context>
@@ -608,6 +683,10 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <source>Type or import the students&apos; names first.</source>
         <translation>Escriba o importe primero los nombres de los alumnos.</translation>
     </message>
+    <message>
+        <source>“%1” is a class the school shares. Saving keeps your own copy of it; the school&apos;s list stays as it is.</source>
+        <translation>«%1» es una clase que comparte la escuela. Al guardarla se guarda su propia copia; la lista de la escuela queda como está.</translation>
+    </message>
 </context>
 <context>
     <name>sorvan::LessonMenus</name>
@@ -722,6 +801,14 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     <message>
         <source>There is no connection to the control unit, so the lamps may not show its state. Save them as a set-up all the same?</source>
         <translation>No hay conexión con la unidad de control, así que las luces pueden no mostrar su estado. ¿Guardarlas igualmente como preajuste?</translation>
+    </message>
+    <message>
+        <source>Shared by the school:</source>
+        <translation>Compartidas por la escuela:</translation>
+    </message>
+    <message>
+        <source>&amp;First names only</source>
+        <translation>&amp;Solo nombres de pila</translation>
     </message>
 </context>
 <context>

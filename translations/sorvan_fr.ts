@@ -42,6 +42,10 @@
         <source>it is not a class list</source>
         <translation>ce n&apos;est pas une liste de classe</translation>
     </message>
+    <message>
+        <source>it is shared by the school (in %1) and only IT can change it</source>
+        <translation>elle est partagée par l&apos;école (dans %1) et seul le service informatique peut la modifier</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -105,6 +109,77 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     <message>
         <source>the value cannot stand on one line of the file</source>
         <translation>la valeur ne tient pas sur une ligne du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>KeySpokenName</name>
+    <message>
+        <source>Whole class</source>
+        <translation>Toute la classe</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Groupe 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Groupe 2</translation>
+    </message>
+    <message>
+        <source>Tape 1 recorder</source>
+        <translation>Enregistreur cassette 1</translation>
+    </message>
+    <message>
+        <source>Tape 2 recorder</source>
+        <translation>Enregistreur cassette 2</translation>
+    </message>
+    <message>
+        <source>PC recorder</source>
+        <translation>Enregistrement sur PC</translation>
+    </message>
+    <message>
+        <source>Recording on or off</source>
+        <translation>Enregistrement marche ou arrêt</translation>
+    </message>
+    <message>
+        <source>Tape 1 player</source>
+        <translation>Lecteur cassette 1</translation>
+    </message>
+    <message>
+        <source>Tape 2 player</source>
+        <translation>Lecteur cassette 2</translation>
+    </message>
+    <message>
+        <source>CD player</source>
+        <translation>Lecteur CD</translation>
+    </message>
+    <message>
+        <source>TV/video player</source>
+        <translation>Lecteur TV/vidéo</translation>
+    </message>
+    <message>
+        <source>PC player</source>
+        <translation>Lecture sur PC</translation>
+    </message>
+    <message>
+        <source>Playing on or off</source>
+        <translation>Lecture marche ou arrêt</translation>
+    </message>
+    <message>
+        <source>Pair mode</source>
+        <translation>Travail en binômes</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Écoute</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Bip</translation>
     </message>
 </context>
 <context>
@@ -608,6 +683,10 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
         <source>Type or import the students&apos; names first.</source>
         <translation>Saisissez ou importez d&apos;abord les noms des élèves.</translation>
     </message>
+    <message>
+        <source>“%1” is a class the school shares. Saving keeps your own copy of it; the school&apos;s list stays as it is.</source>
+        <translation>« %1 » est une classe partagée par l&apos;école. L&apos;enregistrer en garde votre propre copie ; la liste de l&apos;école reste telle quelle.</translation>
+    </message>
 </context>
 <context>
     <name>sorvan::LessonMenus</name>
@@ -722,6 +801,14 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     <message>
         <source>There is no connection to the control unit, so the lamps may not show its state. Save them as a set-up all the same?</source>
         <translation>Il n&apos;y a pas de connexion avec l&apos;unité de commande : les voyants peuvent ne pas montrer son état. Les enregistrer quand même comme réglage ?</translation>
+    </message>
+    <message>
+        <source>Shared by the school:</source>
+        <translation>Partagées par l&apos;école :</translation>
+    </message>
+    <message>
+        <source>&amp;First names only</source>
+        <translation>&amp;Prénoms seulement</translation>
     </message>
 </context>
 <context>

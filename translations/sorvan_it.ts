@@ -42,6 +42,10 @@
         <source>it is not a class list</source>
         <translation>non è un elenco di classe</translation>
     </message>
+    <message>
+        <source>it is shared by the school (in %1) and only IT can change it</source>
+        <translation>è condivisa dalla scuola (in %1) e solo il servizio informatico può cambiarla</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -105,6 +109,77 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     <message>
         <source>the value cannot stand on one line of the file</source>
         <translation>il valore non sta in una riga del file</translation>
+    </message>
+</context>
+<context>
+    <name>KeySpokenName</name>
+    <message>
+        <source>Whole class</source>
+        <translation>Tutta la classe</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Gruppo 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Gruppo 2</translation>
+    </message>
+    <message>
+        <source>Tape 1 recorder</source>
+        <translation>Registratore a cassette 1</translation>
+    </message>
+    <message>
+        <source>Tape 2 recorder</source>
+        <translation>Registratore a cassette 2</translation>
+    </message>
+    <message>
+        <source>PC recorder</source>
+        <translation>Registrazione sul PC</translation>
+    </message>
+    <message>
+        <source>Recording on or off</source>
+        <translation>Registrazione accesa o spenta</translation>
+    </message>
+    <message>
+        <source>Tape 1 player</source>
+        <translation>Lettore cassette 1</translation>
+    </message>
+    <message>
+        <source>Tape 2 player</source>
+        <translation>Lettore cassette 2</translation>
+    </message>
+    <message>
+        <source>CD player</source>
+        <translation>Lettore CD</translation>
+    </message>
+    <message>
+        <source>TV/video player</source>
+        <translation>Lettore TV/video</translation>
+    </message>
+    <message>
+        <source>PC player</source>
+        <translation>Riproduzione dal PC</translation>
+    </message>
+    <message>
+        <source>Playing on or off</source>
+        <translation>Riproduzione accesa o spenta</translation>
+    </message>
+    <message>
+        <source>Pair mode</source>
+        <translation>Lavoro a coppie</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Ascolto</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Segnale acustico</translation>
     </message>
 </context>
 <context>
@@ -608,6 +683,10 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <source>Type or import the students&apos; names first.</source>
         <translation>Scriva o importi prima i nomi degli studenti.</translation>
     </message>
+    <message>
+        <source>“%1” is a class the school shares. Saving keeps your own copy of it; the school&apos;s list stays as it is.</source>
+        <translation>«%1» è una classe condivisa dalla scuola. Salvandola si tiene una copia propria; l&apos;elenco della scuola resta com&apos;è.</translation>
+    </message>
 </context>
 <context>
     <name>sorvan::LessonMenus</name>
@@ -722,6 +801,14 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     <message>
         <source>There is no connection to the control unit, so the lamps may not show its state. Save them as a set-up all the same?</source>
         <translation>Non c&apos;è collegamento con l&apos;unità di controllo, quindi le spie potrebbero non mostrarne lo stato. Salvarle comunque come impostazione?</translation>
+    </message>
+    <message>
+        <source>Shared by the school:</source>
+        <translation>Condivise dalla scuola:</translation>
+    </message>
+    <message>
+        <source>&amp;First names only</source>
+        <translation>&amp;Solo i nomi</translation>
     </message>
 </context>
 <context>

@@ -133,16 +133,27 @@ void ConsoleApp::BuildLesson() {
         qWarning("%s", qPrintable(problem));
     if (!unread.isEmpty())
         note(unread.join(u' '));
+    lessonMenus_->SetFirstNamesOnly(preferences_->Values().firstNamesOnly);
     const auto showClass = [this](const std::optional<ClassList>& list) {
-        program_->SetSeatNames(list ? list->seats : std::array<QString, SeatCount>{});
+        program_->SetSeatNames(list ? list->seats : std::array<QString, SeatCount>{},
+                               lessonMenus_->FirstNamesOnly() ? SeatNameStyle::FirstNamesOnly
+                                                              : SeatNameStyle::Whole);
     };
     showClass(lessonMenus_->CurrentClass());
     connect(lessonMenus_, &LessonMenus::ClassChanged, program_.get(), showClass);
-    connect(lessonMenus_, &LessonMenus::CurrentClassChosen, this, [this, note](const QString& name) {
+    const auto remember = [this, note](const std::function<void(Preferences&)>& change) {
         Preferences changed = preferences_->Values();
-        changed.currentClass = name;
+        change(changed);
         if (const auto failure = preferences_->Change(changed))
             note(*failure);
+    };
+    connect(lessonMenus_, &LessonMenus::CurrentClassChosen, this, [remember](const QString& name) {
+        remember([&](Preferences& values) { values.currentClass = name; });
+    });
+    connect(lessonMenus_, &LessonMenus::FirstNamesOnlyChosen, this, [this, remember](bool on) {
+        remember([&](Preferences& values) { values.firstNamesOnly = on; });
+        program_->SetSeatNames(program_->SeatNames(),
+                               on ? SeatNameStyle::FirstNamesOnly : SeatNameStyle::Whole);
     });
     connect(&lessonNoteShown_, &QTimer::timeout, this, [this] {
         if (!setups_->Busy())

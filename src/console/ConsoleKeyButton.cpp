@@ -50,9 +50,9 @@ ConsoleKeyButton::ConsoleKeyButton(const ConsoleKey& key, const QString& hint, b
     SetHint(hint);
 }
 
-void ConsoleKeyButton::SetHint(const QString& hint) {
+void ConsoleKeyButton::SetHint(const QString& hint, const QString& spoken) {
     hint_ = hint;
-    setAccessibleName(hint_);
+    setAccessibleName(spoken.isEmpty() ? hint_ : spoken);
     if (hintShown_)
         setToolTip(hint_);
 }
@@ -61,6 +61,19 @@ void ConsoleKeyButton::SetLampOn(bool on) {
     if (on == lampOn_)
         return;
     lampOn_ = on;
+    if (lampKnown_)
+        TellCheckedChanged();
+}
+
+void ConsoleKeyButton::SetLampKnown(bool known) {
+    if (known == lampKnown_)
+        return;
+    lampKnown_ = known;
+    if (lampOn_)
+        TellCheckedChanged();
+}
+
+void ConsoleKeyButton::TellCheckedChanged() {
     if (QAccessible::isActive()) {
         QAccessible::State changed;
         changed.checked = true;
@@ -71,16 +84,22 @@ void ConsoleKeyButton::SetLampOn(bool on) {
 
 namespace {
 
-// A key as assistive tools see it: a button named by its hint, checkable, checked while its lamp is lit,
-// and pressed by its press action as by a click.
+// A key as assistive tools see it: a button named by its spoken name, checkable, checked while its lamp is
+// lit and known to be current, and pressed by its press action as by a click. Its description is only
+// what is set as one: Qt would otherwise read the tooltip, which repeats the name in other words.
 class KeyAccessible : public QAccessibleWidget {
 public:
     explicit KeyAccessible(ConsoleKeyButton* key) : QAccessibleWidget(key, QAccessible::Button) {}
 
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description)
+            return widget()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = Key()->LampOn();
+        state.checked = Key()->LampOn() && Key()->LampKnown();
         return state;
     }
     QStringList actionNames() const override { return {pressAction()}; }

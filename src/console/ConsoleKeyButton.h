@@ -16,18 +16,23 @@ class ConsoleKeyButton : public QAbstractButton {
     Q_OBJECT
 public:
     // hintShown: whether resting the mouse on the key shows its hint as a tooltip. The hint is also the
-    // key's accessible name, shown or not.
+    // key's accessible name, shown or not, unless the key has a spoken name.
     ConsoleKeyButton(const ConsoleKey& key, const QString& hint, bool hintShown, QWidget* parent);
 
     const ConsoleKey& Key() const { return key_; }
     const QString& Hint() const { return hint_; }
-    // A new hint (another language): accessible name and tooltip follow.
-    void SetHint(const QString& hint);
+    // A new hint and spoken name (another language): accessible name and tooltip follow. spoken: what a
+    // screen reader calls the key (KeySpokenName); empty: its hint.
+    void SetHint(const QString& hint, const QString& spoken = {});
     // Whether the focus mark is drawn now.
     bool FocusMarkShown() const;
     // The key's lamp, as the last frame showed it; a change is told to assistive tools.
     void SetLampOn(bool on);
     bool LampOn() const { return lampOn_; }
+    // Whether the lamps show the unit's state (not while the link is down): a lamp not known to be
+    // current is not told to assistive tools as on.
+    void SetLampKnown(bool known);
+    bool LampKnown() const { return lampKnown_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,10 +42,13 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void TellCheckedChanged();
+
     const ConsoleKey& key_;
     QString hint_;
     bool hintShown_;
     bool lampOn_ = false;
+    bool lampKnown_ = true;
 };
 
 // Lets the keys answer assistive tools as checkable buttons. Safe to call more than once.

@@ -34,7 +34,7 @@ int SeatNameStrip::NamePixelSize(qreal scale) {
     return std::max(DesignedPixelSize, int(std::lround(DesignedPixelSize * std::sqrt(scale))));
 }
 
-void SeatNameStrip::SetNames(const QString& odd, const QString& even, const QString& oddTip,
+void SeatNameStrip::SetNames(const QStringList& odd, const QStringList& even, const QString& oddTip,
                              const QString& evenTip) {
     if (names_[0] == odd && names_[1] == even && tips_[0] == oddTip && tips_[1] == evenTip)
         return;
@@ -76,8 +76,14 @@ void SeatNameStrip::Layout() {
     const QFontMetrics metrics(face);
     for (int half = 0; half < 2; ++half) {
         const int room = std::max(0, Half(half).width() - 2);
+        const QStringList& forms = names_[std::size_t(half)];
+        const auto fitting = std::find_if(forms.begin(), forms.end(), [&](const QString& form) {
+            return metrics.horizontalAdvance(form) <= room;
+        });
         QStaticText& text = shown_[std::size_t(half)];
-        text.setText(metrics.elidedText(names_[std::size_t(half)], Qt::ElideRight, room));
+        text.setText(fitting != forms.end() ? *fitting
+                     : forms.isEmpty()      ? QString()
+                                            : metrics.elidedText(forms.last(), Qt::ElideRight, room));
         text.prepare(QTransform(), face);
     }
 }

@@ -1,7 +1,8 @@
 // The class's names under one pair panel: a light band along the panel's lower edge, the odd student's
-// name under the left seat and the even student's under the right one, each cut short with "…" when it
-// does not fit and whole in the band's tooltip. Nothing of it changes with a frame: the names are laid out
-// when the class or the console's size changes, and the band is painted only when it is uncovered.
+// name under the left seat and the even student's under the right one, each in the longest of its forms
+// that fits (SeatNameForms), cut short with "…" when none does, and whole in the band's tooltip. Nothing of
+// it changes with a frame: the names are laid out when the class or the console's size changes, and the band
+// is painted only when it is uncovered.
 #pragma once
 
 #include <QStaticText>
@@ -23,8 +24,10 @@ public:
 
     explicit SeatNameStrip(QWidget* parent);
 
-    // The two seats' names (empty: none) and the texts their tooltips show in full ("Student 5, Anna").
-    void SetNames(const QString& odd, const QString& even, const QString& oddTip, const QString& evenTip);
+    // The two seats' names as forms, longest first (empty: no name), and the texts their tooltips show in
+    // full ("Student 5, Anna Kowalska").
+    void SetNames(const QStringList& odd, const QStringList& even, const QString& oddTip,
+                  const QString& evenTip);
     bool HasNames() const { return !names_[0].isEmpty() || !names_[1].isEmpty(); }
     // What each half shows now, after cutting it to fit.
     QString ShownName(int half) const { return shown_[std::size_t(half)].text(); }
@@ -46,7 +49,7 @@ private:
     int Line() const;
     QRect Half(int half) const;
 
-    std::array<QString, 2> names_;
+    std::array<QStringList, 2> names_;
     std::array<QString, 2> tips_;
     std::array<QStaticText, 2> shown_;
 };

@@ -60,8 +60,9 @@ QString TProgram::MonitorLabelMeaning(const ConsoleLabel& label) const {
     return Control(QStringLiteral("Key_S%1").arg(number))->accessibleName();
 }
 
-void TProgram::SetSeatNames(const std::array<QString, 24>& names) {
+void TProgram::SetSeatNames(const std::array<QString, 24>& names, SeatNameStyle style) {
     seatNames_ = names;
+    seatNameStyle_ = style;
     std::array<QString, 24> texts;
     for (int student = 1; student <= 24; ++student) {
         auto* key = qobject_cast<ConsoleKeyButton*>(Control(QStringLiteral("Key_S%1").arg(student)));
@@ -73,8 +74,9 @@ void TProgram::SetSeatNames(const std::array<QString, 24>& names) {
         key->setToolTip(text);
         texts[std::size_t(student - 1)] = text;
     }
+    const std::array<QStringList, 24> forms = SeatNameForms(names, style);
     for (std::size_t pair = 0; pair < seatNameStrips_.size(); ++pair)
-        seatNameStrips_[pair]->SetNames(names[2 * pair], names[2 * pair + 1], texts[2 * pair],
+        seatNameStrips_[pair]->SetNames(forms[2 * pair], forms[2 * pair + 1], texts[2 * pair],
                                         texts[2 * pair + 1]);
     if (QAccessible::isActive())
         DescribeRouteMonitor();

@@ -9,6 +9,7 @@
 #include "console/ConsolePicture.h"
 #include "console/ConsoleScale.h"
 #include "console/ConsoleStatusBar.h"
+#include "console/KeySpokenNames.h"
 #include "console/LessonBanner.h"
 #include "console/LinkDownVeil.h"
 #include "console/PictureLayer.h"
@@ -207,7 +208,7 @@ void TProgram::RetranslateUi() {
         if (row.kind == ControlKind::Picture) {
             NeedPicture(row.name.c_str())->hint = text;
         } else if (row.kind == ControlKind::Key) {
-            static_cast<ConsoleKeyButton*>(Need(row.name.c_str()))->SetHint(text);
+            static_cast<ConsoleKeyButton*>(Need(row.name.c_str()))->SetHint(text, KeySpokenName(row.name));
         } else if (ConsoleLabel* label = NeedLabel(row.name.c_str())) {
             if (label->text() != text)
                 label->SetCaption(text);
@@ -220,7 +221,7 @@ void TProgram::RetranslateUi() {
     // The students' keys carry the class's names after their hints.
     if (std::any_of(seatNames_.begin(), seatNames_.end(),
                     [](const QString& name) { return !name.isEmpty(); }))
-        SetSeatNames(seatNames_);
+        SetSeatNames(seatNames_, seatNameStyle_);
 }
 
 void TProgram::changeEvent(QEvent* event) {
@@ -377,6 +378,7 @@ QWidget* TProgram::CreateControl(const ControlRow& row, QWidget* parent) {
         if (!key)
             qFatal("TProgram: key %s sends %d, which is not in the key table", row.name.c_str(), row.key);
         auto* button = new ConsoleKeyButton(*key, ShownText(row), row.hintShown, parent);
+        button->SetHint(ShownText(row), KeySpokenName(row.name));
         button->resize(row.size);
         connect(button, &QAbstractButton::clicked, this, [this, key] { SendKey(key->command); });
         return button;
@@ -426,6 +428,10 @@ void TProgram::ShowLinkDown(bool down) {
     veil_->setVisible(down);
     if (down)
         veil_->raise();
+    // The veil says the lamps may not be current: assistive tools are not told they are on.
+    for (QWidget* control : std::as_const(controls_))
+        if (auto* key = qobject_cast<ConsoleKeyButton*>(control))
+            key->SetLampKnown(!down);
 }
 
 bool TProgram::IsLinkDownShown() const {

@@ -6,6 +6,7 @@
 #include "console/ConsolePicture.h"
 #include "console/LessonBanner.h"
 #include "console/PictureCatalogue.h"
+#include "console/SeatNameForms.h"
 #include "protocol/StatusFrame.h"
 
 #include <QHash>
@@ -66,8 +67,10 @@ public:
 
     // The class on the seats: each student key's tooltip and accessible name carry the name ("Student 5,
     // Anna"), a band under each pair panel shows the names, and the route monitor's students say theirs
-    // in their tooltips and its description. Empty names: no class, the console as designed.
-    void SetSeatNames(const std::array<QString, 24>& names);
+    // in their tooltips and its description. Empty names: no class, the console as designed. Under the
+    // seats a name that does not fit is shortened (SeatNameForms); the tooltip and the key keep it whole.
+    void SetSeatNames(const std::array<QString, 24>& names, SeatNameStyle style = SeatNameStyle::Whole);
+    const std::array<QString, 24>& SeatNames() const { return seatNames_; }
     // One line about the lesson (a set-up at work, the time a timed one has left); empty: none.
     void SetLessonText(const QString& text, LessonBanner::Tone tone = LessonBanner::Tone::Note);
     QString LessonText() const;
@@ -190,6 +193,7 @@ private:
     LinkDownVeil* veil_ = nullptr;
     LessonBanner* lessonBanner_ = nullptr;
     std::array<QString, 24> seatNames_;
+    SeatNameStyle seatNameStyle_ = SeatNameStyle::Whole;
     std::array<SeatNameStrip*, 12> seatNameStrips_{}; // under pair panels 1 to 12
 
     // Resolved once, so that a frame never looks a control up by name.

@@ -12,6 +12,7 @@ struct Preferences {
     bool maximized = false; // whether it was maximised
     QString language;       // a language code ("de"); empty: the system's language
     QString currentClass;   // the class in the lab; empty: none
+    bool firstNamesOnly = false; // the seats show first names only, not whole names
 
     bool operator==(const Preferences&) const = default;
 };

@@ -19,6 +19,16 @@ const QString SizeKey = QStringLiteral("WindowSize");
 const QString MaximizedKey = QStringLiteral("Maximized");
 const QString LanguageKey = QStringLiteral("Language");
 const QString ClassKey = QStringLiteral("Class");
+const QString FirstNamesKey = QStringLiteral("FirstNamesOnly");
+
+// true or false, in any case; anything else is not taken.
+std::optional<bool> Truth(const QString& text) {
+    if (text.compare(u"true", Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(u"false", Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
 
 void TakeValues(const QString& path, const QByteArray& bytes, PreferencesRead& read) {
     const auto value = [&](const QString& key) -> std::optional<QString> {
@@ -37,11 +47,14 @@ void TakeValues(const QString& path, const QByteArray& bytes, PreferencesRead& r
             !TakeWindowSize(match.captured(1).toInt(), match.captured(2).toInt(), read.values))
             refuse(SizeKey, *size);
     }
-    if (const auto maximized = value(MaximizedKey)) {
-        if (maximized->compare(u"true", Qt::CaseInsensitive) == 0)
-            read.values.maximized = true;
-        else if (maximized->compare(u"false", Qt::CaseInsensitive) != 0)
-            refuse(MaximizedKey, *maximized);
+    for (const auto& [key, flag] : {std::pair{&MaximizedKey, &Preferences::maximized},
+                                    std::pair{&FirstNamesKey, &Preferences::firstNamesOnly}}) {
+        if (const auto text = value(*key)) {
+            if (const auto truth = Truth(*text))
+                read.values.*flag = *truth;
+            else
+                refuse(*key, *text);
+        }
     }
     if (const auto code = value(LanguageKey); code && !TakeLanguage(*code, read.values))
         refuse(LanguageKey, *code);
@@ -63,6 +76,7 @@ QByteArray WithValues(QByteArray text, const Preferences& values) {
         {MaximizedKey, values.maximized ? QByteArray("true") : QByteArray("false")},
         {LanguageKey, values.language.toUtf8()},
         {ClassKey, name},
+        {FirstNamesKey, values.firstNamesOnly ? QByteArray("true") : QByteArray("false")},
     };
     for (const auto& [key, value] : entries)
         if (const std::optional<QByteArray> written = WriteIniBytes(text, Section, key, value))

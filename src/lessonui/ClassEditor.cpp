@@ -103,6 +103,12 @@ void ClassEditor::Edit(const ClassList& list) {
         Seats->item(seat - 1, 0)->setText(list.seats[std::size_t(seat - 1)]);
     Report->clear();
     Report->hide();
+    if (!list.name.isEmpty() && store_.IsShared(list.name)) {
+        Report->setPlainText(tr("“%1” is a class the school shares. Saving keeps your own copy of it; the "
+                                "school's list stays as it is.")
+                                 .arg(list.name));
+        Report->show();
+    }
     shown_ = Current();
 }
 

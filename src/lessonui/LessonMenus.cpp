@@ -107,14 +107,33 @@ void LessonMenus::FillClassMenu() {
         group->addAction(action);
     };
     add(tr("No class"), QString());
-    for (const QString& name : classes_.Names())
+    for (const QString& name : classes_.OwnNames())
         add(name, name);
+    // The school's lists after the teacher's own, under a line that says whose they are.
+    if (const QStringList shared = classes_.SharedNames(); !shared.isEmpty()) {
+        classMenu_->addSeparator();
+        classMenu_->addAction(tr("Shared by the school:"))->setEnabled(false);
+        for (const QString& name : shared)
+            add(name, name);
+    }
+    classMenu_->addSeparator();
+    QAction* firstNames =
+        classMenu_->addAction(tr("&First names only"), this, &LessonMenus::SetFirstNamesOnly);
+    firstNames->setCheckable(true);
+    firstNames->setChecked(firstNamesOnly_);
     classMenu_->addSeparator();
     classMenu_->addAction(tr("&New class…"), this, [this] { EditClass(true); });
     QAction* edit = classMenu_->addAction(tr("&Edit class…"), this, [this] { EditClass(false); });
     QAction* remove = classMenu_->addAction(tr("&Delete class…"), this, &LessonMenus::DeleteClass);
     edit->setEnabled(!current_.isEmpty());
-    remove->setEnabled(!current_.isEmpty());
+    remove->setEnabled(!current_.isEmpty() && !classes_.IsShared(current_));
+}
+
+void LessonMenus::SetFirstNamesOnly(bool on) {
+    if (on == firstNamesOnly_)
+        return;
+    firstNamesOnly_ = on;
+    emit FirstNamesOnlyChosen(on);
 }
 
 ClassEditor& LessonMenus::Editor() {

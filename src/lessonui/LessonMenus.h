@@ -49,12 +49,17 @@ public:
     ClassEditor& Editor();
     // While no unit is connected the lamps are not current: saving them as a set-up asks first.
     void SetLinkDown(bool down) { linkDown_ = down; }
+    // Whether the seats show first names only (the menu's check mark; the console draws them).
+    bool FirstNamesOnly() const { return firstNamesOnly_; }
+    void SetFirstNamesOnly(bool on);
 
 signals:
     // The class on the seats changed (chosen, edited, or none): the console shows its names.
     void ClassChanged(const std::optional<sorvan::ClassList>& list);
     // The chosen class's name, to be remembered for the next start.
     void CurrentClassChosen(const QString& name);
+    // The teacher chose whole names or first names under the seats.
+    void FirstNamesOnlyChosen(bool on);
     // A line for the teacher (a set-up saved, a file that could not be written).
     void Message(const QString& text);
 
@@ -71,6 +76,7 @@ private:
     ClassStore classes_;
     SetupStore setups_;
     bool linkDown_ = false;
+    bool firstNamesOnly_ = false;
     SetupController& controller_;
     std::function<TStateImage()> image_;
     QString current_;

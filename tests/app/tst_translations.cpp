@@ -154,6 +154,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("connect");    // console menu
         QTest::addColumn<QString>("tapePlayer"); // a console key's hint
+        QTest::addColumn<QString>("wholeClass"); // what a screen reader calls the key "Set Group All"
         QTest::addColumn<QString>("portDialog"); // "Set Ports"
         QTest::addColumn<QString>("error");      // "Error COM Port"
         QTest::addColumn<QString>("about");      // "About.."
@@ -162,6 +163,7 @@ private slots:
         QTest::newRow("English") << "en"
                                  << "&Connect"
                                  << "Tape Player 1"
+                                 << "Whole class"
                                  << "Set Ports"
                                  << "Error COM Port"
                                  << "About.."
@@ -170,6 +172,7 @@ private slots:
         QTest::newRow("German") << "de"
                                 << "&Verbinden"
                                 << "Kassettenspieler 1"
+                                << "Ganze Klasse"
                                 << "Ports einstellen"
                                 << "COM-Port-Fehler" << QString::fromUtf8("Über..")
                                 << QString::fromUtf8("Keine Verbindung zum Steuergerät")
@@ -177,6 +180,7 @@ private slots:
         QTest::newRow("French") << "fr"
                                 << "&Connecter"
                                 << "Lecteur cassette 1"
+                                << "Toute la classe"
                                 << "Choix du port"
                                 << "Erreur du port COM" << QString::fromUtf8("À propos..")
                                 << QString::fromUtf8("Pas de connexion avec l'unité de commande")
@@ -184,6 +188,7 @@ private slots:
         QTest::newRow("Spanish") << "es"
                                  << "&Conectar"
                                  << "Reproductor de casete 1"
+                                 << "Toda la clase"
                                  << "Elegir puerto"
                                  << "Error del puerto COM"
                                  << "Acerca de.."
@@ -192,6 +197,7 @@ private slots:
         QTest::newRow("Italian") << "it"
                                  << "&Connetti"
                                  << "Lettore cassette 1"
+                                 << "Tutta la classe"
                                  << "Scelta della porta"
                                  << "Errore porta COM"
                                  << "Informazioni.."
@@ -201,6 +207,7 @@ private slots:
         QTest::newRow("Japanese") << "ja"
                                   << "&Connect"
                                   << "Tape Player 1"
+                                  << "Whole class"
                                   << "Set Ports"
                                   << "Error COM Port"
                                   << "About.."
@@ -212,6 +219,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, connect);
         QFETCH(QString, tapePlayer);
+        QFETCH(QString, wholeClass);
         QFETCH(QString, portDialog);
         QFETCH(QString, error);
         QFETCH(QString, about);
@@ -234,7 +242,8 @@ private slots:
             translations.Use(language);
             QTRY_COMPARE(program.ConnectAction()->text(), connect);
             QCOMPARE(key->toolTip(), tapePlayer);
-            QCOMPARE(key->accessibleName(), tapePlayer);
+            QCOMPARE(program.findChild<QAbstractButton*>(QStringLiteral("Key_Gr_All"))->accessibleName(),
+                     wholeClass);
             QTRY_COMPARE(ports.windowTitle(), portDialog);
             QTRY_COMPARE(errorDialog.Label2->text(), error);
             QTRY_COMPARE(aboutDialog.windowTitle(), about);

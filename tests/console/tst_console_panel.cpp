@@ -6,10 +6,12 @@
 #include "console/ConsolePanel.h"
 #include "console/ConsolePicture.h"
 #include "console/ConsoleStatusBar.h"
+#include "console/KeySpokenNames.h"
 #include "console/LessonBanner.h"
 #include "console/LinkDownVeil.h"
 #include "fonts/EmbeddedFont.h"
 #include "protocol/KeyTable.h"
+#include "protocol/StateFlags.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -457,8 +459,22 @@ void TestConsolePanel::accessibleNamesFromHints() {
         QVERIFY(button->actionInterface());
         QCOMPARE(button->actionInterface()->actionNames(),
                  QStringList{QAccessibleActionInterface::pressAction()});
-        QCOMPARE(button->text(QAccessible::Name), key.hint);
+        // Named as the teacher calls it (a student by the hint), with no description that repeats it.
+        const QString spoken = KeySpokenName(key.control.toStdString());
+        QCOMPARE(button->text(QAccessible::Name), spoken.isEmpty() ? key.hint : spoken);
+        QCOMPARE(button->text(QAccessible::Description), QString());
     }
+    QCOMPARE(QAccessible::queryAccessibleInterface(Control(*window_, "Key_Mic"))->text(QAccessible::Name),
+             QStringLiteral("Microphone"));
+    // While the veil says the lamps may not be current, no key is told as on.
+    QAccessibleInterface* mic = QAccessible::queryAccessibleInterface(Control(*window_, "Key_Mic"));
+    window_->RenderState(Image({StateFlag::Mic}));
+    QVERIFY(mic->state().checked);
+    window_->ShowLinkDown(true);
+    QVERIFY(!mic->state().checked);
+    window_->ShowLinkDown(false);
+    QVERIFY(mic->state().checked);
+    window_->RenderState(Image({}));
     // The pictures that carry a hint are graphics of their panel, named by it; only the one drawn in its
     // place is visible.
     const auto graphics = [this](const char* panelName) {

@@ -1,6 +1,7 @@
 // The class's names on the console: under the seats, in the route monitor's tooltips and description,
 // and, without a class, the console exactly as designed.
 #include "ConsoleTestSupport.h"
+#include "console/SeatNameForms.h"
 #include "console/SeatNameStrip.h"
 #include "protocol/KeyTable.h"
 #include "protocol/StateFlags.h"
@@ -44,6 +45,10 @@ private slots:
     void namesUnderTheSeats_data();
     void namesUnderTheSeats();
     void largerConsoleShowsMoreOfTheName();
+    void shortFormsOfAName_data();
+    void shortFormsOfAName();
+    void aWholeClassFitsItsSeats_data();
+    void aWholeClassFitsItsSeats();
     void bandHidesNoLampNumberOrKey_data();
     void bandHidesNoLampNumberOrKey();
     void routeMonitorNamesItsStudents_data();
@@ -110,8 +115,10 @@ void TestSeatNames::namesUnderTheSeats() {
     const QString shown = strip->ShownName(half);
     if (whole)
         QCOMPARE(shown, name);
-    else
-        QVERIFY2(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)) && shown.size() > 3,
+    else // shortened to "Farid H." or "Farid", or cut with "…"
+        QVERIFY2(shown != name && shown.size() > 3 &&
+                     (SeatNameForms(ClassNames(), SeatNameStyle::Whole)[5].contains(shown) ||
+                      (shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)))),
                  qPrintable(shown));
     // Resting on a half shows that seat's name whole, as its key does.
     const QPoint inHalf(half == 0 ? 2 : strip->width() - 3, strip->height() / 2);
@@ -131,7 +138,9 @@ void TestSeatNames::namesUnderTheSeats() {
 
 // The band grows with the console and its letters more slowly: each step shows more of a long name.
 void TestSeatNames::largerConsoleShowsMoreOfTheName() {
-    window_->SetSeatNames(ClassNames());
+    Names names = ClassNames();
+    names[5] = QStringLiteral("Maximilian-Alexander-Bartholomäus"); // one word: no shorter form
+    window_->SetSeatNames(names);
     const QSize designed = window_->size();
     qsizetype before = 0;
     int letters = 0;
@@ -143,6 +152,109 @@ void TestSeatNames::largerConsoleShowsMoreOfTheName() {
         QVERIFY(strip->font().pixelSize() > letters);
         before = strip->ShownName(1).size();
         letters = strip->font().pixelSize();
+    }
+}
+
+void TestSeatNames::shortFormsOfAName_data() {
+    QTest::addColumn<QStringList>("classmates"); // seats 1, 2, …; the first is the one looked at
+    QTest::addColumn<bool>("firstNamesOnly");
+    QTest::addColumn<QStringList>("forms");
+    const QStringList anna{"Anna Kowalska"};
+    QTest::newRow("whole, initial, first name")
+        << anna << false << QStringList{"Anna Kowalska", "Anna K.", "Anna"};
+    QTest::newRow("first name only") << anna << true << QStringList{"Anna"};
+    QTest::newRow("one word") << QStringList{"Ada"} << false << QStringList{"Ada"};
+    QTest::newRow("middle name skipped") << QStringList{"Anna Maria  Kowalska"} << false
+                                         << QStringList{"Anna Maria  Kowalska", "Anna K.", "Anna"};
+    QTest::newRow("same first name, other initial") << QStringList{"Anna Kowalska", "Anna Nowak"} << false
+                                                    << QStringList{"Anna Kowalska", "Anna K.", "Anna"};
+    QTest::newRow("same first name and initial")
+        << QStringList{"Anna Kowalska", "Eva Kowalska", "anna kwiatkowska"} << false
+        << QStringList{"Anna Kowalska", "Anna Ko.", "Anna"};
+    QTest::newRow("first names only, two alike")
+        << QStringList{"Anna Kowalska", "Anna Kwiatkowska"} << true << QStringList{"Anna Ko.", "Anna"};
+    QTest::newRow("first names only, other first name")
+        << QStringList{"Anna Kowalska", "Jan Kowalski"} << true << QStringList{"Anna"};
+    QTest::newRow("alike to the end")
+        << QStringList{"Jan Nowak", "Jan Nowakowski"} << false << QStringList{"Jan Nowak", "Jan"};
+    QTest::newRow("two of one name") << QStringList{"Jan Nowak", "Jan Nowak"} << true
+                                     << QStringList{"Jan Nowak", "Jan"};
+}
+
+// The forms a seat's name may take, longest first; a name alike to another keeps what tells them apart.
+void TestSeatNames::shortFormsOfAName() {
+    QFETCH(QStringList, classmates);
+    QFETCH(bool, firstNamesOnly);
+    QFETCH(QStringList, forms);
+    Names names{};
+    for (qsizetype seat = 0; seat < classmates.size(); ++seat)
+        names[std::size_t(seat) * 3] = classmates[seat]; // spread over the seats: pairs play no part
+    const auto all =
+        SeatNameForms(names, firstNamesOnly ? SeatNameStyle::FirstNamesOnly : SeatNameStyle::Whole);
+    QCOMPARE(all[0], forms);
+    QCOMPARE(all[1], QStringList{});
+}
+
+void TestSeatNames::aWholeClassFitsItsSeats_data() {
+    QTest::addColumn<QSize>("grow"); // beyond the designed size
+    QTest::addColumn<bool>("firstNamesOnly");
+    QTest::newRow("designed size") << QSize() << false;
+    QTest::newRow("1.5x") << QSize(338, 225) << false;
+    QTest::newRow("1920x1080 maximised") << QSize(1920 - 675, 1080 - 30 - 450) << false;
+    QTest::newRow("first names, designed size") << QSize() << true;
+}
+
+// A real class's names under the seats at each size: every seat shows one of its forms, the longest that
+// fits (a name cut with "…" only where not even the first name fits), two students never read the same,
+// and the whole name is in the tooltip. A larger console shows more whole names.
+void TestSeatNames::aWholeClassFitsItsSeats() {
+    QFETCH(QSize, grow);
+    QFETCH(bool, firstNamesOnly);
+    const QStringList realClass{
+        "Anna Kowalska",      "Jan Nowak",         "Zofia Wiśniewska", "Maximilian Schröder",
+        "Anna Kwiatkowska",   "Lea Wójcik",        "Mateusz Kamiński", "Julia Lewandowska",
+        "Jakub Zieliński",    "Lena Szymańska",    "Kacper Woźniak",   "Maja Dąbrowska",
+        "Jan Kozłowski",      "Amelia Jankowska",  "Szymon Mazur",     "Hanna Kwiatkowska",
+        "Filip Krawczyk",     "Oliwia Piotrowska", "Antoni Grabowski", "Laura Nowakowska",
+        "Wojciech Pawłowski", "Alicja Michalska",  "Franciszek Król",  "Nikola Wieczorek"};
+    Names names{};
+    std::copy(realClass.begin(), realClass.end(), names.begin());
+    const QSize designed = window_->size();
+    window_->resize(designed + grow);
+    if (!grow.isEmpty())
+        QTRY_VERIFY(window_->ConsoleScale() > 1.0);
+    const SeatNameStyle style = firstNamesOnly ? SeatNameStyle::FirstNamesOnly : SeatNameStyle::Whole;
+    window_->SetSeatNames(names, style);
+    const auto forms = SeatNameForms(names, style);
+    QStringList shown;
+    int whole = 0;
+    for (int seat = 0; seat < 24; ++seat) {
+        const SeatNameStrip* strip = Strip(*window_, seat / 2 + 1);
+        const QString text = strip->ShownName(seat % 2);
+        const QStringList& own = forms[std::size_t(seat)];
+        const bool cut = text.endsWith(QChar(0x2026));
+        QVERIFY2(own.contains(text) || (cut && own.last().startsWith(text.chopped(1))), qPrintable(text));
+        // A longer form is shown whenever it fits: a cut name means that nothing fitted.
+        if (cut)
+            QVERIFY2(QFontMetrics(strip->font()).horizontalAdvance(own.last()) >
+                         QFontMetrics(strip->font()).horizontalAdvance(text),
+                     qPrintable(text));
+        whole += text == names[std::size_t(seat)];
+        shown << text;
+        QCOMPARE(Control(*window_, QStringLiteral("Key_S%1").arg(seat + 1))->toolTip(),
+                 QStringLiteral("Student %1, %2").arg(seat + 1).arg(names[std::size_t(seat)]));
+    }
+    qInfo("%s", qPrintable(shown.join(QStringLiteral(" | "))));
+    // The two Annas and the two Jans are told apart wherever their short forms are shown.
+    for (const auto& [a, b] : {std::pair{0, 4}, std::pair{1, 12}})
+        if (!shown[a].endsWith(QChar(0x2026)))
+            QVERIFY2(shown[a] != shown[b], qPrintable(shown[a]));
+    if (!firstNamesOnly) {
+        static int wholeAtSmallerSize = -1;
+        QVERIFY2(whole >= wholeAtSmallerSize, qPrintable(QString::number(whole)));
+        wholeAtSmallerSize = whole;
+    } else {
+        QCOMPARE(whole, 0);
     }
 }
 

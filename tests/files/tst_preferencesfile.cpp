@@ -37,6 +37,7 @@ private slots:
         values.maximized = true;
         values.language = QStringLiteral("de");
         values.currentClass = QStringLiteral("\"7b\", Müller; =x");
+        values.firstNamesOnly = true;
         QCOMPARE(file.Write(values), std::nullopt);
         const PreferencesRead read = file.Read();
         QCOMPARE(read.problems, QStringList());
@@ -56,6 +57,7 @@ private slots:
         QTest::newRow("size negative") << QByteArray("WindowSize=-5x300") << "-5x300";
         QTest::newRow("size zero") << QByteArray("WindowSize=0x0") << "0x0";
         QTest::newRow("maximised neither") << QByteArray("Maximized=2") << "2";
+        QTest::newRow("first names neither") << QByteArray("FirstNamesOnly=yes") << "yes";
         QTest::newRow("language not a code") << QByteArray("Language=../../etc") << "../../etc";
         QTest::newRow("class with a control") << QByteArray("Class=7\x01") << "7\x01";
     }

@@ -15,6 +15,7 @@ private slots:
     void fileNamesStayInTheirFolder_data();
     void fileNamesStayInTheirFolder();
     void classesAreKeptOneFileEach();
+    void sharedClassesAreSeenByEveryTeacherAndNeverWritten();
     void setupTextReadsBack();
     void setupTextReportsWhatItDoesNotKnow();
     void setupsAreKeptOneFileEach();
@@ -72,6 +73,61 @@ void TestLessonFiles::classesAreKeptOneFileEach() {
     QCOMPARE(store.Remove("Class 10"), std::nullopt);
     QCOMPARE(store.Names(), QStringList{"Class 9/B"});
     QVERIFY(store.Save(ClassList{QStringLiteral("  "), {}}).has_value()); // a class needs a name
+}
+
+void TestLessonFiles::sharedClassesAreSeenByEveryTeacherAndNeverWritten() {
+    QTemporaryDir dir;
+    const QString system = dir.path() + "/usr-local-share";
+    const QString sharedFolder = system + "/sorvan/classes";
+    ClassList school{QStringLiteral("7b"), {}};
+    school.seats[0] = QStringLiteral("Anna Kowalska");
+    QCOMPARE(ClassStore(sharedFolder).Save(school), std::nullopt);
+    const auto sharedBytes = [&] {
+        QFile file(sharedFolder + "/7b.csv");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = sharedBytes();
+    QVERIFY(!before.isEmpty());
+    // As IT installs it: readable by all, writable by none of the teachers.
+    QFile::setPermissions(sharedFolder + "/7b.csv", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(sharedFolder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+
+    // Two teachers, each with a data folder of their own and the system's folders as XDG gives them.
+    qputenv("XDG_DATA_DIRS", (dir.path() + "/empty:" + system).toUtf8());
+    const auto storeOf = [&](const QString& teacher) {
+        qputenv("XDG_DATA_HOME", (dir.path() + '/' + teacher).toUtf8());
+        return ClassStore();
+    };
+    const ClassStore anna = storeOf("anna");
+    const ClassStore ben = storeOf("ben");
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_DATA_DIRS");
+    QCOMPARE(anna.Folder(), dir.path() + "/anna/sorvan/classes");
+    QCOMPARE(anna.SharedFolders(), (QStringList{dir.path() + "/empty/sorvan/classes", sharedFolder}));
+    for (const ClassStore* store : {&anna, &ben}) {
+        QCOMPARE(store->Names(), QStringList{"7b"});
+        QCOMPARE(store->SharedNames(), QStringList{"7b"});
+        QVERIFY(store->IsShared("7b"));
+        QCOMPARE(store->Load("7b").list, std::optional<ClassList>(school));
+        QVERIFY(store->Remove("7b").has_value()); // refused, with the reason
+    }
+
+    // Ben edits the school's list: he gets his own copy, which hides the school's for him alone.
+    ClassList bens = school;
+    bens.seats[1] = QStringLiteral("Ben Nowak");
+    QCOMPARE(ben.Save(bens), std::nullopt);
+    QVERIFY(!ben.IsShared("7b"));
+    QCOMPARE(ben.Names(), QStringList{"7b"});
+    QCOMPARE(ben.OwnNames(), QStringList{"7b"});
+    QCOMPARE(ben.SharedNames(), QStringList{});
+    QCOMPARE(ben.Load("7b").list, std::optional<ClassList>(bens));
+    QCOMPARE(anna.Load("7b").list, std::optional<ClassList>(school));
+    QCOMPARE(sharedBytes(), before);
+    // Removing his copy gives him the school's list again.
+    QCOMPARE(ben.Remove("7b"), std::nullopt);
+    QVERIFY(ben.IsShared("7b"));
+    QCOMPARE(sharedBytes(), before);
 }
 
 void TestLessonFiles::setupTextReadsBack() {

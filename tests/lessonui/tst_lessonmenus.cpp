@@ -1,3 +1,4 @@
+#include "lessonui/ClassEditor.h"
 #include "lessonui/LessonMenus.h"
 #include "protocol/StateFlags.h"
 
@@ -5,6 +6,8 @@
 
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +37,7 @@ class TestLessonMenus : public QObject {
 private slots:
     void menusStandBeforeHelpAndRememberTheClass();
     void aStateSavedAsSetupIsAppliedFromTheMenu();
+    void schoolClassesStandApartAndStayTheSchools();
 };
 
 void TestLessonMenus::menusStandBeforeHelpAndRememberTheClass() {
@@ -112,6 +116,59 @@ void TestLessonMenus::aStateSavedAsSetupIsAppliedFromTheMenu() {
     QCOMPARE(link.sent.size(), std::size_t(1));
     QCOMPARE(link.sent[0].first, std::string("ST35D ST35U"));
     QVERIFY(link.sent[0].second);
+}
+
+// The school's shared classes after the teacher's own, under a line that says whose they are; one of
+// them may be chosen and edited (saving makes the teacher's copy) but not deleted.
+void TestLessonMenus::schoolClassesStandApartAndStayTheSchools() {
+    QTemporaryDir dir;
+    QMainWindow window;
+    window.menuBar()->addMenu("&Help");
+    ClassList own{QStringLiteral("My 5B"), {}};
+    own.seats[0] = QStringLiteral("Chloé");
+    ClassList school{QStringLiteral("7b"), {}};
+    school.seats[0] = QStringLiteral("Anna Kowalska");
+    QCOMPARE(ClassStore(dir.path() + "/classes").Save(own), std::nullopt);
+    QCOMPARE(ClassStore(dir.path() + "/shared").Save(school), std::nullopt);
+    const ClassStore classes(dir.path() + "/classes", {dir.path() + "/shared"});
+    FakeLinkControl link;
+    KeyPath path(link);
+    SetupController controller(path, {});
+    LessonMenus menus(
+        *window.menuBar(), window, classes, SetupStore(dir.path() + "/setups"), controller,
+        [] { return TStateImage{}; }, QString());
+    emit menus.ClassMenu()->aboutToShow();
+    QCOMPARE(Titles(menus.ClassMenu()).mid(0, 4),
+             (QStringList{"No class", "My 5B", "Shared by the school:", "7b"}));
+    QVERIFY(!Find(menus.ClassMenu(), "Shared by the school:")->isEnabled());
+    Find(menus.ClassMenu(), "7b")->trigger();
+    emit menus.ClassMenu()->aboutToShow();
+    QVERIFY(Find(menus.ClassMenu(), "&Edit class…")->isEnabled());
+    QVERIFY(!Find(menus.ClassMenu(), "&Delete class…")->isEnabled());
+
+    // Editing it says whose it is; saving keeps the teacher's own copy, which can then be deleted.
+    Find(menus.ClassMenu(), "&Edit class…")->trigger();
+    ClassEditor& editor = menus.Editor();
+    QVERIFY2(editor.Report->isVisibleTo(&editor) && editor.Report->toPlainText().contains("school"),
+             qPrintable(editor.Report->toPlainText()));
+    editor.Seats->item(1, 0)->setText(QStringLiteral("Ben Nowak"));
+    QVERIFY(editor.Save());
+    QVERIFY(!classes.IsShared("7b"));
+    QCOMPARE(ClassStore(dir.path() + "/shared").Load("7b").list, std::optional<ClassList>(school));
+    emit menus.ClassMenu()->aboutToShow();
+    QVERIFY(!Find(menus.ClassMenu(), "Shared by the school:"));
+    QVERIFY(Find(menus.ClassMenu(), "&Delete class…")->isEnabled());
+    editor.close();
+
+    // First names only: checked in the menu, told to the console, remembered by the caller.
+    QSignalSpy firstNames(&menus, &LessonMenus::FirstNamesOnlyChosen);
+    QAction* toggle = Find(menus.ClassMenu(), "&First names only");
+    QVERIFY(toggle && toggle->isCheckable() && !toggle->isChecked());
+    toggle->trigger();
+    QCOMPARE(firstNames.size(), 1);
+    QVERIFY(firstNames.last().at(0).toBool());
+    emit menus.ClassMenu()->aboutToShow();
+    QVERIFY(Find(menus.ClassMenu(), "&First names only")->isChecked());
 }
 
 QTEST_MAIN(TestLessonMenus)
