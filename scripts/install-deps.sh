@@ -13,6 +13,7 @@ packages=(
     fonts-comic-neue fonts-liberation2 python3-fonttools
     dpkg-dev file desktop-file-utils appstream
     man-db groff-base
+    at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
 )
 if [[ "${1:-}" == "--package" ]]; then
     packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev libxcb1-dev
@@ -28,10 +29,14 @@ missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
-
 as_root=()
 [[ $(id -u) -eq 0 ]] || as_root=(sudo)
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# The accessibility test runs a D-Bus session, which needs the machine's id; a fresh container may have none.
+if [[ -z "${1:-}" && ! -s /etc/machine-id && ! -s /var/lib/dbus/machine-id ]]; then
+    "${as_root[@]}" dbus-uuidgen --ensure
+fi

@@ -348,6 +348,105 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     </message>
 </context>
 <context>
+    <name>RouteMonitor</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The whole class</source>
+        <translation>Die ganze Klasse</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Gruppe 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Gruppe 2</translation>
+    </message>
+    <message>
+        <source>Student %1 talks with student %2</source>
+        <translation>Schüler %1 spricht mit Schüler %2</translation>
+    </message>
+    <message>
+        <source>The teacher talks with students %1 and %2</source>
+        <translation>Der Lehrer spricht mit den Schülern %1 und %2</translation>
+    </message>
+    <message>
+        <source>The teacher listens to students %1 and %2</source>
+        <translation>Der Lehrer hört den Schülern %1 und %2 zu</translation>
+    </message>
+    <message>
+        <source>The teacher talks with student %1</source>
+        <translation>Der Lehrer spricht mit Schüler %1</translation>
+    </message>
+    <message>
+        <source>The teacher listens to student %1</source>
+        <translation>Der Lehrer hört Schüler %1 zu</translation>
+    </message>
+    <message>
+        <source>The teacher speaks</source>
+        <translation>Der Lehrer spricht</translation>
+    </message>
+    <message>
+        <source>%1 hears the teacher</source>
+        <translation>%1 hört den Lehrer</translation>
+    </message>
+    <message>
+        <source>tape %1</source>
+        <translation>Kassette %1</translation>
+    </message>
+    <message>
+        <source>the CD player</source>
+        <translation>CD-Spieler</translation>
+    </message>
+    <message>
+        <source>the TV/video player</source>
+        <translation>Fernseh- und Videospieler</translation>
+    </message>
+    <message>
+        <source>the PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Playing from %1</source>
+        <translation>Wiedergabe: %1</translation>
+    </message>
+    <message>
+        <source>%1 hears %2</source>
+        <translation>%1 hört: %2</translation>
+    </message>
+    <message>
+        <source>Chosen to play: %1, stopped</source>
+        <translation>Zur Wiedergabe gewählt: %1, angehalten</translation>
+    </message>
+    <message>
+        <source>The teacher listens to the players</source>
+        <translation>Der Lehrer hört die Wiedergabe mit</translation>
+    </message>
+    <message>
+        <source>students %1 and %2</source>
+        <translation>Schüler %1 und %2</translation>
+    </message>
+    <message>
+        <source>student %1</source>
+        <translation>Schüler %1</translation>
+    </message>
+    <message>
+        <source>Chosen to record: %1, stopped</source>
+        <translation>Zur Aufnahme gewählt: %1, angehalten</translation>
+    </message>
+    <message>
+        <source>Recording on %1</source>
+        <translation>Aufnahme: %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 on %2</source>
+        <translation>Aufnahme (%2): %1</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>unknown error</source>

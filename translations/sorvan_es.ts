@@ -348,6 +348,105 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     </message>
 </context>
 <context>
+    <name>RouteMonitor</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The whole class</source>
+        <translation>Toda la clase</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Grupo 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Grupo 2</translation>
+    </message>
+    <message>
+        <source>Student %1 talks with student %2</source>
+        <translation>El alumno %1 habla con el alumno %2</translation>
+    </message>
+    <message>
+        <source>The teacher talks with students %1 and %2</source>
+        <translation>El profesor habla con los alumnos %1 y %2</translation>
+    </message>
+    <message>
+        <source>The teacher listens to students %1 and %2</source>
+        <translation>El profesor escucha a los alumnos %1 y %2</translation>
+    </message>
+    <message>
+        <source>The teacher talks with student %1</source>
+        <translation>El profesor habla con el alumno %1</translation>
+    </message>
+    <message>
+        <source>The teacher listens to student %1</source>
+        <translation>El profesor escucha al alumno %1</translation>
+    </message>
+    <message>
+        <source>The teacher speaks</source>
+        <translation>El profesor habla</translation>
+    </message>
+    <message>
+        <source>%1 hears the teacher</source>
+        <translation>%1 escucha al profesor</translation>
+    </message>
+    <message>
+        <source>tape %1</source>
+        <translation>el casete %1</translation>
+    </message>
+    <message>
+        <source>the CD player</source>
+        <translation>el reproductor de CD</translation>
+    </message>
+    <message>
+        <source>the TV/video player</source>
+        <translation>el reproductor de TV/vídeo</translation>
+    </message>
+    <message>
+        <source>the PC</source>
+        <translation>el PC</translation>
+    </message>
+    <message>
+        <source>Playing from %1</source>
+        <translation>Reproducción: %1</translation>
+    </message>
+    <message>
+        <source>%1 hears %2</source>
+        <translation>%1 escucha %2</translation>
+    </message>
+    <message>
+        <source>Chosen to play: %1, stopped</source>
+        <translation>Elegido para reproducir: %1, parado</translation>
+    </message>
+    <message>
+        <source>The teacher listens to the players</source>
+        <translation>El profesor escucha los reproductores</translation>
+    </message>
+    <message>
+        <source>students %1 and %2</source>
+        <translation>los alumnos %1 y %2</translation>
+    </message>
+    <message>
+        <source>student %1</source>
+        <translation>el alumno %1</translation>
+    </message>
+    <message>
+        <source>Chosen to record: %1, stopped</source>
+        <translation>Elegido para grabar: %1, parado</translation>
+    </message>
+    <message>
+        <source>Recording on %1</source>
+        <translation>Grabación: %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 on %2</source>
+        <translation>Grabación (%2): %1</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>unknown error</source>

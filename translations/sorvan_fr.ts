@@ -348,6 +348,105 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     </message>
 </context>
 <context>
+    <name>RouteMonitor</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The whole class</source>
+        <translation>Toute la classe</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Groupe 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Groupe 2</translation>
+    </message>
+    <message>
+        <source>Student %1 talks with student %2</source>
+        <translation>L&apos;élève %1 parle avec l&apos;élève %2</translation>
+    </message>
+    <message>
+        <source>The teacher talks with students %1 and %2</source>
+        <translation>Le professeur parle avec les élèves %1 et %2</translation>
+    </message>
+    <message>
+        <source>The teacher listens to students %1 and %2</source>
+        <translation>Le professeur écoute les élèves %1 et %2</translation>
+    </message>
+    <message>
+        <source>The teacher talks with student %1</source>
+        <translation>Le professeur parle avec l&apos;élève %1</translation>
+    </message>
+    <message>
+        <source>The teacher listens to student %1</source>
+        <translation>Le professeur écoute l&apos;élève %1</translation>
+    </message>
+    <message>
+        <source>The teacher speaks</source>
+        <translation>Le professeur parle</translation>
+    </message>
+    <message>
+        <source>%1 hears the teacher</source>
+        <translation>%1 entend le professeur</translation>
+    </message>
+    <message>
+        <source>tape %1</source>
+        <translation>la cassette %1</translation>
+    </message>
+    <message>
+        <source>the CD player</source>
+        <translation>le lecteur CD</translation>
+    </message>
+    <message>
+        <source>the TV/video player</source>
+        <translation>le lecteur TV/vidéo</translation>
+    </message>
+    <message>
+        <source>the PC</source>
+        <translation>le PC</translation>
+    </message>
+    <message>
+        <source>Playing from %1</source>
+        <translation>Lecture : %1</translation>
+    </message>
+    <message>
+        <source>%1 hears %2</source>
+        <translation>%1 entend %2</translation>
+    </message>
+    <message>
+        <source>Chosen to play: %1, stopped</source>
+        <translation>Choisi pour la lecture : %1, arrêté</translation>
+    </message>
+    <message>
+        <source>The teacher listens to the players</source>
+        <translation>Le professeur écoute les lecteurs</translation>
+    </message>
+    <message>
+        <source>students %1 and %2</source>
+        <translation>les élèves %1 et %2</translation>
+    </message>
+    <message>
+        <source>student %1</source>
+        <translation>l&apos;élève %1</translation>
+    </message>
+    <message>
+        <source>Chosen to record: %1, stopped</source>
+        <translation>Choisi pour l&apos;enregistrement : %1, arrêté</translation>
+    </message>
+    <message>
+        <source>Recording on %1</source>
+        <translation>Enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 on %2</source>
+        <translation>Enregistrement (%2) : %1</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>unknown error</source>

@@ -348,6 +348,105 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     </message>
 </context>
 <context>
+    <name>RouteMonitor</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The whole class</source>
+        <translation>Tutta la classe</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Gruppo 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Gruppo 2</translation>
+    </message>
+    <message>
+        <source>Student %1 talks with student %2</source>
+        <translation>Lo studente %1 parla con lo studente %2</translation>
+    </message>
+    <message>
+        <source>The teacher talks with students %1 and %2</source>
+        <translation>Il docente parla con gli studenti %1 e %2</translation>
+    </message>
+    <message>
+        <source>The teacher listens to students %1 and %2</source>
+        <translation>Il docente ascolta gli studenti %1 e %2</translation>
+    </message>
+    <message>
+        <source>The teacher talks with student %1</source>
+        <translation>Il docente parla con lo studente %1</translation>
+    </message>
+    <message>
+        <source>The teacher listens to student %1</source>
+        <translation>Il docente ascolta lo studente %1</translation>
+    </message>
+    <message>
+        <source>The teacher speaks</source>
+        <translation>Il docente parla</translation>
+    </message>
+    <message>
+        <source>%1 hears the teacher</source>
+        <translation>%1 ascolta il docente</translation>
+    </message>
+    <message>
+        <source>tape %1</source>
+        <translation>la cassetta %1</translation>
+    </message>
+    <message>
+        <source>the CD player</source>
+        <translation>il lettore CD</translation>
+    </message>
+    <message>
+        <source>the TV/video player</source>
+        <translation>il lettore TV/video</translation>
+    </message>
+    <message>
+        <source>the PC</source>
+        <translation>il PC</translation>
+    </message>
+    <message>
+        <source>Playing from %1</source>
+        <translation>Riproduzione: %1</translation>
+    </message>
+    <message>
+        <source>%1 hears %2</source>
+        <translation>%1 ascolta %2</translation>
+    </message>
+    <message>
+        <source>Chosen to play: %1, stopped</source>
+        <translation>Scelto per la riproduzione: %1, fermo</translation>
+    </message>
+    <message>
+        <source>The teacher listens to the players</source>
+        <translation>Il docente ascolta i lettori</translation>
+    </message>
+    <message>
+        <source>students %1 and %2</source>
+        <translation>gli studenti %1 e %2</translation>
+    </message>
+    <message>
+        <source>student %1</source>
+        <translation>lo studente %1</translation>
+    </message>
+    <message>
+        <source>Chosen to record: %1, stopped</source>
+        <translation>Scelto per la registrazione: %1, fermo</translation>
+    </message>
+    <message>
+        <source>Recording on %1</source>
+        <translation>Registrazione: %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 on %2</source>
+        <translation>Registrazione (%2): %1</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>unknown error</source>

@@ -1,9 +1,12 @@
 #include "console/ConsoleAccessible.h"
 
 #include "console/ConsoleKeyButton.h"
+#include "console/ConsoleLabel.h"
 #include "console/ConsolePanel.h"
-#include "console/ConsolePicture.h"
+#include "console/ConsoleStatusBar.h"
 #include "console/LinkDownVeil.h"
+#include "console/PictureLayer.h"
+#include "console/SeatNameStrip.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -16,12 +19,12 @@ namespace sorvan {
 
 namespace {
 
-class PictureAccessible : public QAccessibleInterface {
+// One sentence of what a panel shows (SpokenLines): a static text of the panel, over the whole panel.
+class LineAccessible : public QAccessibleInterface {
 public:
-    PictureAccessible(ConsolePanel* panel, const ConsolePicture* picture)
-        : panel_(panel), picture_(picture) {}
+    LineAccessible(ConsolePanel* panel, int index) : panel_(panel), index_(index) {}
 
-    bool isValid() const override { return !panel_.isNull(); }
+    bool isValid() const override { return panel_ && index_ < panel_->SpokenLines().size(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return panel_ ? panel_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(panel_); }
@@ -30,77 +33,129 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && panel_ ? picture_->hint : QString();
+        return t == QAccessible::Name && isValid() ? panel_->SpokenLines().at(index_) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        if (!panel_)
-            return {};
-        const QRect r = panel_->ToWidget(picture_->Rect());
-        return {panel_->mapToGlobal(r.topLeft()), r.size()};
+        return panel_ ? QRect(panel_->mapToGlobal(QPoint()), panel_->size()) : QRect();
     }
-    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override {
         QAccessible::State state;
-        state.invisible = !panel_ || !panel_->isVisible() || !picture_->Drawn();
+        state.invisible = !isValid() || !panel_->isVisible();
+        state.readOnly = true;
         return state;
     }
 
 private:
     QPointer<ConsolePanel> panel_;
-    const ConsolePicture* picture_; // the window's pictures outlive its panels
+    int index_;
 };
 
-// A panel: its child widgets, then its pictures that carry a hint.
+// A panel: its child widgets that assistive tools should hear, then its spoken lines. The pictures are
+// not listed: the keys' states and the route monitor's sentences say what they show, and the many
+// pictures kept hidden in each place would be noise.
 class PanelAccessible : public QAccessibleWidget {
 public:
-    explicit PanelAccessible(ConsolePanel* panel) : QAccessibleWidget(panel) {
-        for (const ConsolePicture* picture : panel->Pictures())
-            if (!picture->hint.isEmpty())
-                pictures_.push_back(picture);
-        ids_.assign(pictures_.size(), 0);
-    }
+    explicit PanelAccessible(ConsolePanel* panel) : QAccessibleWidget(panel) {}
     ~PanelAccessible() override {
         for (QAccessible::Id id : ids_)
             if (id != 0)
                 QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return QAccessibleWidget::childCount() + int(pictures_.size()); }
+    int childCount() const override { return QAccessibleWidget::childCount() + int(Lines().size()); }
     QAccessibleInterface* child(int index) const override {
         const int widgets = QAccessibleWidget::childCount();
         if (index < widgets)
             return QAccessibleWidget::child(index);
-        return PictureChild(std::size_t(index - widgets));
+        return LineChild(index - widgets);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         for (std::size_t i = 0; i < ids_.size(); ++i)
             if (ids_[i] != 0 && QAccessible::accessibleInterface(ids_[i]) == child)
-                return QAccessibleWidget::childCount() + int(i);
+                return i < std::size_t(Lines().size()) ? QAccessibleWidget::childCount() + int(i) : -1;
         return QAccessibleWidget::indexOfChild(child);
     }
 
-    // The interface of a picture, or nullptr when it carries no hint.
-    QAccessibleInterface* ChildFor(const ConsolePicture* picture) const {
-        const auto it = std::find(pictures_.begin(), pictures_.end(), picture);
-        return it == pictures_.end() ? nullptr : PictureChild(std::size_t(it - pictures_.begin()));
-    }
-
 private:
-    QAccessibleInterface* PictureChild(std::size_t i) const {
-        if (i >= pictures_.size())
+    const QStringList& Lines() const { return static_cast<ConsolePanel*>(widget())->SpokenLines(); }
+    QAccessibleInterface* LineChild(int i) const {
+        if (i < 0 || i >= Lines().size())
             return nullptr;
-        if (ids_[i] == 0)
-            ids_[i] = QAccessible::registerAccessibleInterface(
-                new PictureAccessible(static_cast<ConsolePanel*>(widget()), pictures_[i]));
-        return QAccessible::accessibleInterface(ids_[i]);
+        if (ids_.size() <= std::size_t(i))
+            ids_.resize(std::size_t(i) + 1, 0);
+        if (ids_[std::size_t(i)] == 0)
+            ids_[std::size_t(i)] = QAccessible::registerAccessibleInterface(
+                new LineAccessible(static_cast<ConsolePanel*>(widget()), i));
+        return QAccessible::accessibleInterface(ids_[std::size_t(i)]);
     }
 
-    std::vector<const ConsolePicture*> pictures_;
     mutable std::vector<QAccessible::Id> ids_; // made when first asked for, then owned by the registry
 };
 
+// A caption of the console. A caption that is only a number (the students' and the tapes' numbers above
+// their keys) is not told: the key under it says it already, with what it is.
+class CaptionAccessible : public QAccessibleWidget {
+public:
+    explicit CaptionAccessible(ConsoleLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return Label()->accessibleName().isEmpty() ? Label()->text() : Label()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        bool number = false;
+        Label()->text().toInt(&number);
+        state.invisible = state.invisible || number || !Label()->IsShown();
+        return state;
+    }
+
+private:
+    ConsoleLabel* Label() const { return static_cast<ConsoleLabel*>(widget()); }
+};
+
+// A widget that only paints for its panel (a layer of pictures above a key), or shows what a key says
+// already (the names under the seats): nothing to hear.
+class UnheardAccessible : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+// A panel of the status bar: heard while it says something; an empty one is nothing to stop on.
+class StatusPanelAccessible : public QAccessibleWidget {
+public:
+    explicit StatusPanelAccessible(StatusPanel* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<StatusPanel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = state.invisible || static_cast<StatusPanel*>(widget())->text().isEmpty();
+        return state;
+    }
+};
+
 QAccessibleInterface* PanelFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(StatusPanel::staticMetaObject.className()))
+        if (auto* panel = qobject_cast<StatusPanel*>(object))
+            return new StatusPanelAccessible(panel);
+    if (className == QLatin1String(PictureLayer::staticMetaObject.className()) ||
+        className == QLatin1String(SeatNameStrip::staticMetaObject.className()))
+        if (auto* widget = qobject_cast<QWidget*>(object))
+            return new UnheardAccessible(widget);
+    if (className == QLatin1String(ConsoleLabel::staticMetaObject.className()))
+        if (auto* label = qobject_cast<ConsoleLabel*>(object))
+            return new CaptionAccessible(label);
     if (className == QLatin1String(ConsolePanel::staticMetaObject.className()))
         if (auto* panel = qobject_cast<ConsolePanel*>(object))
             return new PanelAccessible(panel);
@@ -121,21 +176,6 @@ void InstallConsoleAccessibility() {
         return true;
     }();
     (void)installed;
-}
-
-void NotifyPlaceChanged(ConsolePanel& panel, const PicturePlace& place) {
-    if (!QAccessible::isActive())
-        return;
-    auto* panelInterface = dynamic_cast<PanelAccessible*>(QAccessible::queryAccessibleInterface(&panel));
-    if (!panelInterface)
-        return;
-    for (const ConsolePicture* picture : place.pictures)
-        if (QAccessibleInterface* child = panelInterface->ChildFor(picture)) {
-            QAccessible::State changed;
-            changed.invisible = true;
-            QAccessibleStateChangeEvent event(child, changed);
-            QAccessible::updateAccessibility(&event);
-        }
 }
 
 } // namespace sorvan

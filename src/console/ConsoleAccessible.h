@@ -1,17 +1,11 @@
-// Accessibility of the console's pictures. Pictures are painted by their panels and are no widgets, so a
-// panel lists among its accessible children those of its pictures that carry a hint: graphics named by their
-// hints, marked invisible while they are not drawn. The keys are buttons named by their hints already.
+// Accessibility of the console beyond its widgets. Pictures are painted by their panels and are no
+// widgets; they are not listed either, since the keys (check boxes checked while their lamps are lit) and
+// the route monitor's sentences say what they show. A panel lists its spoken lines (SpokenLines) as texts.
 #pragma once
 
 namespace sorvan {
 
-class ConsolePanel;
-struct PicturePlace;
-
-// Lets panels answer with their pictures. Safe to call more than once.
+// Lets panels answer with their spoken lines, and keys as check boxes. Safe to call more than once.
 void InstallConsoleAccessibility();
-
-// Tells assistive tools that the picture drawn in this place changed (only while one is listening).
-void NotifyPlaceChanged(ConsolePanel& panel, const PicturePlace& place);
 
 } // namespace sorvan

@@ -89,7 +89,7 @@ namespace {
 // what is set as one: Qt would otherwise read the tooltip, which repeats the name in other words.
 class KeyAccessible : public QAccessibleWidget {
 public:
-    explicit KeyAccessible(ConsoleKeyButton* key) : QAccessibleWidget(key, QAccessible::Button) {}
+    explicit KeyAccessible(ConsoleKeyButton* key) : QAccessibleWidget(key, QAccessible::CheckBox) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description)

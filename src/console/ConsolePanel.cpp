@@ -1,5 +1,7 @@
 #include "console/ConsolePanel.h"
 
+#include <QAccessible>
+
 #include "console/Bevel.h"
 #include "console/ConsoleColours.h"
 #include "console/ConsoleLabel.h"
@@ -8,6 +10,7 @@
 #include "console/PictureLayer.h"
 #include "console/PointToolTip.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStringList>
@@ -39,22 +42,14 @@ QPoint ConsolePanel::ChildOrigin() const {
     return {b, b};
 }
 
-QString ConsolePanel::ShownLabelsText() const {
-    std::vector<const ConsoleLabel*> shown;
-    for (const ConsoleLabel* label : labels_)
-        if (!label->KeepsWidget() && label->IsShown())
-            shown.push_back(label);
-    // In reading order, as they are seen ("Media Record", the student before the partner), not as the
-    // tables list them.
-    std::stable_sort(shown.begin(), shown.end(), [](const ConsoleLabel* a, const ConsoleLabel* b) {
-        return std::make_pair(a->y(), a->x()) < std::make_pair(b->y(), b->x());
-    });
-    QStringList texts;
-    for (const ConsoleLabel* label : shown) {
-        const QString meaning = meaning_ ? meaning_(*label) : QString();
-        texts << (meaning.isEmpty() ? label->text() : meaning);
+void ConsolePanel::SetSpokenLines(const QStringList& lines) {
+    if (lines == spokenLines_)
+        return;
+    spokenLines_ = lines;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reordered);
     }
-    return texts.join(u' ');
 }
 
 bool ConsolePanel::PaintsLabels() const {

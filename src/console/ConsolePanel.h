@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -52,9 +53,10 @@ public:
     void AddPicture(ConsolePicture& picture);
     // A label of the panel that the panel paints, above its own pictures and below its child widgets.
     void AddPaintedLabel(ConsoleLabel* label);
-    // The captions of the painted labels now shown whose widgets are hidden, in reading order: what
-    // assistive tools read for them.
-    QString ShownLabelsText() const;
+    // What the panel shows, in sentences, for assistive tools: each is a text of the panel there; a
+    // change is told to them.
+    void SetSpokenLines(const QStringList& lines);
+    const QStringList& SpokenLines() const { return spokenLines_; }
     bool PaintsLabels() const;
     // What a painted label means to a person beyond its caption (the student behind a number), or empty:
     // its tooltip, and what the panel's description says in place of the caption.
@@ -97,6 +99,7 @@ private:
     QPoint designedTopLeft_;
     bool holding_ = false;
     QRect held_;
+    QStringList spokenLines_;
 };
 
 int BorderWidth(PanelBorder border);

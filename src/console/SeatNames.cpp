@@ -78,8 +78,7 @@ void TProgram::SetSeatNames(const std::array<QString, 24>& names, SeatNameStyle 
     for (std::size_t pair = 0; pair < seatNameStrips_.size(); ++pair)
         seatNameStrips_[pair]->SetNames(forms[2 * pair], forms[2 * pair + 1], texts[2 * pair],
                                         texts[2 * pair + 1]);
-    if (QAccessible::isActive())
-        DescribeRouteMonitor();
+    DescribeRouteMonitor();
 }
 
 void TProgram::SetLessonText(const QString& text, LessonBanner::Tone tone) {

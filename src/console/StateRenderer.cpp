@@ -118,16 +118,16 @@ void TProgram::RenderState(const TStateImage& image) {
     // Each key's lamp, for assistive tools.
     for (const auto& [key, flag] : keyLamps_)
         key->SetLampOn(FlagOn(image, flag) == 1);
-    // The route monitor's labels are painted, not widgets: their panels tell assistive tools what they show.
-    if (QAccessible::isActive())
-        DescribeRouteMonitor();
+    // The route monitor's pictures and labels are painted, not widgets: its panel says what they show.
+    // Kept current whether a tool listens or not (a few short strings a frame), so that a screen reader
+    // started later hears the monitor at once.
+    DescribeRouteMonitor();
 }
 
 void TProgram::DescribeRouteMonitor() {
-    for (QWidget* control : std::as_const(controls_))
-        if (auto* panel = qobject_cast<ConsolePanel*>(control); panel && panel->PaintsLabels())
-            if (const QString text = panel->ShownLabelsText(); text != panel->accessibleDescription())
-                panel->setAccessibleDescription(text);
+    auto* monitor = qobject_cast<ConsolePanel*>(Need("Panel7"));
+    monitor->setAccessibleName(NeedLabel("Connect_Monitor")->text());
+    monitor->SetSpokenLines(RouteMonitorSentences());
 }
 
 void TProgram::RenderEvenStudent(int student, int active, const TStateImage& image) {

@@ -543,7 +543,6 @@ void TProgram::CommitPictures() {
         place->painted = top;
         ConsolePanel& panel = *place->pictures.front()->panel;
         panel.MarkDirty(panel.ToWidget(place->rect));
-        NotifyPlaceChanged(panel, *place);
     }
     changedPlaces_.clear();
 }

@@ -55,8 +55,10 @@ public:
     void RenderEvenStudent(int student, int active, const TStateImage& image);
     // Shows what one lit flag adds to the route monitor; student and partner are 0 for other flags.
     void RenderRouteMonitor(int student, int partner, const TStateImage& image);
-    // What the route monitor's painted labels show, as its panels' accessible descriptions.
+    // What the route monitor shows, as sentences its panel tells assistive tools.
     void DescribeRouteMonitor();
+    // One sentence a connection the route monitor shows ("Student 6 talks with student 5").
+    QStringList RouteMonitorSentences() const;
 
     // View operations.
     void ShowOneOf(ConsolePicture* onPicture, ConsolePicture* offPicture, int active);
@@ -135,6 +137,8 @@ private:
     void BuildSeatNameStrips();
     // What a route monitor label says beyond its caption: the name of the student whose number it shows.
     QString MonitorLabelMeaning(const ConsoleLabel& label) const;
+    // A student number the monitor shows, with the class's name for the seat ("6 (Farid Haddad)").
+    QString MonitorStudentPhrase(const ConsoleLabel* number) const;
     void ClearRouteMonitor();
     QWidget* Need(const char* name) const;
     bool InRouteMonitor(const QWidget* control) const;

@@ -125,6 +125,7 @@ private slots:
     void spaceAndEnterPressTheFocusedKey();
     void keysAreCheckedAsTheirLamps();
     void veilIsAnAlertThatSaysWhatToDo();
+    void routeMonitorIsReadAsItShows_data();
     void routeMonitorIsReadAsItShows();
     void seatNamesInTheStudentKeys();
     void lessonLineFitsAndStopsAreRed();
@@ -454,7 +455,7 @@ void TestConsolePanel::accessibleNamesFromHints() {
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Control(*window_, key.control));
         QVERIFY(button);
         // A checkable button: its lamp is its checked state.
-        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->role(), QAccessible::CheckBox); // a role that carries on and off to every bridge
         QVERIFY(button->state().checkable);
         QVERIFY(button->actionInterface());
         QCOMPARE(button->actionInterface()->actionNames(),
@@ -475,34 +476,30 @@ void TestConsolePanel::accessibleNamesFromHints() {
     window_->ShowLinkDown(false);
     QVERIFY(mic->state().checked);
     window_->RenderState(Image({}));
-    // The pictures that carry a hint are graphics of their panel, named by it; only the one drawn in its
-    // place is visible.
-    const auto graphics = [this](const char* panelName) {
-        QWidget* panel = Control(*window_, panelName);
-        QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(panel);
-        QStringList lines;
-        for (int i = 0; i < parent->childCount(); ++i) {
-            QAccessibleInterface* child = parent->child(i);
-            if (child->role() != QAccessible::Graphic)
-                continue;
-            lines << child->text(QAccessible::Name) + (child->state().invisible ? " (hidden)" : "");
-            if (parent->indexOfChild(child) != i || child->parent() != parent)
-                lines << "misplaced";
-            if (!QRect(panel->mapToGlobal(QPoint()), panel->size()).contains(child->rect()))
-                lines << "outside its panel";
+    // What a screen reader can stop on: every visible leaf of the console has a name, and none is a
+    // picture (the keys and the route monitor's sentences say what the pictures show) or a bare number.
+    window_->RenderState(Image({15, 32, 34, 35, 5})); // beep, pair, listening, microphone, student 6
+    QStringList noise;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (node->state().invisible)
+            return;
+        const QString name = node->text(QAccessible::Name);
+        bool number = false;
+        name.toInt(&number);
+        if (node->role() == QAccessible::Graphic || number || (node->childCount() == 0 && name.isEmpty()))
+            noise << QStringLiteral("%1 %2 '%3'")
+                         .arg(node->role())
+                         .arg(node->object() ? QString::fromLatin1(node->object()->metaObject()->className())
+                                             : QString(),
+                              name);
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            QVERIFY(child && node->indexOfChild(child) == i && child->parent() == node);
+            walk(child);
         }
-        return lines;
     };
-    QCOMPARE(graphics("Panel16"), (QStringList{"Make Pair (hidden)", "Make Pair"}));
-    QCOMPARE(graphics("Panel17"),
-             (QStringList{"Speak to Students (hidden)", "Speak to Students", "Beep OFF (hidden)",
-                          "Play Media only Teatcher (hidden)", "Beep ON"}));
-    QVERIFY(graphics("P1").isEmpty()); // pictures without a hint are not listed
-
-    window_->RenderState(Image({15, 32, 34, 35})); // beep, pair, listening, microphone
-    QCOMPARE(graphics("Panel16"), (QStringList{"Make Pair", "Make Pair (hidden)"}));
-    QCOMPARE(graphics("Panel17"), (QStringList{"Speak to Students", "Speak to Students (hidden)", "Beep OFF",
-                                               "Play Media only Teatcher", "Beep ON (hidden)"}));
+    walk(QAccessible::queryAccessibleInterface(Control(*window_, "Panel1")));
+    QVERIFY2(noise.isEmpty(), qPrintable(noise.join(u'|')));
 }
 
 void TestConsolePanel::keyClickSendsItsCommandOnce_data() {
@@ -709,23 +706,48 @@ void TestConsolePanel::keysAreCheckedAsTheirLamps() {
     QAccessible::installUpdateHandler(nullptr);
 }
 
-// The route monitor's numbers are painted, not widgets: its panels' descriptions say what they show.
+// The route monitor is painted, not widgets: its panel tells assistive tools what it shows, one sentence a
+// connection, as texts of the panel.
+void TestConsolePanel::routeMonitorIsReadAsItShows_data() {
+    QTest::addColumn<QList<int>>("flags");
+    QTest::addColumn<QStringList>("sentences");
+    QTest::newRow("nothing") << QList<int>{} << QStringList{};
+    QTest::newRow("pair 6 and 5 talk with the teacher")
+        << QList<int>{5, 32, 35}
+        << QStringList{"Student 6 talks with student 5", "The teacher talks with students 6 and 5"};
+    QTest::newRow("the teacher listens to student 3")
+        << QList<int>{2} << QStringList{"The teacher listens to student 3"};
+    QTest::newRow("group 1 hears the teacher, group 2 tape 1")
+        << QList<int>{6, 35, 47, 37} << QStringList{"Group 1 hears the teacher", "Group 2 hears tape 1"};
+    QTest::newRow("the whole class hears the CD player, the teacher listens")
+        << QList<int>{14, 44, 37, 34}
+        << QStringList{"The whole class hears the CD player", "The teacher listens to the players"};
+    QTest::newRow("student 6 recorded on tape 2")
+        << QList<int>{5, 45, 38}
+        << QStringList{"The teacher listens to student 6", "Recording student 6 on tape 2"};
+    QTest::newRow("the PC chosen to record, stopped")
+        << QList<int>{43} << QStringList{"Chosen to record: the PC, stopped"};
+}
+
 void TestConsolePanel::routeMonitorIsReadAsItShows() {
-    // Offscreen no tool listens, so the renderer skips this; it is asked for here.
-    const auto descriptions = [this] {
-        window_->DescribeRouteMonitor();
-        QStringList texts;
-        for (auto* panel : window_->findChildren<ConsolePanel*>())
-            if (panel->PaintsLabels() && !panel->accessibleDescription().isEmpty())
-                texts << panel->accessibleDescription();
-        return texts.join(u'|');
-    };
-    window_->RenderState(Image({5, 32, 35})); // pair mode, student 6 talks with the teacher
-    // Read as seen: student 6 on the left, partner 5 on the right; "Media" above "Record".
-    QVERIFY2(descriptions().contains("6 5") && descriptions().contains("Media Record"),
-             qPrintable(descriptions()));
-    window_->RenderState(Image({}));
-    QVERIFY2(!descriptions().contains("6"), qPrintable(descriptions()));
+    QFETCH(QList<int>, flags);
+    QFETCH(QStringList, sentences);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    TStateImage image{};
+    for (int flag : flags)
+        image[std::size_t(flag)] = 1;
+    window_->RenderState(image);
+    auto* monitor = qobject_cast<ConsolePanel*>(Control(*window_, "Panel7"));
+    QCOMPARE(monitor->SpokenLines(), sentences);
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(monitor);
+    QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Conect Monitor"));
+    QStringList texts;
+    for (int i = 0; i < panel->childCount(); ++i)
+        if (QAccessibleInterface* child = panel->child(i);
+            child->role() == QAccessible::StaticText && !child->state().invisible)
+            texts << child->text(QAccessible::Name);
+    QCOMPARE(texts, sentences);
 }
 
 // A class on the seats: each student key says the name, and no class gives the keys back their hints.

@@ -321,12 +321,14 @@ void TestSeatNames::routeMonitorNamesItsStudents() {
     const QRect place = window_->Picture(under) ? monitor->ToWidget(PictureOf(*window_, under)->Rect())
                                                 : Control(*window_, under)->geometry();
     QCOMPARE(monitor->ToolTipAt(place.center()), tip);
-    window_->DescribeRouteMonitor();
-    if (!tip.isEmpty())
-        QVERIFY2(monitor->accessibleDescription().contains(tip), qPrintable(monitor->accessibleDescription()));
-    if (!named)
-        QVERIFY2(!monitor->accessibleDescription().contains(QStringLiteral("Student")),
-                 qPrintable(monitor->accessibleDescription()));
+    // The monitor's sentences name the students as the seats do.
+    const QString said = qobject_cast<ConsolePanel*>(Control(*window_, "Panel7"))->SpokenLines().join(u'|');
+    if (named)
+        QVERIFY2(said.contains(QStringLiteral("6 (Farid Haddad-Bouzidi)")) &&
+                     said.contains(QStringLiteral("5 (Eva)")),
+                 qPrintable(said));
+    else
+        QVERIFY2(!said.contains(u'(') && said.contains(QStringLiteral("students 6 and 5")), qPrintable(said));
 }
 
 QTEST_MAIN(TestSeatNames)
