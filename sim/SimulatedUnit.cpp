@@ -52,6 +52,11 @@ SimulatedUnit::SimulatedUnit(Misbehaviour misbehaviour, QObject* parent)
     connect(&streamTimer_, &QTimer::timeout, this, &SimulatedUnit::Stream);
 }
 
+void SimulatedUnit::HoldLine(bool held) {
+    if (slave_ >= 0)
+        ::tcflow(slave_, held ? TCOOFF : TCOON);
+}
+
 void SimulatedUnit::SetMisbehaviour(const Misbehaviour& misbehaviour) {
     misbehaviour_ = misbehaviour;
     keyLost_ = false;

@@ -62,6 +62,10 @@ public:
     // long delay and lets them go one by one.
     void ReleaseAnswers(int count);
     void SetMisbehaviour(const Misbehaviour& misbehaviour);
+    // Stops taking what the port writes (or takes it again), as a far end that holds off: the port's
+    // output is suspended on the pseudo-terminal, so its writes wait in the driver and are never taken.
+    // Only on a pseudo-terminal.
+    void HoldLine(bool held);
     UnitState& State() { return state_; }
 
     int CommandsReceived() const { return commandsReceived_; }

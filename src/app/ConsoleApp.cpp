@@ -292,7 +292,7 @@ void ConsoleApp::Shutdown() {
     error_.reset();
     // The workers stop and end first and the port closes without a link key; only then is the port
     // written down.
-    link_->FormDestroy();
+    link_->StopAndJoin();
     view_.AttachPortDialog(nullptr);
     comSettings_.reset();
     // The port worth remembering is the last one that answered; a run that never found the unit leaves

@@ -1,6 +1,6 @@
 #include "link/PortSession.h"
 
-#include "link/Tick.h"
+#include "link/SerialPort.h"
 #include "protocol/KeyTable.h"
 
 #include <QLoggingCategory>
@@ -9,14 +9,21 @@ Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
 namespace sorvan {
 
-PortSession::PortSession(bool debugMode, Publish publish)
-    : debugMode_(debugMode), publish_(std::move(publish)), port_(this) {
-    // Both are raised on this thread, where the port lives with its session.
-    connect(&port_, &SerialPort::RxChar, this, &PortSession::OnRxChar, Qt::DirectConnection);
-    connect(&port_, &SerialPort::LineLost, this, &PortSession::OnLineLost, Qt::DirectConnection);
+PortSession::PortSession(bool debugMode, Publish publish, std::unique_ptr<PortDevice> port)
+    : debugMode_(debugMode), publish_(std::move(publish)),
+      port_(port ? std::move(port) : std::make_unique<SerialPort>()) {
+    // The port lives on this thread with its session: its news arrive here, directly.
+    port_->setParent(this);
+    connect(port_.get(), &PortDevice::RxChar, this, &PortSession::OnRxChar, Qt::DirectConnection);
+    connect(port_.get(), &PortDevice::WritesDone, this, &PortSession::OnWritesDone, Qt::DirectConnection);
+    connect(port_.get(), &PortDevice::WritesFailed, this, &PortSession::OnWritesFailed, Qt::DirectConnection);
+    connect(port_.get(), &PortDevice::LineLost, this, &PortSession::OnLineLost, Qt::DirectConnection);
 }
 
-PortSession::~PortSession() = default;
+PortSession::~PortSession() {
+    // A child of this object, but owned by port_: take it out of the children before they are deleted.
+    port_->setParent(nullptr);
+}
 
 // ---- state --------------------------------------------------------------------------------------------
 
@@ -48,8 +55,13 @@ void PortSession::MarkDown() {
     SetDown(true);
 }
 
-bool PortSession::Connected() {
-    return port_.Connected();
+void PortSession::Fail(KeyKind kind, const std::optional<QString>& port) {
+    Apply(LinkEvent::Failed);
+    // A job's failed probe is judged when its job ends.
+    if (kind != KeyKind::Probe)
+        SetDown(true);
+    if (publish_.keyFailed)
+        publish_.keyFailed(kind, port);
 }
 
 // ---- opening and closing ------------------------------------------------------------------------------
@@ -57,11 +69,11 @@ bool PortSession::Connected() {
 PortSession::CloseResult PortSession::Close() {
     CloseResult result;
     try {
-        if (port_.Connected()) {
+        if (port_->IsOpen()) {
             lastCommand_ = LinkKey;
-            Write(LinkKey);
+            Write(LinkKey, KeyKind::Probe);
             result.linkKeyWritten = true;
-            port_.Close();
+            port_->Close();
         }
         Apply(LinkEvent::CloseEnded);
     } catch (const std::exception& failure) {
@@ -77,9 +89,8 @@ PortSession::OpenResult PortSession::Open(const QString& port) {
     // A port that is still open, normally the one in use before, hears the link key and is closed first.
     result.close = Close();
     try {
-        port_.SetPortName(port);
         portName_ = port;
-        port_.Open();
+        port_->Open(port);
         // Only what arrives from now on can answer this port's test.
         assembler_.Clear();
         Apply(LinkEvent::Opened);
@@ -102,18 +113,29 @@ void PortSession::StopJobs(bool close) {
         std::lock_guard lock(evidenceMutex_);
         evidence_.jobsStopped = true;
     }
-    if (close)
-        port_.Close();
+    if (close) {
+        pending_.clear(); // the program is ending: nobody is told
+        port_->Close();
+        pending_.clear();
+    }
     evidenceChanged_.notify_all();
     jobsStoppedChanged_.notify_all();
 }
 
 // ---- writing ------------------------------------------------------------------------------------------
 
-PortSession::Written PortSession::Write(std::string_view command) {
-    sentTick_ = TickCount();
-    port_.Write(command);
-    return {sentTick_, ledger_.Wrote(AnswerLedger::Clock::now())};
+void PortSession::Write(std::string_view command, KeyKind kind, WatchRecord record) {
+    lastWrite_ = LinkClock::now();
+    record.writtenAt = lastWrite_;
+    record.answerFrame = ledger_.Wrote(lastWrite_);
+    // Noted before the write: a port that takes the bytes at once tells so before Write returns.
+    pending_.push_back({kind, std::move(record)});
+    try {
+        port_->Write(command);
+    } catch (...) {
+        pending_.pop_back();
+        throw;
+    }
 }
 
 PortSession::WriteResult PortSession::WriteKey(std::string_view command, KeyKind kind) {
@@ -125,51 +147,49 @@ PortSession::WriteResult PortSession::WriteKey(std::string_view command, KeyKind
         result.outcome = WriteOutcome::Deferred;
         return result;
     }
-    if (!port_.Connected()) {
-        Apply(LinkEvent::Failed);
-        // A job's failed probe is judged when its job ends.
-        if (kind != KeyKind::Probe)
-            SetDown(true);
+    if (!port_->IsOpen()) {
         result.outcome = WriteOutcome::PortClosed;
+        if (kind == KeyKind::Probe)
+            Apply(LinkEvent::Failed);
+        else
+            Fail(kind, std::nullopt);
         return result;
     }
-    result.record.command = command;
-    result.record.imageBefore = image_;
-    result.record.framesAtWrite = ledger_.Frames();
-    result.record.unaskedAtWrite = ledger_.Unasked();
+    WatchRecord record;
+    if (kind == KeyKind::User) {
+        record.command = command;
+        record.imageBefore = image_;
+        record.framesAtWrite = ledger_.Frames();
+        record.unaskedAtWrite = ledger_.Unasked();
+        record.keySeq = keySeq_ + 1;
+    }
     try {
-        const Written written = Write(command);
-        result.record.tick = written.tick;
-        result.record.answerFrame = written.answerFrame;
-    } catch (const LineLostError& failure) {
-        // The loss itself has been reported once, as it happened.
-        result.failure = failure.what();
-        result.outcome = WriteOutcome::LineLost;
-        Apply(LinkEvent::Failed);
-        return result;
+        Write(command, kind, std::move(record));
     } catch (const std::exception& failure) {
         result.failure = failure.what();
         result.outcome = WriteOutcome::Failed;
-        Apply(LinkEvent::Failed);
-        if (kind != KeyKind::Probe)
-            SetDown(true);
+        qCWarning(lcLink).noquote() << "SendCommand:" << QString::fromLocal8Bit(failure.what());
+        if (kind == KeyKind::Probe)
+            Apply(LinkEvent::Failed);
+        else
+            Fail(kind, portName_);
         return result;
     }
     if (kind == KeyKind::User) {
-        result.record.keySeq = lastKeySeq_ = ++keySeq_;
+        lastKeySeq_ = ++keySeq_;
         ++keysSinceFrame_;
     }
-    result.outcome = WriteOutcome::Written;
+    result.outcome = WriteOutcome::Queued;
     return result;
 }
 
 bool PortSession::Resend(const WatchRecord& record) {
-    if (!port_.Connected())
+    if (!port_->IsOpen())
         return false;
     // Proved lost: the key owes no frame, its repeat does.
     ledger_.WriteOff();
     try {
-        Write(record.command);
+        Write(record.command, KeyKind::Plain);
     } catch (const std::exception& failure) {
         qCWarning(lcLink).noquote() << "ReplyWatch:" << QString::fromLocal8Bit(failure.what());
         return false;
@@ -177,6 +197,24 @@ bool PortSession::Resend(const WatchRecord& record) {
     lastKeySeq_ = ++keySeq_;
     ++keysSinceFrame_;
     return true;
+}
+
+void PortSession::OnWritesDone(int count) {
+    for (; count > 0 && !pending_.empty(); --count) {
+        Pending done = std::move(pending_.front());
+        pending_.pop_front();
+        if (done.kind == KeyKind::User && publish_.keyWritten)
+            publish_.keyWritten(done.record);
+    }
+}
+
+void PortSession::OnWritesFailed(int count, const QString& message) {
+    qCWarning(lcLink).noquote() << "SendCommand:" << message;
+    for (; count > 0 && !pending_.empty(); --count) {
+        const KeyKind kind = pending_.front().kind;
+        pending_.pop_front();
+        Fail(kind, portName_);
+    }
 }
 
 PortSession::TestStart PortSession::BeginTest(const WatchRecord* record) {
@@ -203,27 +241,23 @@ void PortSession::EndTest() {
     std::vector<std::string> keys;
     keys.swap(deferred_);
     for (const std::string& key : keys) {
-        const WriteResult result = WriteKey(key, KeyKind::User);
-        if (result.outcome == WriteOutcome::Written) {
-            if (publish_.deferredWritten)
-                publish_.deferredWritten(result.record);
-        } else if (result.outcome != WriteOutcome::LineLost) {
-            if (!result.failure.empty())
-                qCWarning(lcLink).noquote()
-                    << "SendCommand:" << QString::fromLocal8Bit(result.failure.c_str());
-            if (publish_.deferredFailed)
-                publish_.deferredFailed(portName_);
+        lastCommand_ = key;
+        if (!port_->IsOpen()) {
+            // Named by the port the test left, as the key would have been had it gone out.
+            Fail(KeyKind::User, portName_);
+            continue;
         }
+        WriteKey(key, KeyKind::User);
     }
 }
 
 // ---- receiving ----------------------------------------------------------------------------------------
 
 void PortSession::OnRxChar(int count) {
-    const QByteArray received = port_.Read(count);
+    const QByteArray received = port_->Read(count);
     assembler_.Append(std::string_view(received.constData(), std::size_t(received.size())));
     if (debugMode_ && publish_.received)
-        publish_.received(sentTick_, assembler_.RxBuffer());
+        publish_.received(lastWrite_, assembler_.RxBuffer());
     const auto cut = assembler_.Cut();
     if (cut.frameStartFound) {
         status_.down = false;
@@ -231,7 +265,7 @@ void PortSession::OnRxChar(int count) {
     }
     for (const auto& frame : cut.frames) {
         DecodeStatusFrame(frame, image_);
-        ledger_.FrameArrived(image_, AnswerLedger::Clock::now());
+        ledger_.FrameArrived(image_, LinkClock::now());
         keysSinceFrame_ = 0;
         {
             std::lock_guard lock(evidenceMutex_);
@@ -246,6 +280,8 @@ void PortSession::OnRxChar(int count) {
 
 void PortSession::OnLineLost(const QString& message) {
     qCWarning(lcLink).noquote() << message;
+    // What had not left went with the line; the loss itself is told once.
+    pending_.clear();
     status_.down = true;
     Apply(LinkEvent::Failed);
     // Named by the port whose line failed, not by whichever port the link names now.

@@ -1,19 +1,20 @@
 // The port session: the one writer of the link's state. See docs/threads.md for the thread rules.
 //
-// It lives on the port thread with the serial port it owns, and holds everything the link knows: the
-// state code, "down", the received characters and the unit's image, the frames and keys counted since
-// the start, the key commands that wait for a port test to end. Each port operation (open, close, write
-// a key, begin and end a test) is one call on it, made on the port thread, that applies its own
-// transition. It publishes one status (state and down together), each whole frame and the debug texts
-// through the callbacks given at construction, which hand them on to the UI thread in order.
-// Jobs wait for its evidence (a frame start, a frame) with WaitUntil, from their own threads.
+// It lives on the port thread with the port it owns, and holds everything the link knows: the state code,
+// "down", the received characters and the unit's image, the frames and keys counted since the start, the
+// key commands that wait for a port test to end, the writes that have not left yet. Each port operation
+// (open, close, write a key, begin and end a test) is one call on it, made on the port thread, that applies
+// its own transition and returns at once. It publishes one status (state and down together), each whole
+// frame, each key's fate and the debug texts through the callbacks given at construction, which hand them
+// on to the UI thread in order. Jobs wait for its evidence (a frame start, a frame) from their own threads.
 #pragma once
 
 #include "link/AnswerLedger.h"
+#include "link/LinkClock.h"
 #include "link/LinkTransitions.h"
 #include "link/Mailbox.h"
+#include "link/PortDevice.h"
 #include "link/PortRefusal.h"
-#include "link/SerialPort.h"
 #include "link/WatchRecord.h"
 #include "protocol/ReceiveAssembler.h"
 #include "protocol/StatusFrame.h"
@@ -21,7 +22,9 @@
 #include <QObject>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
@@ -47,24 +50,26 @@ struct SessionEvidence {
 class PortSession final : public QObject {
     Q_OBJECT
 public:
+    // User: a teacher's key (watched: it waits for a port test, and is counted for the resend proof);
+    // Plain: any other key from the UI thread; Probe: a job's link key.
+    enum class KeyKind : std::int8_t { User, Plain, Probe };
+
     // Called on the port thread; each hands its news on to the UI thread.
     struct Publish {
         std::function<void(LinkStatus)> status;
         std::function<void(const QByteArray& frame, const TStateImage& image)> frame;
-        std::function<void(std::uint32_t sentTick, const std::string& rxBuffer)> received; // debug mode
+        std::function<void(LinkClock::time_point lastWrite, const std::string& rxBuffer)> received; // debug
         std::function<void(const QString& port)> lineLost;
-        // A key that waited for a port test went out (with its record), or met a closed port.
-        std::function<void(const WatchRecord& record)> deferredWritten;
-        std::function<void(const QString& port)> deferredFailed;
+        // A teacher's key has left for the unit: its reply watch begins.
+        std::function<void(const WatchRecord& record)> keyWritten;
+        // A key could not be written: the port was not open (no port named: the one the windows name),
+        // the line did not take it in time, or the port was closed before it left.
+        std::function<void(KeyKind kind, const std::optional<QString>& port)> keyFailed;
     };
 
-    // User: a watched key (it waits for a port test, and is counted for the resend proof); Plain: any other
-    // key from the UI thread; Probe: a job's link key.
-    enum class KeyKind : std::int8_t { User, Plain, Probe };
-    enum class WriteOutcome : std::int8_t { Written, Deferred, PortClosed, Failed, LineLost };
+    enum class WriteOutcome : std::int8_t { Queued, Deferred, PortClosed, Failed };
     struct WriteResult {
         WriteOutcome outcome = WriteOutcome::PortClosed;
-        WatchRecord record; // when written
         std::string failure;
     };
     struct CloseResult {
@@ -88,12 +93,15 @@ public:
         bool oneFramePerCommand = false;  // no frame came unasked since the key was written
     };
 
-    PortSession(bool debugMode, Publish publish);
+    // port: the line to talk over; none is the serial port.
+    PortSession(bool debugMode, Publish publish, std::unique_ptr<PortDevice> port = nullptr);
     ~PortSession() override;
 
     // ---- port thread only --------------------------------------------------------------------------
     OpenResult Open(const QString& port);
     CloseResult Close();
+    // Queues a key for the unit. A teacher's key waits while the link tests its port. Every failure of a
+    // teacher's or plain key is published (keyFailed); a probe's failure at once is the job's to report.
     WriteResult WriteKey(std::string_view command, KeyKind kind);
     // Writes a watched key once more; no new record, no watch.
     bool Resend(const WatchRecord& record);
@@ -107,16 +115,12 @@ public:
     // No job may use the port any more (the program is ending). close: also close it, without a word.
     void StopJobs(bool close);
     bool JobsStopped() const { return jobsStopped_; }
-    bool Connected();
-    TStateImage Image() const { return image_; }
+    bool Connected() const { return port_->IsOpen(); }
     std::string LastCommand() const { return lastCommand_; }
     std::string RxBuffer() const { return assembler_.RxBuffer(); }
 
     // ---- any thread --------------------------------------------------------------------------------
-    // Runs call on the port thread (at once when already there) and waits for it; see Mailbox.
-    template <typename Call> auto OnOwnThread(Call call) { return mailbox_.Run(std::move(call)); }
-    // Hands call to the port thread and returns at once.
-    void PostToOwnThread(std::function<void()> call) { mailbox_.Post(std::move(call)); }
+    Mailbox& OwnThread() { return mailbox_; }
     // Waits up to timeout for done(evidence): true when it holds, false on timeout, nothing when the job
     // was asked to stop or the jobs were stopped meanwhile.
     std::optional<bool> WaitUntil(std::stop_token token, std::chrono::milliseconds timeout,
@@ -127,21 +131,26 @@ public:
     bool Sleep(std::stop_token token, std::chrono::milliseconds timeout);
 
 private:
+    // A write that has not left yet, in the order written.
+    struct Pending {
+        KeyKind kind;
+        WatchRecord record; // a teacher's key only
+    };
     void Apply(LinkEvent event);
     void SetDown(bool down);
     void PublishStatus();
+    void Fail(KeyKind kind, const std::optional<QString>& port);
     void OnRxChar(int count);
+    void OnWritesDone(int count);
+    void OnWritesFailed(int count, const QString& message);
     void OnLineLost(const QString& message);
-    struct Written {
-        std::uint32_t tick = 0;
-        std::optional<std::uint64_t> answerFrame;
-    };
-    Written Write(std::string_view command); // throws SerialError
+    // Writes the command, first noting what a watch needs of it (record); throws SerialError.
+    void Write(std::string_view command, KeyKind kind, WatchRecord record = {});
 
     Mailbox mailbox_{this};
     const bool debugMode_;
     const Publish publish_;
-    SerialPort port_;
+    std::unique_ptr<PortDevice> port_;
     QString portName_; // the port this session opened last: a lost line is named by it
     ReceiveAssembler assembler_;
     TStateImage image_{};
@@ -149,13 +158,14 @@ private:
     LinkStatus published_;
     bool publishedOnce_ = false;
     std::string lastCommand_;
-    std::uint32_t sentTick_ = 0;
+    LinkClock::time_point lastWrite_;
     AnswerLedger ledger_; // counts the frames, too
     std::uint64_t keySeq_ = 0;
     std::uint64_t lastKeySeq_ = 0;
     int keysSinceFrame_ = 0;
     int testing_ = 0; // port tests under way (a search's tests follow one another)
     std::vector<std::string> deferred_;
+    std::deque<Pending> pending_;
     bool jobsStopped_ = false;
 
     mutable std::mutex evidenceMutex_;

@@ -1,29 +1,25 @@
-// The link's serial port: one QSerialPort with the unit's line settings, living on a thread of its own.
+// The link's serial port: one QSerialPort with the unit's line settings, on the port thread.
 //
-// Every call runs on the port's thread. A call from another thread is carried out there and waits for it
-// (through its Mailbox); that is safe because the port's thread itself never waits for another thread
-// (docs/threads.md).
-// Failures throw SerialError.
+// Reading goes through QSerialPort. Writing goes straight to its descriptor, which QSerialPort opens
+// non-blocking: what the driver does not take at once waits in our own buffer until the descriptor is
+// writable again, and a write that has not left within its bound (100 ms a character plus 1 s) fails and
+// is discarded. Nothing here ever waits for the device: QSerialPort's own flush would wait for the driver
+// to drain (tcdrain), and its own writes report a driver that holds off as a failed line.
 #pragma once
 
-#include "link/Mailbox.h"
+#include "link/LinkClock.h"
+#include "link/PortDevice.h"
 #include "link/PortName.h"
 #include "link/PortRefusal.h"
 
-#include <QObject>
 #include <QSerialPort>
-#include <QString>
-#include <QThread>
-#include <stdexcept>
-#include <string_view>
-#include <utility>
+#include <QTimer>
+#include <deque>
+#include <memory>
+
+class QSocketNotifier;
 
 namespace sorvan {
-
-class SerialError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The port exists but refused us: no permission, or another program holds it.
 class PortRefusedError : public SerialError {
@@ -33,57 +29,49 @@ public:
     const RefusedPort Port;
 };
 
-// The line failed under a write; LineLost has already been raised for it.
-class LineLostError : public SerialError {
-public:
-    using SerialError::SerialError;
-};
-
-class SerialPort : public QObject {
+class SerialPort final : public PortDevice {
     Q_OBJECT
 public:
     explicit SerialPort(QObject* parent = nullptr);
     ~SerialPort() override;
 
-    // True from a successful open until the close (or until the line was lost).
-    bool Connected();
-    // Records the name; a name without "/" is a device under /dev, one with "/" a path.
-    void SetPortName(const QString& name);
+    bool IsOpen() const override { return port_.isOpen(); }
     // 115200 baud, 8 data bits, no parity, 2 stop bits, no flow control, DTR and RTS off, exclusive.
     // What already waits in the device's input queue is discarded: it was sent to whoever had the port
-    // before. Does nothing when already open.
-    void Open();
-    // Does nothing when not open.
-    void Close();
-    // Writes every byte and returns when they have left our buffers.
-    void Write(std::string_view text);
-    // What has arrived, at most maxCount characters, without waiting. Port thread only (RxChar's handler).
-    QByteArray Read(qint64 maxCount);
-
-    // Runs call on the port's thread (at once when already there) and hands back its result or rethrows
-    // its exception. Calls from other threads are carried out one at a time, in the order they came.
-    template <typename Call> auto OnOwnThread(Call call);
-
-signals:
-    // Characters have arrived; count is the number waiting (at least 1). Raised on the port's thread.
-    void RxChar(int count);
-    // The line failed while open (unplugged, the other side gone). The port is already closed.
-    void LineLost(const QString& message);
+    // before. A name without "/" is a device under /dev, one with "/" a path.
+    void Open(const QString& name) override;
+    void Close() override;
+    void Write(std::string_view text) override;
+    QByteArray Read(qint64 maxCount) override;
 
 private:
+    struct PendingWrite {
+        qint64 end = 0; // the write is out once this many bytes have left, counted since the open
+        LinkClock::time_point deadline;
+    };
+    // Hands the driver what it takes now; never waits.
+    void SendWaiting();
+    void TellDone();
+    void ArmDeadline();
+    void OnDeadline();
+    // Discards what has not left (from our buffer and the driver's) and tells of it.
+    void DiscardWaiting(const QString& message);
+    void ForgetWrites();
+    void LoseLine(const QString& message);
     void OnError(QSerialPort::SerialPortError error);
     void OnReadyRead();
     QString Failure(const char* what) const;
 
-    Mailbox mailbox_{this};
     QSerialPort port_;
     QString name_;
     PortPath path_;
     bool opening_ = false;
+    QByteArray waiting_; // written by the link, not yet taken by the driver
+    std::deque<PendingWrite> writes_;
+    qint64 queued_ = 0; // bytes written by the link since the open
+    qint64 sent_ = 0;   // bytes the driver has taken since the open
+    std::unique_ptr<QSocketNotifier> writable_;
+    QTimer deadline_;
 };
-
-template <typename Call> auto SerialPort::OnOwnThread(Call call) {
-    return mailbox_.Run(std::move(call));
-}
 
 } // namespace sorvan

@@ -1,6 +1,7 @@
 // What a reply watch knows of the one key it watches, taken on the port thread as the key was written.
 #pragma once
 
+#include "link/LinkClock.h"
 #include "protocol/StatusFrame.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ namespace sorvan {
 struct WatchRecord {
     std::string command;       // the key command as written
     TStateImage imageBefore{}; // the unit's state as the last frame before the key showed it
-    std::uint32_t tick = 0;    // the millisecond tick just before the write
+    LinkClock::time_point writtenAt; // just before the write
     std::uint64_t keySeq = 0;  // the key's number among the user's keys written since the port thread began
     std::uint64_t framesAtWrite = 0;          // whole frames received before the write
     std::optional<std::uint64_t> answerFrame; // the number of the frame in the key's place (AnswerLedger)

@@ -253,7 +253,7 @@ void TestConsoleApp::consoleIsVeiledWhileTheLinkIsDown() {
     // Clicks still reach the keys: with no port open the key brings up "Error COM".
     ModalCloser closer([](QWidget* dialog) { dialog->close(); });
     QTest::mouseClick(app.Program().Control(QStringLiteral("Key_Mic")), Qt::LeftButton);
-    QCOMPARE(closer.seen, QStringLiteral("Error COM"));
+    QTRY_COMPARE_WITH_TIMEOUT(closer.seen, QStringLiteral("Error COM"), Long); // told once the link has tried
     unit.Reopen();
     QTRY_VERIFY_WITH_TIMEOUT(!app.Program().IsLinkDownShown(), Long);
 }

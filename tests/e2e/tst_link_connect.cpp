@@ -33,6 +33,8 @@ private slots:
     void portHeldByAnotherProgram();
     void searchFindsTheUnitOnALaterEntry();
     void startConnectDuringASearchReplacesIt();
+    void aPortChosenAsASearchEndsIsTheOneTested_data();
+    void aPortChosenAsASearchEndsIsTheOneTested();
     void switchingPortsSendsTheLinkKeyToTheOldOne();
     void keyAnsweredWithinASecond();
     void frameBeforeTheKeyIsNoAnswer();
@@ -50,7 +52,7 @@ void TestLinkConnect::answersFirstProbe() {
     l.link.SetCurrentPort(unit.Port());
     l.link.StartConnect();
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(unit.Port()), Long);
-    QCOMPARE(l.link.LinkState(), TLinkState::lsTested);
+    QCOMPARE(l.LinkState(), TLinkState::lsTested);
     QCOMPARE(unit.Keys(), std::vector<int>{LinkKeyNumber}); // one probe was enough
     QCOMPARE(l.frames.size(), std::size_t(1));
     QCOMPARE(l.view.panels[0], QStringLiteral("Tx:ST08D ST08U"));
@@ -70,7 +72,7 @@ void TestLinkConnect::answersSecondProbeOnly() {
     QVERIFY(l.ConnectTo(unit.Port()));
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(unit.Port()), Long);
     QCOMPARE(unit.Keys(), (std::vector<int>{LinkKeyNumber, LinkKeyNumber}));
-    QCOMPARE(l.link.LinkState(), TLinkState::lsTested);
+    QCOMPARE(l.LinkState(), TLinkState::lsTested);
 }
 
 void TestLinkConnect::silentUnitThenBack() {
@@ -80,8 +82,8 @@ void TestLinkConnect::silentUnitThenBack() {
     l.link.StartTestSelected();
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Failed(unit.Port()), Long);
     QTRY_VERIFY_WITH_TIMEOUT(!l.link.ConnectJobActive(), Long);
-    QCOMPARE(l.link.LinkState(), TLinkState::lsClosed);
-    QVERIFY(!l.link.PortOpen());
+    QCOMPARE(l.LinkState(), TLinkState::lsClosed);
+    QVERIFY(!l.PortOpen());
     QCOMPARE(Count(unit.Keys(), LinkKeyNumber), 3); // two probes, and the link key before the close
 
     unit.SetMisbehaviour({});
@@ -99,7 +101,7 @@ void TestLinkConnect::portCannotBeOpened() {
     QTRY_COMPARE_WITH_TIMEOUT(
         l.view.statusTexts, (QStringList{port + " -> opening", port + " -> open error", port + " -> failed"}),
         Long);
-    QCOMPARE(l.link.LinkState(), TLinkState::lsClosed);
+    QCOMPARE(l.LinkState(), TLinkState::lsClosed);
 }
 
 // A frame that waited on the line from before the port was opened (the answer to the link key of the last
@@ -182,6 +184,59 @@ void TestLinkConnect::startConnectDuringASearchReplacesIt() {
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, expected, Long);
 }
 
+// The teacher chooses a port (and tests it, or connects) while a search that will find nothing ends: the
+// search's end, before or after the choice reaches the link, never puts the link back on another port.
+void TestLinkConnect::aPortChosenAsASearchEndsIsTheOneTested_data() {
+    QTest::addColumn<QString>("when");     // the search's status text at which the teacher acts, or "ended"
+    QTest::addColumn<bool>("openSelected"); // the port dialog's "Open Selected", else the choice and Connect
+    for (const bool openSelected : {true, false}) {
+        const char* how = openSelected ? "open selected" : "choose, then connect";
+        QTest::addRow("%s while it tests", how) << "a -> failed" << openSelected;
+        QTest::addRow("%s as its last port fails", how) << "b -> failed" << openSelected;
+        QTest::addRow("%s after it ended", how) << "ended" << openSelected;
+    }
+}
+
+void TestLinkConnect::aPortChosenAsASearchEndsIsTheOneTested() {
+    QFETCH(QString, when);
+    QFETCH(bool, openSelected);
+    UnitOnPty a({.silent = true}, "a");
+    UnitOnPty b({.silent = true}, "b");
+    UnitOnPty chosen({}, "chosen");
+    UnitOnPty earlier({}, "earlier");
+    LinkUnderTest l(false, std::vector<PortPair>{Entry(a.Port(), "\\Device\\Serial0"),
+                                                 Entry(b.Port(), "\\Device\\Serial1")});
+    // A port tested earlier in this run is where a search that finds nothing returns to.
+    QVERIFY(l.ConnectTo(earlier.Port()));
+    earlier.SetMisbehaviour({.silent = true});
+    bool acted = false;
+    const auto choose = [&] {
+        if (std::exchange(acted, true))
+            return;
+        l.link.SetCurrentPort(chosen.Port());
+        if (openSelected)
+            l.link.StartTestSelected();
+        else
+            l.link.StartConnect();
+    };
+    const QString trigger = when == "ended" ? QString() : (when.startsWith('a') ? a.Port() : b.Port()) + " -> failed";
+    l.view.onStatusText = [&](const QString& text) {
+        if (text == trigger)
+            choose();
+    };
+    QObject::connect(&l.link, &LinkController::JobEnded, &l.receiver, [&] {
+        if (when == "ended")
+            choose();
+    });
+    l.link.StartConnect();
+    QTRY_VERIFY_WITH_TIMEOUT(acted, Long);
+    QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.contains(chosen.Port() + " -> connected and tested"), Long);
+    QTRY_VERIFY_WITH_TIMEOUT(!l.link.ConnectJobActive(), Long);
+    QCOMPARE(l.link.CurrentPort(), chosen.Port());
+    QCOMPARE(l.link.PortTestedThisRun(), std::optional<QString>(chosen.Port()));
+    QCOMPARE(l.LinkState(), TLinkState::lsTested);
+}
+
 void TestLinkConnect::switchingPortsSendsTheLinkKeyToTheOldOne() {
     UnitOnPty a({}, "a");
     UnitOnPty b({}, "b");
@@ -203,7 +258,7 @@ void TestLinkConnect::keyAnsweredWithinASecond() {
     LinkUnderTest l;
     QVERIFY(l.ConnectTo(unit.Port()));
     l.link.SendCommand("ST02D ST02U", true);
-    QVERIFY(l.link.ReplyWatchActive());
+    QTRY_VERIFY_WITH_TIMEOUT(l.link.ReplyWatchActive(), Long); // once the key has left
     l.link.SendCommand("ST03D ST03U", true); // taken on by the running watch
     QTRY_COMPARE_WITH_TIMEOUT(l.frames.size(), std::size_t(3), Long);
     QTRY_VERIFY_WITH_TIMEOUT(!l.link.ReplyWatchActive(), Long);

@@ -67,7 +67,7 @@ void TestLinkFaults::misbehavingUnit() {
         QTRY_COMPARE_WITH_TIMEOUT(l.frames.size(), answers.size(), Long);
     }
     QCOMPARE(l.frames, answers);
-    QVERIFY(l.link.RxBuffer().size() < FrameLength);
+    QVERIFY(l.RxBuffer().size() < FrameLength);
 }
 
 // 1 MiB of garbage (no "=" in it, so no frame start can form by chance) and then one frame: the
@@ -89,7 +89,7 @@ void TestLinkFaults::garbageThenAFrame() {
     unit.SendRaw(garbage + QByteArray::fromStdString(frame));
     QTRY_COMPARE_WITH_TIMEOUT(l.frames.size(), std::size_t(2), Long);
     QCOMPARE(l.frames.back(), frame);
-    QVERIFY(l.link.RxBuffer().size() < FrameLength);
+    QVERIFY(l.RxBuffer().size() < FrameLength);
 }
 
 // Frames back to back as fast as the line takes them: every one applied, in order.
@@ -107,7 +107,7 @@ void TestLinkFaults::floodOfFramesInOrder() {
     unit.SendRaw(flood);
     QTRY_COMPARE_WITH_TIMEOUT(l.frames.size(), sent.size(), Long);
     QVERIFY(l.frames == sent);
-    QVERIFY(l.link.RxBuffer().empty());
+    QVERIFY(l.RxBuffer().empty());
 }
 
 // The unit vanishes under an open port: the port is closed at once, the loss reported once as a link
@@ -120,8 +120,8 @@ void TestLinkFaults::lineVanishes() {
 
     unit.Vanish();
     QTRY_COMPARE_WITH_TIMEOUT(l.view.CountStatus(lost), 1, Long);
-    QCOMPARE(l.link.LinkState(), TLinkState::lsError);
-    QVERIFY(!l.link.PortOpen());
+    QCOMPARE(l.LinkState(), TLinkState::lsError);
+    QVERIFY(!l.PortOpen());
 
     const double before = ProcessCpuSeconds();
     QTest::qWait(2000);
@@ -134,7 +134,7 @@ void TestLinkFaults::lineVanishes() {
     unit.Reopen();
     l.view.onErrorDialog = [&] { l.link.StartConnect(); };
     l.link.SendCommand("ST09D ST09U", true);
-    QCOMPARE(l.view.errorDialogShown, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.errorDialogShown, 1, Long);
     QCOMPARE(l.view.CountStatus(lost), 2);
     QTRY_VERIFY_WITH_TIMEOUT(l.view.statusTexts.endsWith(unit.Port() + " -> connected and tested"), Long);
     const auto framesBefore = l.frames.size();

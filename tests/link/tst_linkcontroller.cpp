@@ -27,17 +27,17 @@ private slots:
     void noPortsAtAll();
     void searchSkipsBluetoothAndTestsTheRest();
     void testSelectedDoesNotSearch();
-    void startsAfterFormDestroyAreIgnored();
+    void startsAfterStopAndJoinAreIgnored();
     void destroyWhileAJobRuns();
 };
 
 void TestLinkController::startsAsTheFieldsSay() {
     Link l;
-    QCOMPARE(l.link.LinkState(), TLinkState::lsOpening);
+    QCOMPARE(l.LinkState(), TLinkState::lsOpening);
     QVERIFY(!l.link.LinkDown());
     QCOMPARE(l.link.CurrentPort(), QStringLiteral("COM1"));
-    QVERIFY(l.link.RxBuffer().empty());
-    QVERIFY(l.link.LastCommand().empty());
+    QVERIFY(l.RxBuffer().empty());
+    QVERIFY(l.LastCommand().empty());
     QVERIFY(!l.link.ConnectJobActive() && !l.link.ReplyWatchActive());
 }
 
@@ -61,11 +61,11 @@ void TestLinkController::keyWhilePortClosed() {
     l.view.errorDialogShowing = errorDialogShowing;
     l.view.portDialogShowing = portDialogShowing;
     l.link.SendCommand("ST05D ST05U", watch);
-    QCOMPARE(l.link.LastCommand(), std::string("ST05D ST05U"));
+    QCOMPARE(l.LastCommand(), std::string("ST05D ST05U"));
     // The session publishes its status; it reaches this thread through the link's mailbox.
-    QTRY_COMPARE_WITH_TIMEOUT(l.link.LinkState(), TLinkState::lsError, Long);
+    QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, QStringList{"COM1 -> error"}, Long);
+    QCOMPARE(l.LinkState(), TLinkState::lsError);
     QVERIFY(l.link.LinkDown());
-    QCOMPARE(l.view.statusTexts, QStringList{"COM1 -> error"});
     QCOMPARE(l.view.errorDialogShown, shown);
     QCOMPARE(l.view.log, portDialogShowing ? QStringList{"COM1 -> error"} : QStringList{});
     QVERIFY(!l.link.ReplyWatchActive());
@@ -78,7 +78,7 @@ void TestLinkController::debugPanels() {
         l.link.SendCommand("ST01D ST01U", false);
         QCOMPARE(l.view.panels[0], debug ? QStringLiteral("Tx:ST01D ST01U") : QString());
         QCOMPARE(l.view.panels[1], debug ? QString() : QStringLiteral("old reply"));
-        QCOMPARE(l.view.panels[2], QStringLiteral("COM1 -> error"));
+        QTRY_COMPARE_WITH_TIMEOUT(l.view.panels[2], QStringLiteral("COM1 -> error"), Long);
     }
 }
 
@@ -87,7 +87,7 @@ void TestLinkController::linkKeyWhileClosedDoesNothing() {
     l.link.SendLinkKey();
     QVERIFY(l.view.statusTexts.isEmpty());
     QVERIFY(l.view.panels[0].isEmpty());
-    QVERIFY(l.link.LastCommand().empty());
+    QVERIFY(l.LastCommand().empty());
 }
 
 void TestLinkController::logGoesToTheDialogWhileShowing() {
@@ -108,7 +108,7 @@ void TestLinkController::noPortsAtAll() {
     QCOMPARE(l.view.statusTexts, (QStringList{Missing + " -> opening", Missing + " -> open error",
                                               Missing + " -> failed", "Error:No active ports!!!"}));
     QTRY_VERIFY_WITH_TIMEOUT(!l.link.ConnectJobActive(), Long);
-    QCOMPARE(l.link.LinkState(), TLinkState::lsClosed);
+    QCOMPARE(l.LinkState(), TLinkState::lsClosed);
 }
 
 void TestLinkController::searchSkipsBluetoothAndTestsTheRest() {
@@ -146,9 +146,9 @@ void TestLinkController::testSelectedDoesNotSearch() {
                               (QStringList{" -> opening", " -> open error", " -> failed"}), Long);
 }
 
-void TestLinkController::startsAfterFormDestroyAreIgnored() {
+void TestLinkController::startsAfterStopAndJoinAreIgnored() {
     Link l;
-    l.link.FormDestroy();
+    l.link.StopAndJoin();
     l.link.StartConnect();
     l.link.StartTestSelected();
     QVERIFY(!l.link.ConnectJobActive());

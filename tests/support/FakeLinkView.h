@@ -13,8 +13,11 @@ class FakeLinkView final : public LinkView {
 public:
     void SetStatusText(int panel, const QString& text) override {
         panels.at(std::size_t(panel)) = text;
-        if (panel == 2)
+        if (panel == 2) {
             statusTexts << text;
+            if (onStatusText)
+                onStatusText(text);
+        }
         if (panel == 1)
             panel1History << text;
     }
@@ -53,6 +56,7 @@ public:
     bool errorDialogShowing = false;
     int errorDialogShown = 0;
     std::function<void()> onErrorDialog;
+    std::function<void(const QString& text)> onStatusText; // a status text has just been shown
 };
 
 } // namespace sorvan::test

@@ -3,6 +3,7 @@
 
 #include "FakeLinkView.h"
 #include "FixedPortPairSource.h"
+#include "LinkControllerTestAccess.h"
 #include "Timeouts.h"
 #include "link/LinkController.h"
 #include "protocol/KeyTable.h"
@@ -35,8 +36,14 @@ struct LinkUnderTest {
         link.SetCurrentPort(port);
         link.StartTestSelected();
         return QTest::qWaitFor([&] { return !link.ConnectJobActive(); }, Long) &&
-               link.LinkState() == TLinkState::lsTested;
+               LinkState() == TLinkState::lsTested;
     }
+
+    // What only tests ask of the link.
+    TLinkState LinkState() const { return LinkControllerTestAccess::LinkState(link); }
+    std::string LastCommand() { return LinkControllerTestAccess::LastCommand(link); }
+    std::string RxBuffer() { return LinkControllerTestAccess::RxBuffer(link); }
+    bool PortOpen() { return LinkControllerTestAccess::PortOpen(link); }
 
     FakeLinkView view;
     std::vector<std::string> frames;

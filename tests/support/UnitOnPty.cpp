@@ -52,6 +52,10 @@ void UnitOnPty::SendRaw(const QByteArray& bytes) {
     Run([&](sim::SimulatedUnit& unit) { unit.SendRaw(bytes); });
 }
 
+void UnitOnPty::HoldLine(bool held) {
+    Run([held](sim::SimulatedUnit& unit) { unit.HoldLine(held); });
+}
+
 void UnitOnPty::ReleaseAnswers(int count) {
     Run([count](sim::SimulatedUnit& unit) { unit.ReleaseAnswers(count); });
 }

@@ -31,6 +31,7 @@ public:
 
     void SetMisbehaviour(const sim::Misbehaviour& misbehaviour);
     void SendRaw(const QByteArray& bytes);
+    void HoldLine(bool held);
     void ReleaseAnswers(int count);
     void Vanish();
     void Reopen();

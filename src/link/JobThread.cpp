@@ -1,12 +1,12 @@
-#include "link/MyThread.h"
+#include "link/JobThread.h"
 
 #include <pthread.h>
 
 namespace sorvan {
 
-MyThread::MyThread(TWorkerMode mode, Job job, std::function<void()> ended)
-    : Mode(mode), thread_([job = std::move(job), ended = std::move(ended)](std::stop_token token) {
-          pthread_setname_np(pthread_self(), "MyThread"); // the thread's name for debuggers
+JobThread::JobThread(Job job, std::function<void()> ended)
+    : thread_([job = std::move(job), ended = std::move(ended)](std::stop_token token) {
+          pthread_setname_np(pthread_self(), "MyThread"); // the name debuggers have always shown for it
           struct Ended {
               const std::function<void()>& call;
               ~Ended() {
@@ -17,12 +17,12 @@ MyThread::MyThread(TWorkerMode mode, Job job, std::function<void()> ended)
           job(token);
       }) {}
 
-MyThread::~MyThread() {
+JobThread::~JobThread() {
     RequestStop();
     Join();
 }
 
-void MyThread::Join() {
+void JobThread::Join() {
     if (thread_.joinable())
         thread_.join();
 }
