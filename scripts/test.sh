@@ -2,7 +2,7 @@
 # Installs what is missing, then builds and tests Sorvan four ways, each with warnings as errors:
 #   build/         the normal build, every test;
 #   build-asan/    AddressSanitizer + UndefinedBehaviorSanitizer, every test;
-#   build-tsan/    ThreadSanitizer, the link, end-to-end and console-app tests (docs/threads.md);
+#   build-tsan/    ThreadSanitizer, the threaded tests: link, mailbox, jobs, end-to-end, console app (docs/threads.md);
 #   build-fuzz/    clang with libFuzzer, each fuzz target for SORVAN_FUZZ_SECONDS (default 30).
 # Set SORVAN_SKIP_ASAN=1, SORVAN_SKIP_TSAN=1 or SORVAN_SKIP_FUZZ=1 to leave a stage out while working.
 set -euo pipefail
@@ -31,11 +31,11 @@ fi
 
 if [[ "${SORVAN_SKIP_TSAN:-0}" != 1 ]]; then
     # The threaded tests only: the link's own, those over pseudo-terminals and the whole console app.
-    tsan_tests='^test_(link_.*|unit_sim_program|console_exits|console_closes|console_app|setups_over_pty)$'
+    tsan_tests='^test_(link_.*|mailbox|job_thread|unit_sim_program|console_exits|console_closes|console_app|setups_over_pty)$'
     cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVAN_TSAN=ON -DSORVAN_WERROR=ON
     cmake --build build-tsan -j "$jobs" --target test_link_controller test_link_decisions test_link_connect \
-        test_link_faults test_link_clicks test_link_unprivileged test_unit_sim_program test_console_exits \
-        test_console_closes test_console_app test_setups_over_pty
+        test_link_faults test_link_clicks test_link_stall test_link_unprivileged test_mailbox test_job_thread \
+        test_unit_sim_program test_console_exits test_console_closes test_console_app test_setups_over_pty
     # Some cases run the console as nobody, and its ThreadSanitizer must read the suppressions too; the
     # checkout may lie in a folder only its owner enters (as `mktemp -d` makes them), so they get a copy
     # anyone can read.
