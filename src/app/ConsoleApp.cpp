@@ -63,8 +63,8 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
     // "Error COM" says the port is not open. Once the link stands connected and tested again (the adapter
     // came back and the link found the unit by itself) the box would say what is no longer so, and, being
     // modal, keep the teacher's clicks from the console.
-    connect(link_.get(), &LinkController::StatusChanged, this, [this](TLinkState state, bool down) {
-        if (state == TLinkState::lsTested && !down && error_ && error_->isVisible())
+    connect(link_.get(), &LinkController::StatusChanged, this, [this](LinkState state, bool down) {
+        if (state == LinkState::Tested && !down && error_ && error_->isVisible())
             error_->reject();
     });
     program_->setWindowTitle(DesignedMainCaption());

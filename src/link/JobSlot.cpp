@@ -2,7 +2,7 @@
 
 namespace sorvan {
 
-unsigned JobSlot::Start(TWorkerMode mode, JobThread::Job job, std::function<void(unsigned generation)> ended) {
+unsigned JobSlot::Start(JobKind mode, JobThread::Job job, std::function<void(unsigned generation)> ended) {
     Join(); // it has ended: this returns at once
     const unsigned generation = ++generation_;
     mode_ = mode;

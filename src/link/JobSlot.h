@@ -17,26 +17,26 @@ public:
     bool Active() const { return running_ || next_.has_value(); }
     bool Running() const { return running_; }
     // The job to start when the running one has ended.
-    const std::optional<TWorkerMode>& Next() const { return next_; }
-    void SetNext(TWorkerMode mode) { next_ = mode; }
+    const std::optional<JobKind>& Next() const { return next_; }
+    void SetNext(JobKind mode) { next_ = mode; }
 
     // Starts job on a thread of its own, after joining the one that has ended. ended runs on the job's
     // thread after the job; it hands the end to the UI thread, which then calls Ended with the generation.
-    unsigned Start(TWorkerMode mode, JobThread::Job job, std::function<void(unsigned generation)> ended);
+    unsigned Start(JobKind mode, JobThread::Job job, std::function<void(unsigned generation)> ended);
     // Asks the running job to stop at its next wait.
     void RequestStop();
     // The end letter of a job has come: true when it is the running job's (it then counts as ended), and
     // the job's mode.
     bool Ended(unsigned generation);
-    TWorkerMode Mode() const { return mode_; }
+    JobKind Mode() const { return mode_; }
     // Stops and joins the job, and forgets the next one.
     void Join();
 
 private:
     std::unique_ptr<JobThread> thread_;
     bool running_ = false;
-    TWorkerMode mode_ = TWorkerMode::wmConnect;
-    std::optional<TWorkerMode> next_;
+    JobKind mode_ = JobKind::Connect;
+    std::optional<JobKind> next_;
     unsigned generation_ = 0;
 };
 

@@ -114,7 +114,7 @@ void LinkController::SendCommand(std::string_view command, bool watch) {
 
 void LinkController::SendLinkKey() {
     // Only a port that is open hears it; a closed one is neither written to nor reported.
-    if (status_.state == TLinkState::lsOpen || status_.state == TLinkState::lsTested)
+    if (status_.state == LinkState::Open || status_.state == LinkState::Tested)
         texts_.Tx(LinkKey);
     PortSession& session = portThread_->Session();
     session.OwnThread().Post([&session] {
@@ -140,16 +140,16 @@ void LinkController::SetCurrentPort(const QString& port) {
 }
 
 void LinkController::StartConnect() {
-    Request(TWorkerMode::wmConnect);
+    Request(JobKind::Connect);
 }
 
 void LinkController::StartTestSelected() {
-    Request(TWorkerMode::wmTestSelected);
+    Request(JobKind::TestSelected);
 }
 
 // ---- jobs ---------------------------------------------------------------------------------------------------
 
-void LinkController::Request(TWorkerMode mode) {
+void LinkController::Request(JobKind mode) {
     if (Ending())
         return;
     if (connectSlot_.Running()) {
@@ -162,9 +162,9 @@ void LinkController::Request(TWorkerMode mode) {
     Launch(mode);
 }
 
-void LinkController::Launch(TWorkerMode mode) {
+void LinkController::Launch(JobKind mode) {
     portWatch_.ConnectBegins();
-    ConnectOrder order{ports_.Current(), mode == TWorkerMode::wmConnect, ports_.Remembered(),
+    ConnectOrder order{ports_.Current(), mode == JobKind::Connect, ports_.Remembered(),
                        [this] { return ListSerialPorts(); }};
     const unsigned choices = ports_.Choices();
     auto keys = std::make_shared<KeysHeldForConnect>(portThread_->Session());
@@ -188,7 +188,7 @@ void LinkController::Watch(const WatchRecord& record) {
     if (watchQueue_.Offer({record, ports_.Current()}, watchSlot_.Running() && !watchSlot_.Next()))
         return;
     if (watchSlot_.Running()) {
-        watchSlot_.SetNext(TWorkerMode::wmReplyWatch); // a watch that is ending is not stopped: it may be resending
+        watchSlot_.SetNext(JobKind::ReplyWatch); // a watch that is ending is not stopped: it may be resending
         return;
     }
     StartWatch();
@@ -199,23 +199,23 @@ void LinkController::StartWatch() {
         JobContext context(portThread_->Session(), std::move(stop), gate_, *sink_);
         RunReplyWatch(context, *inbox);
     };
-    watchSlot_.Start(TWorkerMode::wmReplyWatch, GuardedJob(std::move(job)), [this](unsigned generation) {
+    watchSlot_.Start(JobKind::ReplyWatch, GuardedJob(std::move(job)), [this](unsigned generation) {
         mailbox_.Post([this, generation] {
             if (watchSlot_.Ended(generation))
-                OnJobEnded(TWorkerMode::wmReplyWatch, std::nullopt, 0);
+                OnJobEnded(JobKind::ReplyWatch, std::nullopt, 0);
         });
     });
 }
 
-void LinkController::OnJobEnded(TWorkerMode mode, std::optional<QString> found, unsigned choicesAtStart) {
-    JobSlot& slot = mode == TWorkerMode::wmReplyWatch ? watchSlot_ : connectSlot_;
-    if (mode != TWorkerMode::wmReplyWatch)
-        ports_.ConnectEnded(choicesAtStart, found, mode == TWorkerMode::wmConnect);
+void LinkController::OnJobEnded(JobKind mode, std::optional<QString> found, unsigned choicesAtStart) {
+    JobSlot& slot = mode == JobKind::ReplyWatch ? watchSlot_ : connectSlot_;
+    if (mode != JobKind::ReplyWatch)
+        ports_.ConnectEnded(choicesAtStart, found, mode == JobKind::Connect);
     emit JobEnded(mode);
     const auto next = slot.Next();
     if (!next || Ending())
         return;
-    if (*next == TWorkerMode::wmReplyWatch)
+    if (*next == JobKind::ReplyWatch)
         StartWatch(); // with the keys kept meanwhile
     else
         Launch(*next);

@@ -81,10 +81,10 @@ signals:
     // status and the texts.
     void FrameReceived(const QByteArray& frame, const sorvan::TStateImage& image);
     // The session's status as it reaches the UI thread, in order with the texts and frames.
-    void StatusChanged(sorvan::TLinkState state, bool down);
+    void StatusChanged(sorvan::LinkState state, bool down);
     void LinkDownChanged(bool down);
     // A connect, port test or reply watch has ended (UI thread, after its texts).
-    void JobEnded(sorvan::TWorkerMode mode);
+    void JobEnded(sorvan::JobKind mode);
 
 private:
     friend struct LinkControllerTestAccess; // tests/support: what only tests ask of the session
@@ -97,11 +97,11 @@ private:
     void ShowErrorUnlessShowing();
 
     // Jobs. UI thread.
-    void Request(TWorkerMode mode);
-    void Launch(TWorkerMode mode);
+    void Request(JobKind mode);
+    void Launch(JobKind mode);
     void Watch(const WatchRecord& record);
     void StartWatch();
-    void OnJobEnded(TWorkerMode mode, std::optional<QString> found, unsigned choicesAtStart);
+    void OnJobEnded(JobKind mode, std::optional<QString> found, unsigned choicesAtStart);
     bool Ending() const { return ending_; }
 
     Mailbox mailbox_{this}; // what other threads hand to the UI thread

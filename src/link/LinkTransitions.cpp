@@ -7,18 +7,18 @@
 
 namespace sorvan {
 
-TLinkState NextLinkState(TLinkState from, LinkEvent event) {
+LinkState NextLinkState(LinkState from, LinkEvent event) {
     switch (event) {
     case LinkEvent::OpenBegins:
-        return TLinkState::lsOpening;
+        return LinkState::Opening;
     case LinkEvent::CloseEnded:
-        return TLinkState::lsClosed;
+        return LinkState::Closed;
     case LinkEvent::Opened:
-        return from == TLinkState::lsTested ? TLinkState::lsTested : TLinkState::lsOpen;
+        return from == LinkState::Tested ? LinkState::Tested : LinkState::Open;
     case LinkEvent::Failed:
-        return TLinkState::lsError;
+        return LinkState::Error;
     case LinkEvent::FrameFound:
-        return TLinkState::lsTested;
+        return LinkState::Tested;
     }
     return from;
 }

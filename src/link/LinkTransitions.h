@@ -18,7 +18,7 @@ enum class LinkEvent : std::int8_t {
 
 // The state after event. A frame that arrives while a port is being opened (it can, on the port's own
 // thread, before the open call returns) keeps the link tested.
-TLinkState NextLinkState(TLinkState from, LinkEvent event);
+LinkState NextLinkState(LinkState from, LinkEvent event);
 
 // The fixed endings of the link's status texts: port name (or port list entry) + suffix.
 enum class LinkReport : std::int8_t {

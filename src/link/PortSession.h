@@ -34,7 +34,7 @@
 namespace sorvan {
 
 struct LinkStatus {
-    TLinkState state = TLinkState::lsOpening;
+    LinkState state = LinkState::Opening;
     bool down =
         false; // no unit is connected: the line was lost, a key could not be written, a connect failed
     friend bool operator==(const LinkStatus&, const LinkStatus&) = default;
@@ -42,7 +42,7 @@ struct LinkStatus {
 
 // What the jobs wait for. Written on the port thread only, read under its mutex.
 struct SessionEvidence {
-    TLinkState state = TLinkState::lsOpening;
+    LinkState state = LinkState::Opening;
     std::uint64_t frames = 0; // whole frames ever, as a key's record counts them (framesAtWrite)
     bool jobsStopped = false; // the program is ending: every job stops
 };

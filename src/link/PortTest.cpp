@@ -20,7 +20,7 @@ void Warn(const char* where, const std::string& failure) {
 }
 
 bool Tested(const SessionEvidence& evidence) {
-    return evidence.state == TLinkState::lsTested;
+    return evidence.state == LinkState::Tested;
 }
 
 void Probe(JobContext& job, const QString& port) {

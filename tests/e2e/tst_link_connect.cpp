@@ -52,7 +52,7 @@ void TestLinkConnect::answersFirstProbe() {
     l.link.SetCurrentPort(unit.Port());
     l.link.StartConnect();
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(unit.Port()), Long);
-    QCOMPARE(l.LinkState(), TLinkState::lsTested);
+    QCOMPARE(l.State(), LinkState::Tested);
     QCOMPARE(unit.Keys(), std::vector<int>{LinkKeyNumber}); // one probe was enough
     QCOMPARE(l.frames.size(), std::size_t(1));
     QCOMPARE(l.view.panels[0], QStringLiteral("Tx:ST08D ST08U"));
@@ -72,7 +72,7 @@ void TestLinkConnect::answersSecondProbeOnly() {
     QVERIFY(l.ConnectTo(unit.Port()));
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(unit.Port()), Long);
     QCOMPARE(unit.Keys(), (std::vector<int>{LinkKeyNumber, LinkKeyNumber}));
-    QCOMPARE(l.LinkState(), TLinkState::lsTested);
+    QCOMPARE(l.State(), LinkState::Tested);
 }
 
 void TestLinkConnect::silentUnitThenBack() {
@@ -82,7 +82,7 @@ void TestLinkConnect::silentUnitThenBack() {
     l.link.StartTestSelected();
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Failed(unit.Port()), Long);
     QTRY_VERIFY_WITH_TIMEOUT(!l.link.ConnectJobActive(), Long);
-    QCOMPARE(l.LinkState(), TLinkState::lsClosed);
+    QCOMPARE(l.State(), LinkState::Closed);
     QVERIFY(!l.PortOpen());
     QCOMPARE(Count(unit.Keys(), LinkKeyNumber), 3); // two probes, and the link key before the close
 
@@ -101,7 +101,7 @@ void TestLinkConnect::portCannotBeOpened() {
     QTRY_COMPARE_WITH_TIMEOUT(
         l.view.statusTexts, (QStringList{port + " -> opening", port + " -> open error", port + " -> failed"}),
         Long);
-    QCOMPARE(l.LinkState(), TLinkState::lsClosed);
+    QCOMPARE(l.State(), LinkState::Closed);
 }
 
 // A frame that waited on the line from before the port was opened (the answer to the link key of the last
@@ -234,7 +234,7 @@ void TestLinkConnect::aPortChosenAsASearchEndsIsTheOneTested() {
     QTRY_VERIFY_WITH_TIMEOUT(!l.link.ConnectJobActive(), Long);
     QCOMPARE(l.link.CurrentPort(), chosen.Port());
     QCOMPARE(l.link.PortTestedThisRun(), std::optional<QString>(chosen.Port()));
-    QCOMPARE(l.LinkState(), TLinkState::lsTested);
+    QCOMPARE(l.State(), LinkState::Tested);
 }
 
 void TestLinkConnect::switchingPortsSendsTheLinkKeyToTheOldOne() {

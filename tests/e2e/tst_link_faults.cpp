@@ -120,7 +120,7 @@ void TestLinkFaults::lineVanishes() {
 
     unit.Vanish();
     QTRY_COMPARE_WITH_TIMEOUT(l.view.CountStatus(lost), 1, Long);
-    QCOMPARE(l.LinkState(), TLinkState::lsError);
+    QCOMPARE(l.State(), LinkState::Error);
     QVERIFY(!l.PortOpen());
 
     const double before = ProcessCpuSeconds();

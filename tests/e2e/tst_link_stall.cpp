@@ -76,7 +76,7 @@ void TestLinkStall::clicksOnAStalledLine() {
     QVERIFY2(longestClick < HangBoundMs, "the window waited for the port at a click");
     QVERIFY2(meter.LongestMs() < HangBoundMs, "the window stopped answering during the stall");
     QCOMPARE(l.view.errorDialogShown, Clicks);
-    QCOMPARE(l.LinkState(), TLinkState::lsError);
+    QCOMPARE(l.State(), LinkState::Error);
     QVERIFY(l.link.LinkDown());
     QVERIFY(!l.link.ReplyWatchActive()); // no key left, so none is watched
 
@@ -87,7 +87,7 @@ void TestLinkStall::clicksOnAStalledLine() {
     QCOMPARE(unit.Keys().size(), keysBefore);
     l.link.SendCommand(KeyCommandText(StudentKey(5)), true);
     QTRY_VERIFY_WITH_TIMEOUT(!l.link.LinkDown(), Long);
-    QCOMPARE(l.LinkState(), TLinkState::lsTested);
+    QCOMPARE(l.State(), LinkState::Tested);
     QTRY_VERIFY_WITH_TIMEOUT(!l.link.ReplyWatchActive(), Long);
     QVERIFY(unit.WaitDrained(Long));
     const auto keys = unit.Keys();

@@ -100,7 +100,7 @@ void TestUnitSimProgram::vanishesAfterSomeCommands() {
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, LinkUnderTest::Tested(link), Long);
     l.link.SendCommand("ST01D ST01U", false);
     QTRY_COMPARE_WITH_TIMEOUT(l.view.CountStatus(link + " -> error"), 1, Long);
-    QCOMPARE(l.LinkState(), TLinkState::lsError);
+    QCOMPARE(l.State(), LinkState::Error);
     QTRY_COMPARE_WITH_TIMEOUT(sim.process.state(), QProcess::NotRunning, Long);
     QCOMPARE(sim.process.exitCode(), 0);
 }

@@ -33,7 +33,7 @@ private slots:
 
 void TestLinkController::startsAsTheFieldsSay() {
     Link l;
-    QCOMPARE(l.LinkState(), TLinkState::lsOpening);
+    QCOMPARE(l.State(), LinkState::Opening);
     QVERIFY(!l.link.LinkDown());
     QCOMPARE(l.link.CurrentPort(), QStringLiteral("COM1"));
     QVERIFY(l.RxBuffer().empty());
@@ -64,7 +64,7 @@ void TestLinkController::keyWhilePortClosed() {
     QCOMPARE(l.LastCommand(), std::string("ST05D ST05U"));
     // The session publishes its status; it reaches this thread through the link's mailbox.
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, QStringList{"COM1 -> error"}, Long);
-    QCOMPARE(l.LinkState(), TLinkState::lsError);
+    QCOMPARE(l.State(), LinkState::Error);
     QVERIFY(l.link.LinkDown());
     QCOMPARE(l.view.errorDialogShown, shown);
     QCOMPARE(l.view.log, portDialogShowing ? QStringList{"COM1 -> error"} : QStringList{});
@@ -108,7 +108,7 @@ void TestLinkController::noPortsAtAll() {
     QCOMPARE(l.view.statusTexts, (QStringList{Missing + " -> opening", Missing + " -> open error",
                                               Missing + " -> failed", "Error:No active ports!!!"}));
     QTRY_VERIFY_WITH_TIMEOUT(!l.link.ConnectJobActive(), Long);
-    QCOMPARE(l.LinkState(), TLinkState::lsClosed);
+    QCOMPARE(l.State(), LinkState::Closed);
 }
 
 void TestLinkController::searchSkipsBluetoothAndTestsTheRest() {

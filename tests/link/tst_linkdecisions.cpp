@@ -6,7 +6,7 @@
 
 using namespace sorvan;
 
-Q_DECLARE_METATYPE(sorvan::TLinkState)
+Q_DECLARE_METATYPE(sorvan::LinkState)
 Q_DECLARE_METATYPE(sorvan::LinkEvent)
 Q_DECLARE_METATYPE(sorvan::WatchOutcome)
 Q_DECLARE_METATYPE(sorvan::WatchEvidence)
@@ -23,38 +23,38 @@ private slots:
 };
 
 void TestLinkDecisions::transitions_data() {
-    QTest::addColumn<TLinkState>("from");
+    QTest::addColumn<LinkState>("from");
     QTest::addColumn<LinkEvent>("event");
-    QTest::addColumn<TLinkState>("to");
-    using S = TLinkState;
+    QTest::addColumn<LinkState>("to");
+    using S = LinkState;
     using E = LinkEvent;
-    QTest::newRow("tested, an open begins") << S::lsTested << E::OpenBegins << S::lsOpening;
-    QTest::newRow("opening, its close ends") << S::lsOpening << E::CloseEnded << S::lsClosed;
-    QTest::newRow("closed, the port opens") << S::lsClosed << E::Opened << S::lsOpen;
-    QTest::newRow("a frame came during the open") << S::lsTested << E::Opened << S::lsTested;
-    QTest::newRow("error, the port opens") << S::lsError << E::Opened << S::lsOpen;
-    QTest::newRow("open, a write fails") << S::lsOpen << E::Failed << S::lsError;
-    QTest::newRow("tested, a key meets a closed port") << S::lsTested << E::Failed << S::lsError;
-    QTest::newRow("open, a frame arrives") << S::lsOpen << E::FrameFound << S::lsTested;
-    QTest::newRow("error, a frame arrives") << S::lsError << E::FrameFound << S::lsTested;
-    QTest::newRow("tested, a close ends") << S::lsTested << E::CloseEnded << S::lsClosed;
-    QTest::newRow("error, a close ends") << S::lsError << E::CloseEnded << S::lsClosed;
+    QTest::newRow("tested, an open begins") << S::Tested << E::OpenBegins << S::Opening;
+    QTest::newRow("opening, its close ends") << S::Opening << E::CloseEnded << S::Closed;
+    QTest::newRow("closed, the port opens") << S::Closed << E::Opened << S::Open;
+    QTest::newRow("a frame came during the open") << S::Tested << E::Opened << S::Tested;
+    QTest::newRow("error, the port opens") << S::Error << E::Opened << S::Open;
+    QTest::newRow("open, a write fails") << S::Open << E::Failed << S::Error;
+    QTest::newRow("tested, a key meets a closed port") << S::Tested << E::Failed << S::Error;
+    QTest::newRow("open, a frame arrives") << S::Open << E::FrameFound << S::Tested;
+    QTest::newRow("error, a frame arrives") << S::Error << E::FrameFound << S::Tested;
+    QTest::newRow("tested, a close ends") << S::Tested << E::CloseEnded << S::Closed;
+    QTest::newRow("error, a close ends") << S::Error << E::CloseEnded << S::Closed;
 }
 
 void TestLinkDecisions::transitions() {
-    QFETCH(TLinkState, from);
+    QFETCH(LinkState, from);
     QFETCH(LinkEvent, event);
-    QFETCH(TLinkState, to);
+    QFETCH(LinkState, to);
     QCOMPARE(NextLinkState(from, event), to);
 }
 
 // Only "the port opens" looks at where it comes from; nothing is ever reset by time.
 void TestLinkDecisions::anEventLeadsToTheSameStateFromEveryState() {
-    using S = TLinkState;
-    const S all[] = {S::lsOpening, S::lsClosed, S::lsOpen, S::lsError, S::lsTested};
+    using S = LinkState;
+    const S all[] = {S::Opening, S::Closed, S::Open, S::Error, S::Tested};
     for (const auto& [event, to] :
-         {std::pair{LinkEvent::OpenBegins, S::lsOpening}, std::pair{LinkEvent::CloseEnded, S::lsClosed},
-          std::pair{LinkEvent::Failed, S::lsError}, std::pair{LinkEvent::FrameFound, S::lsTested}})
+         {std::pair{LinkEvent::OpenBegins, S::Opening}, std::pair{LinkEvent::CloseEnded, S::Closed},
+          std::pair{LinkEvent::Failed, S::Error}, std::pair{LinkEvent::FrameFound, S::Tested}})
         for (S from : all)
             QCOMPARE(NextLinkState(from, event), to);
 }

@@ -21,7 +21,7 @@ struct LinkControllerTestAccess {
         PortSession& s = link.portThread_->Session();
         return s.OwnThread().Run([&s] { return s.Connected(); });
     }
-    static TLinkState LinkState(const LinkController& link) { return link.status_.state; }
+    static LinkState State(const LinkController& link) { return link.status_.state; }
 };
 
 } // namespace sorvan

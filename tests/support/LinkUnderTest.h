@@ -36,11 +36,11 @@ struct LinkUnderTest {
         link.SetCurrentPort(port);
         link.StartTestSelected();
         return QTest::qWaitFor([&] { return !link.ConnectJobActive(); }, Long) &&
-               LinkState() == TLinkState::lsTested;
+               State() == LinkState::Tested;
     }
 
     // What only tests ask of the link.
-    TLinkState LinkState() const { return LinkControllerTestAccess::LinkState(link); }
+    LinkState State() const { return LinkControllerTestAccess::State(link); }
     std::string LastCommand() { return LinkControllerTestAccess::LastCommand(link); }
     std::string RxBuffer() { return LinkControllerTestAccess::RxBuffer(link); }
     bool PortOpen() { return LinkControllerTestAccess::PortOpen(link); }
