@@ -7,7 +7,7 @@
 #include "FixedPortPairSource.h"
 #include "app/ConsoleApp.h"
 #include "app/RunConsole.h"
-#include "console/TProgram.h"
+#include "console/ConsoleWindow.h"
 
 #include <QFile>
 #include <QTemporaryDir>
