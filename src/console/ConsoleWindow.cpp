@@ -70,7 +70,7 @@ ConsoleWindow::ConsoleWindow(LinkControl& link, QWidget* parent)
     keys_ = std::make_unique<KeyViews>(*controls_);
     display_ = std::make_unique<StateDisplay>(*controls_, *places_);
     seatNames_ = std::make_unique<sorvan::SeatNames>(*controls_, *places_, *keys_);
-    monitor_ = std::make_unique<RouteMonitor>(display_->Plan().monitor, display_->Targets(), *controls_,
+    monitor_ = std::make_unique<RouteMonitor>(display_->Plan().monitor, display_->Widgets(), *controls_,
                                               *seatNames_, *keys_);
     veil_ = new LinkDownVeil(clientArea);
     lessonBanner_ = new LessonBanner(clientArea);

@@ -5,7 +5,7 @@
 #include "console/ConsoleLabel.h"
 #include "console/ConsolePanel.h"
 #include "console/KeyViews.h"
-#include "console/RenderTargets.h"
+#include "console/TargetWidgets.h"
 #include "console/RouteMonitorRender.h"
 #include "console/SeatNames.h"
 
@@ -27,7 +27,7 @@ constexpr MonitorStudent MonitorStudents[] = {
 
 } // namespace
 
-RouteMonitor::RouteMonitor(const RouteMonitorTargets& targets, const RenderTargets& widgets,
+RouteMonitor::RouteMonitor(const RouteMonitorTargets& targets, const TargetWidgets& widgets,
                            const ConsoleControls& controls, const SeatNames& seatNames, const KeyViews& keys)
     : targets_(targets), widgets_(widgets), seatNames_(seatNames), keys_(keys),
       panel_(qobject_cast<ConsolePanel*>(controls.Need("Panel7"))),

@@ -13,7 +13,7 @@ class ConsoleControls;
 class ConsoleLabel;
 class ConsolePanel;
 class KeyViews;
-class RenderTargets;
+class TargetWidgets;
 class SeatNames;
 struct LabelTarget;
 struct PictureTarget;
@@ -21,7 +21,7 @@ struct RouteMonitorTargets;
 
 class RouteMonitor {
 public:
-    RouteMonitor(const RouteMonitorTargets& targets, const RenderTargets& widgets,
+    RouteMonitor(const RouteMonitorTargets& targets, const TargetWidgets& widgets,
                  const ConsoleControls& controls, const SeatNames& seatNames, const KeyViews& keys);
     RouteMonitor(const RouteMonitor&) = delete;
     RouteMonitor& operator=(const RouteMonitor&) = delete;
@@ -42,7 +42,7 @@ private:
     QString LabelMeaning(const ConsoleLabel& label) const;
 
     const RouteMonitorTargets& targets_;
-    const RenderTargets& widgets_;
+    const TargetWidgets& widgets_;
     const SeatNames& seatNames_;
     const KeyViews& keys_;
     ConsolePanel* panel_;

@@ -5,8 +5,8 @@
 namespace sorvan {
 
 StateDisplay::StateDisplay(const ConsoleControls& controls, DesignedPlaces& places)
-    : plan_(MakeRenderPlan()), targets_(plan_.names, controls), renderer_(plan_),
-      committer_(targets_, controls.Panels(), places) {}
+    : plan_(MakeRenderPlan()), widgets_(plan_.names, controls), renderer_(plan_),
+      committer_(widgets_, controls.Panels(), places) {}
 
 void StateDisplay::Show(const TStateImage& image) {
     committer_.Commit(renderer_.Render(image));

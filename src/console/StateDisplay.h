@@ -3,8 +3,8 @@
 #pragma once
 
 #include "console/RenderPlan.h"
-#include "console/RenderTargets.h"
 #include "console/StateRenderer.h"
+#include "console/TargetWidgets.h"
 #include "console/ViewCommitter.h"
 #include "protocol/StatusFrame.h"
 
@@ -22,11 +22,11 @@ public:
     // Draws a whole state image; what changed is then painted once, together.
     void Show(const TStateImage& image);
     const RenderPlan& Plan() const { return plan_; }
-    const RenderTargets& Targets() const { return targets_; }
+    const TargetWidgets& Widgets() const { return widgets_; }
 
 private:
     const RenderPlan plan_;
-    const RenderTargets targets_;
+    const TargetWidgets widgets_;
     StateRenderer renderer_;
     ViewCommitter committer_;
 };

@@ -5,7 +5,7 @@
 #include "console/ConsolePanel.h"
 #include "console/ConsolePicture.h"
 #include "console/DesignedPlaces.h"
-#include "console/RenderTargets.h"
+#include "console/TargetWidgets.h"
 
 #include <utility>
 
@@ -14,11 +14,11 @@ namespace sorvan {
 void ViewCommitter::Commit(const StateView& view) {
     for (ConsolePanel* panel : panels_)
         panel->HoldMarks();
-    const std::vector<ConsoleLabel*>& labels = targets_.Labels();
+    const std::vector<ConsoleLabel*>& labels = widgets_.Labels();
     for (std::size_t i = 0; i < labels.size(); ++i)
         if (const int active = view.labels[i].active; active >= 0)
             labels[i]->SetTextColour(active ? ConsoleColours::Navy : ConsoleColours::InactiveCaptionText);
-    const std::vector<ConsolePicture*>& pictures = targets_.Pictures();
+    const std::vector<ConsolePicture*>& pictures = widgets_.Pictures();
     for (std::size_t i = 0; i < pictures.size(); ++i)
         if (const int shown = view.pictures[i]; shown >= 0)
             SetPictureShown(*pictures[i], shown == 1);

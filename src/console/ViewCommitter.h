@@ -13,15 +13,15 @@ namespace sorvan {
 
 class ConsolePanel;
 class DesignedPlaces;
-class RenderTargets;
+class TargetWidgets;
 struct ConsolePicture;
 struct PicturePlace;
 
 class ViewCommitter {
 public:
-    ViewCommitter(const RenderTargets& targets, const std::vector<ConsolePanel*>& panels,
+    ViewCommitter(const TargetWidgets& widgets, const std::vector<ConsolePanel*>& panels,
                   DesignedPlaces& places)
-        : targets_(targets), panels_(panels), places_(places) {}
+        : widgets_(widgets), panels_(panels), places_(places) {}
 
     void Commit(const StateView& view);
 
@@ -33,7 +33,7 @@ private:
     void SetPictureShown(ConsolePicture& picture, bool shown);
     void CommitPictures();
 
-    const RenderTargets& targets_;
+    const TargetWidgets& widgets_;
     const std::vector<ConsolePanel*>& panels_;
     DesignedPlaces& places_;
     std::vector<PicturePlace*> changedPlaces_; // kept between frames only so that a frame allocates nothing

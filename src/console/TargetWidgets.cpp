@@ -1,10 +1,10 @@
-#include "console/RenderTargets.h"
+#include "console/TargetWidgets.h"
 
 #include "console/ConsoleControls.h"
 
 namespace sorvan {
 
-RenderTargets::RenderTargets(const TargetNames& names, const ConsoleControls& controls) {
+TargetWidgets::TargetWidgets(const TargetNames& names, const ConsoleControls& controls) {
     pictures_.reserve(names.Pictures().size());
     for (const std::string& name : names.Pictures())
         pictures_.push_back(controls.NeedPicture(name.c_str()));

@@ -12,10 +12,10 @@ class ConsoleControls;
 class ConsoleLabel;
 struct ConsolePicture;
 
-class RenderTargets {
+class TargetWidgets {
 public:
     // A name the window does not have stops the program: the tables and the plan disagree.
-    RenderTargets(const TargetNames& names, const ConsoleControls& controls);
+    TargetWidgets(const TargetNames& names, const ConsoleControls& controls);
 
     ConsolePicture* Picture(PictureTarget target) const { return pictures_[std::size_t(target.index)]; }
     ConsoleLabel* Label(LabelTarget target) const { return labels_[std::size_t(target.index)]; }
