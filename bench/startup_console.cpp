@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
                                 {ports, [&ini] { return SettingsFiles(ini); },
                                  [&watcher](ConsoleApp& console) {
                                      watcher = std::make_unique<FirstPaintWatcher>();
-                                     console.Program().installEventFilter(watcher.get());
+                                     console.Window().installEventFilter(watcher.get());
                                  }});
     if (watcher)
         watcher->Report();

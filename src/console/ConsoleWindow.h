@@ -1,5 +1,7 @@
 // The main window: the teacher's on-screen copy of the control unit's keys and lamps, the route monitor,
-// the main menu and the status bar. Built from the control tables; drawn from the state image.
+// the main menu and the status bar. It assembles the pieces and is what the program talks to: the controls
+// come from the tables (ConsoleControls), a state image is drawn by StateDisplay, the keys, the seat names
+// and the route monitor's sentences are KeyViews, SeatNames and RouteMonitor.
 #pragma once
 
 #include "console/ConsolePicture.h"

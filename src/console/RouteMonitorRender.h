@@ -7,9 +7,9 @@
 
 namespace sorvan {
 
-// The route monitor's pictures and labels, each a member named as its control: one member for each, many
-// more than a dozen, because the monitor's rules below read best with the controls' own names. Each is
-// named once in the table of RouteMonitorRender.cpp, which also says which of them a frame clears.
+// The route monitor's pictures and labels, each a member named as its control: far more than a dozen,
+// because the monitor's rules read best with the controls' own names, which the tables and the tests use
+// too. Each is named once in the table of RouteMonitorRender.cpp, which also says which a frame clears.
 struct RouteMonitorTargets {
     PictureTarget Uczen_1_z_pary_rozmowy_z_teacher;
     PictureTarget Uczen_2_z_pary_rozmowy_z_teacher;
