@@ -9,7 +9,7 @@
 // Under valgrind --tool=callgrind each stream's instructions are dumped apart ("random", "keys", "repaint"):
 // divided by the frames, a load-independent cost per frame to compare two builds by.
 #include "FakeLinkControl.h"
-#include "console/TProgram.h"
+#include "console/ConsoleWindow.h"
 #include "protocol/KeyTable.h"
 
 #include <QApplication>
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     }
 
     FakeLinkControl link;
-    sorvan::TProgram window(link);
+    sorvan::ConsoleWindow window(link);
     // With the pointer over the window, Qt asks the X server where it is whenever a widget is shown.
     if (pointerAway)
         QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());

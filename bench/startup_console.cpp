@@ -7,7 +7,7 @@
 #include "FixedPortPairSource.h"
 #include "app/ConsoleApp.h"
 #include "app/RunConsole.h"
-#include "console/TProgram.h"
+#include "console/ConsoleWindow.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
                                 {ports, [&ini] { return SettingsFiles(ini); },
                                  [&watcher](ConsoleApp& console) {
                                      watcher = std::make_unique<FirstPaintWatcher>();
-                                     console.Program().installEventFilter(watcher.get());
+                                     console.Window().installEventFilter(watcher.get());
                                  }});
     if (watcher)
         watcher->Report();

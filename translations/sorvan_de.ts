@@ -101,6 +101,165 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     </message>
 </context>
 <context>
+    <name>ConsoleWindow</name>
+    <message>
+        <source>Student %1</source>
+        <translation>Schüler %1</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Set Group All</source>
+        <translation>Ganze Klasse</translation>
+    </message>
+    <message>
+        <source>G1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>Set Group G1</source>
+        <translation>Gruppe G1</translation>
+    </message>
+    <message>
+        <source>G2</source>
+        <translation>G2</translation>
+    </message>
+    <message>
+        <source>Set Group G2</source>
+        <translation>Gruppe G2</translation>
+    </message>
+    <message>
+        <source>MEDIA REC</source>
+        <translation>AUFNAHME</translation>
+    </message>
+    <message>
+        <source>PC Recorder</source>
+        <translation>PC-Aufnahme</translation>
+    </message>
+    <message>
+        <source>Tape Recorder 2</source>
+        <translation>Kassettenrecorder 2</translation>
+    </message>
+    <message>
+        <source>Tape Recorder 1</source>
+        <translation>Kassettenrecorder 1</translation>
+    </message>
+    <message>
+        <source>ON/OFF Selected Recorder</source>
+        <translation>Gewähltes Aufnahmegerät ein/aus</translation>
+    </message>
+    <message>
+        <source>MEDIA PLAY</source>
+        <translation>WIEDERGABE</translation>
+    </message>
+    <message>
+        <source>PC Player</source>
+        <translation>PC-Wiedergabe</translation>
+    </message>
+    <message>
+        <source>CD Player</source>
+        <translation>CD-Spieler</translation>
+    </message>
+    <message>
+        <source>TV/Video Player</source>
+        <translation>Fernseher/Video</translation>
+    </message>
+    <message>
+        <source>Tape Player 2</source>
+        <translation>Kassettenspieler 2</translation>
+    </message>
+    <message>
+        <source>Tape Player 1</source>
+        <translation>Kassettenspieler 1</translation>
+    </message>
+    <message>
+        <source>ON/OFF Selected Player</source>
+        <translation>Gewähltes Abspielgerät ein/aus</translation>
+    </message>
+    <message>
+        <source>Make Pair</source>
+        <translation>Paare bilden</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Paar</translation>
+    </message>
+    <message>
+        <source>Set Pair</source>
+        <translation>Partnerarbeit ein/aus</translation>
+    </message>
+    <message>
+        <source>Speak to Students</source>
+        <translation>Zu den Schülern sprechen</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Lehrer</translation>
+    </message>
+    <message>
+        <source>Beep OFF</source>
+        <translation>Signalton aus</translation>
+    </message>
+    <message>
+        <source>Play Media only Teatcher</source>
+        <translation>Medien nur für den Lehrer</translation>
+    </message>
+    <message>
+        <source>Beep ON</source>
+        <translation>Signalton an</translation>
+    </message>
+    <message>
+        <source>Mic ON/OFF Teacher</source>
+        <translation>Lehrermikrofon ein/aus</translation>
+    </message>
+    <message>
+        <source>Play Media only Teacher</source>
+        <translation>Medien nur für den Lehrer</translation>
+    </message>
+    <message>
+        <source>Beep Key for Teacher</source>
+        <translation>Signaltaste des Lehrers</translation>
+    </message>
+    <message>
+        <source>Conect Monitor</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>aufnehmen</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medien</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menü</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About..</source>
+        <translation>Ü&amp;ber..</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>the file is read-only</source>
@@ -532,169 +691,29 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     </message>
 </context>
 <context>
-    <name>TProgram</name>
-    <message>
-        <source>Student %1</source>
-        <translation>Schüler %1</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
-        <source>Set Group All</source>
-        <translation>Ganze Klasse</translation>
-    </message>
-    <message>
-        <source>G1</source>
-        <translation>G1</translation>
-    </message>
-    <message>
-        <source>Set Group G1</source>
-        <translation>Gruppe G1</translation>
-    </message>
-    <message>
-        <source>G2</source>
-        <translation>G2</translation>
-    </message>
-    <message>
-        <source>Set Group G2</source>
-        <translation>Gruppe G2</translation>
-    </message>
-    <message>
-        <source>MEDIA REC</source>
-        <translation>AUFNAHME</translation>
-    </message>
-    <message>
-        <source>PC Recorder</source>
-        <translation>PC-Aufnahme</translation>
-    </message>
-    <message>
-        <source>Tape Recorder 2</source>
-        <translation>Kassettenrecorder 2</translation>
-    </message>
-    <message>
-        <source>Tape Recorder 1</source>
-        <translation>Kassettenrecorder 1</translation>
-    </message>
-    <message>
-        <source>ON/OFF Selected Recorder</source>
-        <translation>Gewähltes Aufnahmegerät ein/aus</translation>
-    </message>
-    <message>
-        <source>MEDIA PLAY</source>
-        <translation>WIEDERGABE</translation>
-    </message>
-    <message>
-        <source>PC Player</source>
-        <translation>PC-Wiedergabe</translation>
-    </message>
-    <message>
-        <source>CD Player</source>
-        <translation>CD-Spieler</translation>
-    </message>
-    <message>
-        <source>TV/Video Player</source>
-        <translation>Fernseher/Video</translation>
-    </message>
-    <message>
-        <source>Tape Player 2</source>
-        <translation>Kassettenspieler 2</translation>
-    </message>
-    <message>
-        <source>Tape Player 1</source>
-        <translation>Kassettenspieler 1</translation>
-    </message>
-    <message>
-        <source>ON/OFF Selected Player</source>
-        <translation>Gewähltes Abspielgerät ein/aus</translation>
-    </message>
-    <message>
-        <source>Make Pair</source>
-        <translation>Paare bilden</translation>
-    </message>
-    <message>
-        <source>Pair</source>
-        <translation>Paar</translation>
-    </message>
-    <message>
-        <source>Set Pair</source>
-        <translation>Partnerarbeit ein/aus</translation>
-    </message>
-    <message>
-        <source>Speak to Students</source>
-        <translation>Zu den Schülern sprechen</translation>
-    </message>
-    <message>
-        <source>Teacher</source>
-        <translation>Lehrer</translation>
-    </message>
-    <message>
-        <source>Beep OFF</source>
-        <translation>Signalton aus</translation>
-    </message>
-    <message>
-        <source>Play Media only Teatcher</source>
-        <translation>Medien nur für den Lehrer</translation>
-    </message>
-    <message>
-        <source>Beep ON</source>
-        <translation>Signalton an</translation>
-    </message>
-    <message>
-        <source>Mic ON/OFF Teacher</source>
-        <translation>Lehrermikrofon ein/aus</translation>
-    </message>
-    <message>
-        <source>Play Media only Teacher</source>
-        <translation>Medien nur für den Lehrer</translation>
-    </message>
-    <message>
-        <source>Beep Key for Teacher</source>
-        <translation>Signaltaste des Lehrers</translation>
-    </message>
-    <message>
-        <source>Conect Monitor</source>
-        <translation>Verbindungen</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>aufnehmen</translation>
-    </message>
-    <message>
-        <source>Media</source>
-        <translation>Medien</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>abspielen</translation>
-    </message>
-    <message>
-        <source>&amp;Menu</source>
-        <translation>&amp;Menü</translation>
-    </message>
-    <message>
-        <source>&amp;Connect</source>
-        <translation>&amp;Verbinden</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;About..</source>
-        <translation>Ü&amp;ber..</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileSave</name>
     <message>
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::AboutDialog</name>
+    <message>
+        <source>About..</source>
+        <translation>Über..</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Freie Software unter der GNU GPL, Version 3 oder später</translation>
     </message>
 </context>
 <context>
@@ -785,6 +804,29 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     <message>
         <source>“%1” is a class the school shares. Saving keeps your own copy of it; the school&apos;s list stays as it is.</source>
         <translation>„%1“ ist eine Klasse, die die Schule teilt. Beim Speichern entsteht Ihre eigene Kopie; die Liste der Schule bleibt, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::ErrorDialog</name>
+    <message>
+        <source>Error COM</source>
+        <translation>COM-Fehler</translation>
+    </message>
+    <message>
+        <source>Error COM Port</source>
+        <translation>COM-Port-Fehler</translation>
+    </message>
+    <message>
+        <source>COM not open</source>
+        <translation>COM nicht offen</translation>
+    </message>
+    <message>
+        <source>Select Port</source>
+        <translation>Port wählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -911,6 +953,44 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     </message>
 </context>
 <context>
+    <name>sorvan::PortSettingsDialog</name>
+    <message>
+        <source>Set Ports</source>
+        <translation>Ports einstellen</translation>
+    </message>
+    <message>
+        <source> Auto Search </source>
+        <translation> Automatisch suchen </translation>
+    </message>
+    <message>
+        <source>Search Port</source>
+        <translation>Port suchen</translation>
+    </message>
+    <message>
+        <source> Choose Manual </source>
+        <translation> Von Hand wählen </translation>
+    </message>
+    <message>
+        <source>All available serial ports with additional description</source>
+        <translation>Alle seriellen Ports, mit Beschreibung</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>Gewählten öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::SeatNames</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>sorvan::SetupController</name>
     <message>
         <source>the state before %1</source>
@@ -973,86 +1053,6 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     <message>
         <source>Set-up “%1” stopped: the key %2 got no answer in time, so the link sent it again, and the control unit acted on it twice.</source>
         <translation>Voreinstellung „%1“ angehalten: Die Taste %2 bekam nicht rechtzeitig eine Antwort, die Verbindung hat sie deshalb noch einmal gesendet, und das Steuergerät hat sie zweimal ausgeführt.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvan::TAbout</name>
-    <message>
-        <source>About..</source>
-        <translation>Über..</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Free software under the GNU GPL, version 3 or later</source>
-        <translation>Freie Software unter der GNU GPL, Version 3 oder später</translation>
-    </message>
-</context>
-<context>
-    <name>sorvan::TError</name>
-    <message>
-        <source>Error COM</source>
-        <translation>COM-Fehler</translation>
-    </message>
-    <message>
-        <source>Error COM Port</source>
-        <translation>COM-Port-Fehler</translation>
-    </message>
-    <message>
-        <source>COM not open</source>
-        <translation>COM nicht offen</translation>
-    </message>
-    <message>
-        <source>Select Port</source>
-        <translation>Port wählen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvan::TProgram</name>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>sorvan::T_ComSettings</name>
-    <message>
-        <source>Set Ports</source>
-        <translation>Ports einstellen</translation>
-    </message>
-    <message>
-        <source> Auto Search </source>
-        <translation> Automatisch suchen </translation>
-    </message>
-    <message>
-        <source>Search Port</source>
-        <translation>Port suchen</translation>
-    </message>
-    <message>
-        <source> Choose Manual </source>
-        <translation> Von Hand wählen </translation>
-    </message>
-    <message>
-        <source>All available serial ports with additional description</source>
-        <translation>Alle seriellen Ports, mit Beschreibung</translation>
-    </message>
-    <message>
-        <source>Open Selected</source>
-        <translation>Gewählten öffnen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

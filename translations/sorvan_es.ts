@@ -101,6 +101,165 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     </message>
 </context>
 <context>
+    <name>ConsoleWindow</name>
+    <message>
+        <source>Student %1</source>
+        <translation>Alumno %1</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Set Group All</source>
+        <translation>Toda la clase</translation>
+    </message>
+    <message>
+        <source>G1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>Set Group G1</source>
+        <translation>Grupo G1</translation>
+    </message>
+    <message>
+        <source>G2</source>
+        <translation>G2</translation>
+    </message>
+    <message>
+        <source>Set Group G2</source>
+        <translation>Grupo G2</translation>
+    </message>
+    <message>
+        <source>MEDIA REC</source>
+        <translation>GRABAR</translation>
+    </message>
+    <message>
+        <source>PC Recorder</source>
+        <translation>Grabador PC</translation>
+    </message>
+    <message>
+        <source>Tape Recorder 2</source>
+        <translation>Grabador de casete 2</translation>
+    </message>
+    <message>
+        <source>Tape Recorder 1</source>
+        <translation>Grabador de casete 1</translation>
+    </message>
+    <message>
+        <source>ON/OFF Selected Recorder</source>
+        <translation>Grabador elegido sí/no</translation>
+    </message>
+    <message>
+        <source>MEDIA PLAY</source>
+        <translation>REPRODUCIR</translation>
+    </message>
+    <message>
+        <source>PC Player</source>
+        <translation>Reproductor PC</translation>
+    </message>
+    <message>
+        <source>CD Player</source>
+        <translation>Reproductor de CD</translation>
+    </message>
+    <message>
+        <source>TV/Video Player</source>
+        <translation>Reproductor de TV/vídeo</translation>
+    </message>
+    <message>
+        <source>Tape Player 2</source>
+        <translation>Reproductor de casete 2</translation>
+    </message>
+    <message>
+        <source>Tape Player 1</source>
+        <translation>Reproductor de casete 1</translation>
+    </message>
+    <message>
+        <source>ON/OFF Selected Player</source>
+        <translation>Reproductor elegido sí/no</translation>
+    </message>
+    <message>
+        <source>Make Pair</source>
+        <translation>Formar parejas</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Pareja</translation>
+    </message>
+    <message>
+        <source>Set Pair</source>
+        <translation>Trabajo en parejas sí/no</translation>
+    </message>
+    <message>
+        <source>Speak to Students</source>
+        <translation>Hablar a los alumnos</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Profesor</translation>
+    </message>
+    <message>
+        <source>Beep OFF</source>
+        <translation>Pitido apagado</translation>
+    </message>
+    <message>
+        <source>Play Media only Teatcher</source>
+        <translation>Medios solo para el profesor</translation>
+    </message>
+    <message>
+        <source>Beep ON</source>
+        <translation>Pitido encendido</translation>
+    </message>
+    <message>
+        <source>Mic ON/OFF Teacher</source>
+        <translation>Micrófono del profesor sí/no</translation>
+    </message>
+    <message>
+        <source>Play Media only Teacher</source>
+        <translation>Medios solo para el profesor</translation>
+    </message>
+    <message>
+        <source>Beep Key for Teacher</source>
+        <translation>Tecla de pitido del profesor</translation>
+    </message>
+    <message>
+        <source>Conect Monitor</source>
+        <translation>Conexiones</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medios</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reprod.</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menú</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Conectar</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About..</source>
+        <translation>&amp;Acerca de..</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>the file is read-only</source>
@@ -532,169 +691,29 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     </message>
 </context>
 <context>
-    <name>TProgram</name>
-    <message>
-        <source>Student %1</source>
-        <translation>Alumno %1</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Todos</translation>
-    </message>
-    <message>
-        <source>Set Group All</source>
-        <translation>Toda la clase</translation>
-    </message>
-    <message>
-        <source>G1</source>
-        <translation>G1</translation>
-    </message>
-    <message>
-        <source>Set Group G1</source>
-        <translation>Grupo G1</translation>
-    </message>
-    <message>
-        <source>G2</source>
-        <translation>G2</translation>
-    </message>
-    <message>
-        <source>Set Group G2</source>
-        <translation>Grupo G2</translation>
-    </message>
-    <message>
-        <source>MEDIA REC</source>
-        <translation>GRABAR</translation>
-    </message>
-    <message>
-        <source>PC Recorder</source>
-        <translation>Grabador PC</translation>
-    </message>
-    <message>
-        <source>Tape Recorder 2</source>
-        <translation>Grabador de casete 2</translation>
-    </message>
-    <message>
-        <source>Tape Recorder 1</source>
-        <translation>Grabador de casete 1</translation>
-    </message>
-    <message>
-        <source>ON/OFF Selected Recorder</source>
-        <translation>Grabador elegido sí/no</translation>
-    </message>
-    <message>
-        <source>MEDIA PLAY</source>
-        <translation>REPRODUCIR</translation>
-    </message>
-    <message>
-        <source>PC Player</source>
-        <translation>Reproductor PC</translation>
-    </message>
-    <message>
-        <source>CD Player</source>
-        <translation>Reproductor de CD</translation>
-    </message>
-    <message>
-        <source>TV/Video Player</source>
-        <translation>Reproductor de TV/vídeo</translation>
-    </message>
-    <message>
-        <source>Tape Player 2</source>
-        <translation>Reproductor de casete 2</translation>
-    </message>
-    <message>
-        <source>Tape Player 1</source>
-        <translation>Reproductor de casete 1</translation>
-    </message>
-    <message>
-        <source>ON/OFF Selected Player</source>
-        <translation>Reproductor elegido sí/no</translation>
-    </message>
-    <message>
-        <source>Make Pair</source>
-        <translation>Formar parejas</translation>
-    </message>
-    <message>
-        <source>Pair</source>
-        <translation>Pareja</translation>
-    </message>
-    <message>
-        <source>Set Pair</source>
-        <translation>Trabajo en parejas sí/no</translation>
-    </message>
-    <message>
-        <source>Speak to Students</source>
-        <translation>Hablar a los alumnos</translation>
-    </message>
-    <message>
-        <source>Teacher</source>
-        <translation>Profesor</translation>
-    </message>
-    <message>
-        <source>Beep OFF</source>
-        <translation>Pitido apagado</translation>
-    </message>
-    <message>
-        <source>Play Media only Teatcher</source>
-        <translation>Medios solo para el profesor</translation>
-    </message>
-    <message>
-        <source>Beep ON</source>
-        <translation>Pitido encendido</translation>
-    </message>
-    <message>
-        <source>Mic ON/OFF Teacher</source>
-        <translation>Micrófono del profesor sí/no</translation>
-    </message>
-    <message>
-        <source>Play Media only Teacher</source>
-        <translation>Medios solo para el profesor</translation>
-    </message>
-    <message>
-        <source>Beep Key for Teacher</source>
-        <translation>Tecla de pitido del profesor</translation>
-    </message>
-    <message>
-        <source>Conect Monitor</source>
-        <translation>Conexiones</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Grabar</translation>
-    </message>
-    <message>
-        <source>Media</source>
-        <translation>Medios</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Reprod.</translation>
-    </message>
-    <message>
-        <source>&amp;Menu</source>
-        <translation>&amp;Menú</translation>
-    </message>
-    <message>
-        <source>&amp;Connect</source>
-        <translation>&amp;Conectar</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
-    </message>
-    <message>
-        <source>&amp;About..</source>
-        <translation>&amp;Acerca de..</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileSave</name>
     <message>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::AboutDialog</name>
+    <message>
+        <source>About..</source>
+        <translation>Acerca de..</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Software libre bajo la GNU GPL, versión 3 o posterior</translation>
     </message>
 </context>
 <context>
@@ -785,6 +804,29 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     <message>
         <source>“%1” is a class the school shares. Saving keeps your own copy of it; the school&apos;s list stays as it is.</source>
         <translation>«%1» es una clase que comparte la escuela. Al guardarla se guarda su propia copia; la lista de la escuela queda como está.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::ErrorDialog</name>
+    <message>
+        <source>Error COM</source>
+        <translation>Error de COM</translation>
+    </message>
+    <message>
+        <source>Error COM Port</source>
+        <translation>Error del puerto COM</translation>
+    </message>
+    <message>
+        <source>COM not open</source>
+        <translation>COM no abierto</translation>
+    </message>
+    <message>
+        <source>Select Port</source>
+        <translation>Elegir puerto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -911,6 +953,44 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     </message>
 </context>
 <context>
+    <name>sorvan::PortSettingsDialog</name>
+    <message>
+        <source>Set Ports</source>
+        <translation>Elegir puerto</translation>
+    </message>
+    <message>
+        <source> Auto Search </source>
+        <translation> Búsqueda automática </translation>
+    </message>
+    <message>
+        <source>Search Port</source>
+        <translation>Buscar puerto</translation>
+    </message>
+    <message>
+        <source> Choose Manual </source>
+        <translation> Elegir a mano </translation>
+    </message>
+    <message>
+        <source>All available serial ports with additional description</source>
+        <translation>Todos los puertos serie, con su descripción</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>Abrir el elegido</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::SeatNames</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>sorvan::SetupController</name>
     <message>
         <source>the state before %1</source>
@@ -973,86 +1053,6 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     <message>
         <source>Set-up “%1” stopped: the key %2 got no answer in time, so the link sent it again, and the control unit acted on it twice.</source>
         <translation>Preajuste «%1» detenido: la tecla %2 no obtuvo respuesta a tiempo, así que el enlace la volvió a enviar, y la unidad de control la ejecutó dos veces.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvan::TAbout</name>
-    <message>
-        <source>About..</source>
-        <translation>Acerca de..</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versión %1</translation>
-    </message>
-    <message>
-        <source>Free software under the GNU GPL, version 3 or later</source>
-        <translation>Software libre bajo la GNU GPL, versión 3 o posterior</translation>
-    </message>
-</context>
-<context>
-    <name>sorvan::TError</name>
-    <message>
-        <source>Error COM</source>
-        <translation>Error de COM</translation>
-    </message>
-    <message>
-        <source>Error COM Port</source>
-        <translation>Error del puerto COM</translation>
-    </message>
-    <message>
-        <source>COM not open</source>
-        <translation>COM no abierto</translation>
-    </message>
-    <message>
-        <source>Select Port</source>
-        <translation>Elegir puerto</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>sorvan::TProgram</name>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>sorvan::T_ComSettings</name>
-    <message>
-        <source>Set Ports</source>
-        <translation>Elegir puerto</translation>
-    </message>
-    <message>
-        <source> Auto Search </source>
-        <translation> Búsqueda automática </translation>
-    </message>
-    <message>
-        <source>Search Port</source>
-        <translation>Buscar puerto</translation>
-    </message>
-    <message>
-        <source> Choose Manual </source>
-        <translation> Elegir a mano </translation>
-    </message>
-    <message>
-        <source>All available serial ports with additional description</source>
-        <translation>Todos los puertos serie, con su descripción</translation>
-    </message>
-    <message>
-        <source>Open Selected</source>
-        <translation>Abrir el elegido</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

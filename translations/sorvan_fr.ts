@@ -101,6 +101,165 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     </message>
 </context>
 <context>
+    <name>ConsoleWindow</name>
+    <message>
+        <source>Student %1</source>
+        <translation>Élève %1</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Set Group All</source>
+        <translation>Toute la classe</translation>
+    </message>
+    <message>
+        <source>G1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>Set Group G1</source>
+        <translation>Groupe G1</translation>
+    </message>
+    <message>
+        <source>G2</source>
+        <translation>G2</translation>
+    </message>
+    <message>
+        <source>Set Group G2</source>
+        <translation>Groupe G2</translation>
+    </message>
+    <message>
+        <source>MEDIA REC</source>
+        <translation>ENREG.</translation>
+    </message>
+    <message>
+        <source>PC Recorder</source>
+        <translation>Enregistreur PC</translation>
+    </message>
+    <message>
+        <source>Tape Recorder 2</source>
+        <translation>Magnétophone 2</translation>
+    </message>
+    <message>
+        <source>Tape Recorder 1</source>
+        <translation>Magnétophone 1</translation>
+    </message>
+    <message>
+        <source>ON/OFF Selected Recorder</source>
+        <translation>Enregistreur choisi marche/arrêt</translation>
+    </message>
+    <message>
+        <source>MEDIA PLAY</source>
+        <translation>LECTURE</translation>
+    </message>
+    <message>
+        <source>PC Player</source>
+        <translation>Lecteur PC</translation>
+    </message>
+    <message>
+        <source>CD Player</source>
+        <translation>Lecteur CD</translation>
+    </message>
+    <message>
+        <source>TV/Video Player</source>
+        <translation>Lecteur TV/vidéo</translation>
+    </message>
+    <message>
+        <source>Tape Player 2</source>
+        <translation>Lecteur cassette 2</translation>
+    </message>
+    <message>
+        <source>Tape Player 1</source>
+        <translation>Lecteur cassette 1</translation>
+    </message>
+    <message>
+        <source>ON/OFF Selected Player</source>
+        <translation>Lecteur choisi marche/arrêt</translation>
+    </message>
+    <message>
+        <source>Make Pair</source>
+        <translation>Former des paires</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Paire</translation>
+    </message>
+    <message>
+        <source>Set Pair</source>
+        <translation>Travail en paires marche/arrêt</translation>
+    </message>
+    <message>
+        <source>Speak to Students</source>
+        <translation>Parler aux élèves</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Professeur</translation>
+    </message>
+    <message>
+        <source>Beep OFF</source>
+        <translation>Bip arrêté</translation>
+    </message>
+    <message>
+        <source>Play Media only Teatcher</source>
+        <translation>Médias pour le professeur seul</translation>
+    </message>
+    <message>
+        <source>Beep ON</source>
+        <translation>Bip en marche</translation>
+    </message>
+    <message>
+        <source>Mic ON/OFF Teacher</source>
+        <translation>Micro du professeur marche/arrêt</translation>
+    </message>
+    <message>
+        <source>Play Media only Teacher</source>
+        <translation>Médias pour le professeur seul</translation>
+    </message>
+    <message>
+        <source>Beep Key for Teacher</source>
+        <translation>Touche bip du professeur</translation>
+    </message>
+    <message>
+        <source>Conect Monitor</source>
+        <translation>Connexions</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enreg.</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Médias</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menu</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Connecter</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About..</source>
+        <translation>À &amp;propos..</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>the file is read-only</source>
@@ -532,169 +691,29 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     </message>
 </context>
 <context>
-    <name>TProgram</name>
-    <message>
-        <source>Student %1</source>
-        <translation>Élève %1</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tous</translation>
-    </message>
-    <message>
-        <source>Set Group All</source>
-        <translation>Toute la classe</translation>
-    </message>
-    <message>
-        <source>G1</source>
-        <translation>G1</translation>
-    </message>
-    <message>
-        <source>Set Group G1</source>
-        <translation>Groupe G1</translation>
-    </message>
-    <message>
-        <source>G2</source>
-        <translation>G2</translation>
-    </message>
-    <message>
-        <source>Set Group G2</source>
-        <translation>Groupe G2</translation>
-    </message>
-    <message>
-        <source>MEDIA REC</source>
-        <translation>ENREG.</translation>
-    </message>
-    <message>
-        <source>PC Recorder</source>
-        <translation>Enregistreur PC</translation>
-    </message>
-    <message>
-        <source>Tape Recorder 2</source>
-        <translation>Magnétophone 2</translation>
-    </message>
-    <message>
-        <source>Tape Recorder 1</source>
-        <translation>Magnétophone 1</translation>
-    </message>
-    <message>
-        <source>ON/OFF Selected Recorder</source>
-        <translation>Enregistreur choisi marche/arrêt</translation>
-    </message>
-    <message>
-        <source>MEDIA PLAY</source>
-        <translation>LECTURE</translation>
-    </message>
-    <message>
-        <source>PC Player</source>
-        <translation>Lecteur PC</translation>
-    </message>
-    <message>
-        <source>CD Player</source>
-        <translation>Lecteur CD</translation>
-    </message>
-    <message>
-        <source>TV/Video Player</source>
-        <translation>Lecteur TV/vidéo</translation>
-    </message>
-    <message>
-        <source>Tape Player 2</source>
-        <translation>Lecteur cassette 2</translation>
-    </message>
-    <message>
-        <source>Tape Player 1</source>
-        <translation>Lecteur cassette 1</translation>
-    </message>
-    <message>
-        <source>ON/OFF Selected Player</source>
-        <translation>Lecteur choisi marche/arrêt</translation>
-    </message>
-    <message>
-        <source>Make Pair</source>
-        <translation>Former des paires</translation>
-    </message>
-    <message>
-        <source>Pair</source>
-        <translation>Paire</translation>
-    </message>
-    <message>
-        <source>Set Pair</source>
-        <translation>Travail en paires marche/arrêt</translation>
-    </message>
-    <message>
-        <source>Speak to Students</source>
-        <translation>Parler aux élèves</translation>
-    </message>
-    <message>
-        <source>Teacher</source>
-        <translation>Professeur</translation>
-    </message>
-    <message>
-        <source>Beep OFF</source>
-        <translation>Bip arrêté</translation>
-    </message>
-    <message>
-        <source>Play Media only Teatcher</source>
-        <translation>Médias pour le professeur seul</translation>
-    </message>
-    <message>
-        <source>Beep ON</source>
-        <translation>Bip en marche</translation>
-    </message>
-    <message>
-        <source>Mic ON/OFF Teacher</source>
-        <translation>Micro du professeur marche/arrêt</translation>
-    </message>
-    <message>
-        <source>Play Media only Teacher</source>
-        <translation>Médias pour le professeur seul</translation>
-    </message>
-    <message>
-        <source>Beep Key for Teacher</source>
-        <translation>Touche bip du professeur</translation>
-    </message>
-    <message>
-        <source>Conect Monitor</source>
-        <translation>Connexions</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Enreg.</translation>
-    </message>
-    <message>
-        <source>Media</source>
-        <translation>Médias</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Lecture</translation>
-    </message>
-    <message>
-        <source>&amp;Menu</source>
-        <translation>&amp;Menu</translation>
-    </message>
-    <message>
-        <source>&amp;Connect</source>
-        <translation>&amp;Connecter</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;About..</source>
-        <translation>À &amp;propos..</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileSave</name>
     <message>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::AboutDialog</name>
+    <message>
+        <source>About..</source>
+        <translation>À propos..</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Logiciel libre sous GNU GPL, version 3 ou ultérieure</translation>
     </message>
 </context>
 <context>
@@ -785,6 +804,29 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     <message>
         <source>“%1” is a class the school shares. Saving keeps your own copy of it; the school&apos;s list stays as it is.</source>
         <translation>« %1 » est une classe partagée par l&apos;école. L&apos;enregistrer en garde votre propre copie ; la liste de l&apos;école reste telle quelle.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::ErrorDialog</name>
+    <message>
+        <source>Error COM</source>
+        <translation>Erreur COM</translation>
+    </message>
+    <message>
+        <source>Error COM Port</source>
+        <translation>Erreur du port COM</translation>
+    </message>
+    <message>
+        <source>COM not open</source>
+        <translation>COM non ouvert</translation>
+    </message>
+    <message>
+        <source>Select Port</source>
+        <translation>Choisir le port</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -911,6 +953,44 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     </message>
 </context>
 <context>
+    <name>sorvan::PortSettingsDialog</name>
+    <message>
+        <source>Set Ports</source>
+        <translation>Choix du port</translation>
+    </message>
+    <message>
+        <source> Auto Search </source>
+        <translation> Recherche automatique </translation>
+    </message>
+    <message>
+        <source>Search Port</source>
+        <translation>Chercher le port</translation>
+    </message>
+    <message>
+        <source> Choose Manual </source>
+        <translation> Choix manuel </translation>
+    </message>
+    <message>
+        <source>All available serial ports with additional description</source>
+        <translation>Tous les ports série, avec leur description</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>Ouvrir le port choisi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::SeatNames</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>sorvan::SetupController</name>
     <message>
         <source>the state before %1</source>
@@ -973,86 +1053,6 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     <message>
         <source>Set-up “%1” stopped: the key %2 got no answer in time, so the link sent it again, and the control unit acted on it twice.</source>
         <translation>Réglage « %1 » arrêté : la touche %2 n&apos;a pas eu de réponse à temps, la liaison l&apos;a donc renvoyée, et l&apos;unité de commande l&apos;a exécutée deux fois.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvan::TAbout</name>
-    <message>
-        <source>About..</source>
-        <translation>À propos..</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Free software under the GNU GPL, version 3 or later</source>
-        <translation>Logiciel libre sous GNU GPL, version 3 ou ultérieure</translation>
-    </message>
-</context>
-<context>
-    <name>sorvan::TError</name>
-    <message>
-        <source>Error COM</source>
-        <translation>Erreur COM</translation>
-    </message>
-    <message>
-        <source>Error COM Port</source>
-        <translation>Erreur du port COM</translation>
-    </message>
-    <message>
-        <source>COM not open</source>
-        <translation>COM non ouvert</translation>
-    </message>
-    <message>
-        <source>Select Port</source>
-        <translation>Choisir le port</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvan::TProgram</name>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>sorvan::T_ComSettings</name>
-    <message>
-        <source>Set Ports</source>
-        <translation>Choix du port</translation>
-    </message>
-    <message>
-        <source> Auto Search </source>
-        <translation> Recherche automatique </translation>
-    </message>
-    <message>
-        <source>Search Port</source>
-        <translation>Chercher le port</translation>
-    </message>
-    <message>
-        <source> Choose Manual </source>
-        <translation> Choix manuel </translation>
-    </message>
-    <message>
-        <source>All available serial ports with additional description</source>
-        <translation>Tous les ports série, avec leur description</translation>
-    </message>
-    <message>
-        <source>Open Selected</source>
-        <translation>Ouvrir le port choisi</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

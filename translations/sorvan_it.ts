@@ -101,6 +101,165 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     </message>
 </context>
 <context>
+    <name>ConsoleWindow</name>
+    <message>
+        <source>Student %1</source>
+        <translation>Studente %1</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Set Group All</source>
+        <translation>Tutta la classe</translation>
+    </message>
+    <message>
+        <source>G1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>Set Group G1</source>
+        <translation>Gruppo G1</translation>
+    </message>
+    <message>
+        <source>G2</source>
+        <translation>G2</translation>
+    </message>
+    <message>
+        <source>Set Group G2</source>
+        <translation>Gruppo G2</translation>
+    </message>
+    <message>
+        <source>MEDIA REC</source>
+        <translation>REGISTRA</translation>
+    </message>
+    <message>
+        <source>PC Recorder</source>
+        <translation>Registratore PC</translation>
+    </message>
+    <message>
+        <source>Tape Recorder 2</source>
+        <translation>Registratore a cassette 2</translation>
+    </message>
+    <message>
+        <source>Tape Recorder 1</source>
+        <translation>Registratore a cassette 1</translation>
+    </message>
+    <message>
+        <source>ON/OFF Selected Recorder</source>
+        <translation>Registratore scelto acceso/spento</translation>
+    </message>
+    <message>
+        <source>MEDIA PLAY</source>
+        <translation>RIPRODUCI</translation>
+    </message>
+    <message>
+        <source>PC Player</source>
+        <translation>Lettore PC</translation>
+    </message>
+    <message>
+        <source>CD Player</source>
+        <translation>Lettore CD</translation>
+    </message>
+    <message>
+        <source>TV/Video Player</source>
+        <translation>Lettore TV/video</translation>
+    </message>
+    <message>
+        <source>Tape Player 2</source>
+        <translation>Lettore cassette 2</translation>
+    </message>
+    <message>
+        <source>Tape Player 1</source>
+        <translation>Lettore cassette 1</translation>
+    </message>
+    <message>
+        <source>ON/OFF Selected Player</source>
+        <translation>Lettore scelto acceso/spento</translation>
+    </message>
+    <message>
+        <source>Make Pair</source>
+        <translation>Formare coppie</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Coppia</translation>
+    </message>
+    <message>
+        <source>Set Pair</source>
+        <translation>Lavoro a coppie acceso/spento</translation>
+    </message>
+    <message>
+        <source>Speak to Students</source>
+        <translation>Parlare agli studenti</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Docente</translation>
+    </message>
+    <message>
+        <source>Beep OFF</source>
+        <translation>Bip spento</translation>
+    </message>
+    <message>
+        <source>Play Media only Teatcher</source>
+        <translation>Media solo per il docente</translation>
+    </message>
+    <message>
+        <source>Beep ON</source>
+        <translation>Bip acceso</translation>
+    </message>
+    <message>
+        <source>Mic ON/OFF Teacher</source>
+        <translation>Microfono del docente acceso/spento</translation>
+    </message>
+    <message>
+        <source>Play Media only Teacher</source>
+        <translation>Media solo per il docente</translation>
+    </message>
+    <message>
+        <source>Beep Key for Teacher</source>
+        <translation>Tasto bip del docente</translation>
+    </message>
+    <message>
+        <source>Conect Monitor</source>
+        <translation>Collegamenti</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registra</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riprod.</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menu</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Connetti</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;About..</source>
+        <translation>&amp;Informazioni..</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>the file is read-only</source>
@@ -532,169 +691,29 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     </message>
 </context>
 <context>
-    <name>TProgram</name>
-    <message>
-        <source>Student %1</source>
-        <translation>Studente %1</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tutti</translation>
-    </message>
-    <message>
-        <source>Set Group All</source>
-        <translation>Tutta la classe</translation>
-    </message>
-    <message>
-        <source>G1</source>
-        <translation>G1</translation>
-    </message>
-    <message>
-        <source>Set Group G1</source>
-        <translation>Gruppo G1</translation>
-    </message>
-    <message>
-        <source>G2</source>
-        <translation>G2</translation>
-    </message>
-    <message>
-        <source>Set Group G2</source>
-        <translation>Gruppo G2</translation>
-    </message>
-    <message>
-        <source>MEDIA REC</source>
-        <translation>REGISTRA</translation>
-    </message>
-    <message>
-        <source>PC Recorder</source>
-        <translation>Registratore PC</translation>
-    </message>
-    <message>
-        <source>Tape Recorder 2</source>
-        <translation>Registratore a cassette 2</translation>
-    </message>
-    <message>
-        <source>Tape Recorder 1</source>
-        <translation>Registratore a cassette 1</translation>
-    </message>
-    <message>
-        <source>ON/OFF Selected Recorder</source>
-        <translation>Registratore scelto acceso/spento</translation>
-    </message>
-    <message>
-        <source>MEDIA PLAY</source>
-        <translation>RIPRODUCI</translation>
-    </message>
-    <message>
-        <source>PC Player</source>
-        <translation>Lettore PC</translation>
-    </message>
-    <message>
-        <source>CD Player</source>
-        <translation>Lettore CD</translation>
-    </message>
-    <message>
-        <source>TV/Video Player</source>
-        <translation>Lettore TV/video</translation>
-    </message>
-    <message>
-        <source>Tape Player 2</source>
-        <translation>Lettore cassette 2</translation>
-    </message>
-    <message>
-        <source>Tape Player 1</source>
-        <translation>Lettore cassette 1</translation>
-    </message>
-    <message>
-        <source>ON/OFF Selected Player</source>
-        <translation>Lettore scelto acceso/spento</translation>
-    </message>
-    <message>
-        <source>Make Pair</source>
-        <translation>Formare coppie</translation>
-    </message>
-    <message>
-        <source>Pair</source>
-        <translation>Coppia</translation>
-    </message>
-    <message>
-        <source>Set Pair</source>
-        <translation>Lavoro a coppie acceso/spento</translation>
-    </message>
-    <message>
-        <source>Speak to Students</source>
-        <translation>Parlare agli studenti</translation>
-    </message>
-    <message>
-        <source>Teacher</source>
-        <translation>Docente</translation>
-    </message>
-    <message>
-        <source>Beep OFF</source>
-        <translation>Bip spento</translation>
-    </message>
-    <message>
-        <source>Play Media only Teatcher</source>
-        <translation>Media solo per il docente</translation>
-    </message>
-    <message>
-        <source>Beep ON</source>
-        <translation>Bip acceso</translation>
-    </message>
-    <message>
-        <source>Mic ON/OFF Teacher</source>
-        <translation>Microfono del docente acceso/spento</translation>
-    </message>
-    <message>
-        <source>Play Media only Teacher</source>
-        <translation>Media solo per il docente</translation>
-    </message>
-    <message>
-        <source>Beep Key for Teacher</source>
-        <translation>Tasto bip del docente</translation>
-    </message>
-    <message>
-        <source>Conect Monitor</source>
-        <translation>Collegamenti</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Registra</translation>
-    </message>
-    <message>
-        <source>Media</source>
-        <translation>Media</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Riprod.</translation>
-    </message>
-    <message>
-        <source>&amp;Menu</source>
-        <translation>&amp;Menu</translation>
-    </message>
-    <message>
-        <source>&amp;Connect</source>
-        <translation>&amp;Connetti</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Esci</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aiuto</translation>
-    </message>
-    <message>
-        <source>&amp;About..</source>
-        <translation>&amp;Informazioni..</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileSave</name>
     <message>
         <source>it is not a regular file</source>
         <translation>non è un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::AboutDialog</name>
+    <message>
+        <source>About..</source>
+        <translation>Informazioni..</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Software libero sotto la GNU GPL, versione 3 o successiva</translation>
     </message>
 </context>
 <context>
@@ -785,6 +804,29 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     <message>
         <source>“%1” is a class the school shares. Saving keeps your own copy of it; the school&apos;s list stays as it is.</source>
         <translation>«%1» è una classe condivisa dalla scuola. Salvandola si tiene una copia propria; l&apos;elenco della scuola resta com&apos;è.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::ErrorDialog</name>
+    <message>
+        <source>Error COM</source>
+        <translation>Errore COM</translation>
+    </message>
+    <message>
+        <source>Error COM Port</source>
+        <translation>Errore porta COM</translation>
+    </message>
+    <message>
+        <source>COM not open</source>
+        <translation>COM non aperta</translation>
+    </message>
+    <message>
+        <source>Select Port</source>
+        <translation>Scegli la porta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -911,6 +953,44 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     </message>
 </context>
 <context>
+    <name>sorvan::PortSettingsDialog</name>
+    <message>
+        <source>Set Ports</source>
+        <translation>Scelta della porta</translation>
+    </message>
+    <message>
+        <source> Auto Search </source>
+        <translation> Ricerca automatica </translation>
+    </message>
+    <message>
+        <source>Search Port</source>
+        <translation>Cerca la porta</translation>
+    </message>
+    <message>
+        <source> Choose Manual </source>
+        <translation> Scelta manuale </translation>
+    </message>
+    <message>
+        <source>All available serial ports with additional description</source>
+        <translation>Tutte le porte seriali, con la loro descrizione</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>Apri la porta scelta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::SeatNames</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>sorvan::SetupController</name>
     <message>
         <source>the state before %1</source>
@@ -973,86 +1053,6 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     <message>
         <source>Set-up “%1” stopped: the key %2 got no answer in time, so the link sent it again, and the control unit acted on it twice.</source>
         <translation>Impostazione «%1» fermata: il tasto %2 non ha avuto risposta in tempo, quindi il collegamento l&apos;ha inviato di nuovo, e l&apos;unità di controllo l&apos;ha eseguito due volte.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvan::TAbout</name>
-    <message>
-        <source>About..</source>
-        <translation>Informazioni..</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versione %1</translation>
-    </message>
-    <message>
-        <source>Free software under the GNU GPL, version 3 or later</source>
-        <translation>Software libero sotto la GNU GPL, versione 3 o successiva</translation>
-    </message>
-</context>
-<context>
-    <name>sorvan::TError</name>
-    <message>
-        <source>Error COM</source>
-        <translation>Errore COM</translation>
-    </message>
-    <message>
-        <source>Error COM Port</source>
-        <translation>Errore porta COM</translation>
-    </message>
-    <message>
-        <source>COM not open</source>
-        <translation>COM non aperta</translation>
-    </message>
-    <message>
-        <source>Select Port</source>
-        <translation>Scegli la porta</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvan::TProgram</name>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>sorvan::T_ComSettings</name>
-    <message>
-        <source>Set Ports</source>
-        <translation>Scelta della porta</translation>
-    </message>
-    <message>
-        <source> Auto Search </source>
-        <translation> Ricerca automatica </translation>
-    </message>
-    <message>
-        <source>Search Port</source>
-        <translation>Cerca la porta</translation>
-    </message>
-    <message>
-        <source> Choose Manual </source>
-        <translation> Scelta manuale </translation>
-    </message>
-    <message>
-        <source>All available serial ports with additional description</source>
-        <translation>Tutte le porte seriali, con la loro descrizione</translation>
-    </message>
-    <message>
-        <source>Open Selected</source>
-        <translation>Apri la porta scelta</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

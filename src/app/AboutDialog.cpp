@@ -75,7 +75,7 @@ QUrl MakerMailUrl() {
     return QUrl(MailLinkText());
 }
 
-TAbout::TAbout(QWidget* parent, UrlOpener openUrl) : QDialog(parent), openUrl_(std::move(openUrl)) {
+AboutDialog::AboutDialog(QWidget* parent, UrlOpener openUrl) : QDialog(parent), openUrl_(std::move(openUrl)) {
     setObjectName(QStringLiteral("About"));
     setFont(DialogFont(11));
     setFixedSize(394, 324);
@@ -116,12 +116,12 @@ TAbout::TAbout(QWidget* parent, UrlOpener openUrl) : QDialog(parent), openUrl_(s
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(152, 275, 75, 25);
     BitBtn2->setDefault(true); // Enter presses OK
-    connect(BitBtn2, &QPushButton::clicked, this, &TAbout::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &AboutDialog::Close);
     RetranslateUi();
 }
 
 // The product name, the maker's addresses and notice are names: they stay as they are.
-void TAbout::RetranslateUi() {
+void AboutDialog::RetranslateUi() {
     setWindowTitle(tr("About.."));
     BitBtn2->setText(tr("OK"));
     lblVersion->setText(tr("Version %1").arg(QString::fromLatin1(ProgramVersion)));
@@ -134,57 +134,57 @@ void TAbout::RetranslateUi() {
     }
 }
 
-void TAbout::changeEvent(QEvent* event) {
+void AboutDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
     QDialog::changeEvent(event);
 }
 
-bool TAbout::eventFilter(QObject* watched, QEvent* event) {
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
     const bool click = event->type() == QEvent::MouseButtonRelease &&
                        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     if (watched == lblWebLink && click)
-        lblWebLinkClick();
+        OpenWebLink();
     else if (watched == lblMailLink && click)
-        lblMailLinkClick();
+        OpenMailLink();
     else if (watched == lblNoticeLink && click)
-        lblNoticeLinkClick();
+        OpenNoticeLink();
     else if (watched == lblNoticeLink && event->type() == QEvent::Enter)
-        lblNoticeLinkMouseEnter();
+        HighlightNoticeLink();
     else if (watched == lblNoticeLink && event->type() == QEvent::Leave)
-        lblNoticeLinkMouseLeave();
+        UnhighlightNoticeLink();
     return QDialog::eventFilter(watched, event);
 }
 
-void TAbout::BitBtn1Click() {
+void AboutDialog::Close() {
     hide();
 }
 
-void TAbout::lblWebLinkClick() {
+void AboutDialog::OpenWebLink() {
     openUrl_(MakerWebUrl());
 }
 
-void TAbout::lblMailLinkClick() {
+void AboutDialog::OpenMailLink() {
     openUrl_(MakerMailUrl());
 }
 
-void TAbout::lblNoticeLinkClick() {
+void AboutDialog::OpenNoticeLink() {
     openUrl_(MakerWebUrl());
 }
 
-void TAbout::lblNoticeLinkMouseEnter() {
+void AboutDialog::HighlightNoticeLink() {
     SetTextColour(lblNoticeLink, Qt::blue);
     lblNoticeLink->setFont(WithStyle(lblNoticeLink->font(), false, true));
     FitLink(*lblNoticeLink);
 }
 
-void TAbout::lblNoticeLinkMouseLeave() {
+void AboutDialog::UnhighlightNoticeLink() {
     SetTextColour(lblNoticeLink, SystemWindowText());
     lblNoticeLink->setFont(WithStyle(lblNoticeLink->font(), true, false));
     FitLink(*lblNoticeLink);
 }
 
-void TAbout::FitLink(QLabel& link) {
+void AboutDialog::FitLink(QLabel& link) {
     // A link sizes itself to its text, which the maker sets when building: it may use the room up to the
     // dialog's right edge, less a small margin.
     ShrinkToFitWidth(link, width() - link.x() - 8);

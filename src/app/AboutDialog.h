@@ -19,10 +19,10 @@ QUrl MakerWebUrl();
 QString MailLinkText(); // "mailto:" + address + "?subject=Sorvan uwagi", the blank as it stands
 QUrl MakerMailUrl();
 
-class TAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TAbout(QWidget* parent = nullptr, UrlOpener openUrl = OpenWithDesktop);
+    explicit AboutDialog(QWidget* parent = nullptr, UrlOpener openUrl = OpenWithDesktop);
 
     QLabel* StaticText2;
     QLabel* lblWebLink;
@@ -33,12 +33,12 @@ public:
     QLabel* lblLicence;
     QPushButton* BitBtn2;
 
-    void BitBtn1Click();
-    void lblWebLinkClick();
-    void lblMailLinkClick();
-    void lblNoticeLinkClick();
-    void lblNoticeLinkMouseEnter();
-    void lblNoticeLinkMouseLeave();
+    void Close();
+    void OpenWebLink();
+    void OpenMailLink();
+    void OpenNoticeLink();
+    void HighlightNoticeLink();
+    void UnhighlightNoticeLink();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,6 @@
 #include "AppLinkView.h"
 
-#include "ComSettingsDialog.h"
+#include "PortSettingsDialog.h"
 #include "ErrorDialog.h"
 #include "Settings.h"
 #include "link/PortName.h"
@@ -11,14 +11,14 @@
 
 namespace sorvan {
 
-AppLinkView::AppLinkView(StatusSink setStatusText, T_ComSettings* portDialog, TError* errorDialog)
+AppLinkView::AppLinkView(StatusSink setStatusText, PortSettingsDialog* portDialog, ErrorDialog* errorDialog)
     : setStatusText_(std::move(setStatusText)), portDialog_(portDialog), errorDialog_(errorDialog) {}
 
-void AppLinkView::AttachPortDialog(T_ComSettings* dialog) {
+void AppLinkView::AttachPortDialog(PortSettingsDialog* dialog) {
     portDialog_ = dialog;
 }
 
-void AppLinkView::AttachErrorDialog(TError* dialog) {
+void AppLinkView::AttachErrorDialog(ErrorDialog* dialog) {
     errorDialog_ = dialog;
 }
 

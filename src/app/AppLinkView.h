@@ -9,8 +9,8 @@
 
 namespace sorvan {
 
-class T_ComSettings;
-class TError;
+class PortSettingsDialog;
+class ErrorDialog;
 
 class AppLinkView : public LinkView {
 public:
@@ -21,17 +21,17 @@ public:
     using ProblemSink = std::function<void(const QString& reason, bool namesItsRemedy)>;
 
     AppLinkView() = default;
-    AppLinkView(StatusSink setStatusText, T_ComSettings* portDialog, TError* errorDialog);
+    AppLinkView(StatusSink setStatusText, PortSettingsDialog* portDialog, ErrorDialog* errorDialog);
 
     void SetStatusSink(StatusSink setStatusText) { setStatusText_ = std::move(setStatusText); }
     // Where lines that follow the language go; without it they go to the status sink as they are now.
     void SetStatusLineSink(StatusLineSink setStatusLine) { setStatusLine_ = std::move(setStatusLine); }
     // Where the main window shows why the remembered port failed (empty: no reason known).
     void SetProblemSink(ProblemSink showProblems) { showProblems_ = std::move(showProblems); }
-    void AttachPortDialog(T_ComSettings* dialog);
-    void AttachErrorDialog(TError* dialog);
+    void AttachPortDialog(PortSettingsDialog* dialog);
+    void AttachErrorDialog(ErrorDialog* dialog);
     // Builds the error dialog the first time it is to be shown, when none is attached.
-    void SetErrorDialogMaker(std::function<TError*()> make) { makeErrorDialog_ = std::move(make); }
+    void SetErrorDialogMaker(std::function<ErrorDialog*()> make) { makeErrorDialog_ = std::move(make); }
 
     void SetStatusText(int panel, const QString& text) override;
     void SetStatusLine(int panel, std::function<QString()> compose) override;
@@ -46,9 +46,9 @@ private:
     StatusSink setStatusText_;
     StatusLineSink setStatusLine_;
     ProblemSink showProblems_;
-    QPointer<T_ComSettings> portDialog_;
-    QPointer<TError> errorDialog_;
-    std::function<TError*()> makeErrorDialog_;
+    QPointer<PortSettingsDialog> portDialog_;
+    QPointer<ErrorDialog> errorDialog_;
+    std::function<ErrorDialog*()> makeErrorDialog_;
 };
 
 } // namespace sorvan

@@ -2,12 +2,12 @@
 
 #include "app/AboutDialog.h"
 #include "app/CloseRequestWatch.h"
-#include "app/ComSettingsDialog.h"
+#include "app/PortSettingsDialog.h"
 #include "app/ErrorDialog.h"
 #include "app/LinkExitGuard.h"
 #include "app/MainCaption.h"
 #include "app/Settings.h"
-#include "console/TProgram.h"
+#include "console/ConsoleWindow.h"
 #include "files/UserPreferences.h"
 #include "lessonui/KeyPath.h"
 #include "lessonui/LessonMenus.h"
@@ -49,16 +49,16 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
     exitGuard_ = std::make_unique<LinkExitGuard>(*link_);
 
     keyPath_ = std::make_unique<KeyPath>(*link_);
-    program_ = std::make_unique<TProgram>(*keyPath_);
-    setups_ = std::make_unique<SetupController>(*keyPath_, [this](int key) { return program_->KeyName(key); });
+    window_ = std::make_unique<ConsoleWindow>(*keyPath_);
+    setups_ = std::make_unique<SetupController>(*keyPath_, [this](int key) { return window_->KeyName(key); });
     // Each frame reaches this thread through the link's mailbox, in the order received. The link has
     // decoded it already; a set-up at work decides its next key from what the console shows.
-    connect(link_.get(), &LinkController::FrameReceived, program_.get(),
+    connect(link_.get(), &LinkController::FrameReceived, window_.get(),
             [this](const QByteArray&, const TStateImage& image) {
-                program_->ApplyStateImage(image);
-                setups_->OnFrame(program_->StateImage());
+                window_->ApplyStateImage(image);
+                setups_->OnFrame(window_->StateImage());
             });
-    connect(link_.get(), &LinkController::LinkDownChanged, program_.get(), &TProgram::ShowLinkDown);
+    connect(link_.get(), &LinkController::LinkDownChanged, window_.get(), &ConsoleWindow::ShowLinkDown);
     connect(link_.get(), &LinkController::LinkDownChanged, setups_.get(), &SetupController::OnLinkDown);
     // "Error COM" says the port is not open. Once the link stands connected and tested again (the adapter
     // came back and the link found the unit by itself) the box would say what is no longer so, and, being
@@ -67,9 +67,9 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
         if (state == LinkState::Tested && !down && error_ && error_->isVisible())
             error_->reject();
     });
-    program_->setWindowTitle(DesignedMainCaption());
+    window_->setWindowTitle(DesignedMainCaption());
     view_.SetStatusSink([this](int panel, const QString& text) {
-        program_->SetStatusText(panel, text);
+        window_->SetStatusText(panel, text);
         // A link report may follow a port found and tested: the moment to remember it, once the link's
         // burst of reports is over (a search ends "connected and tested", then "connected"), so that a
         // failure stays on the line where the teacher reads it.
@@ -77,7 +77,7 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
             saveAfterReports_.start();
     });
     view_.SetStatusLineSink([this](int panel, std::function<QString()> compose) {
-        program_->SetStatusLine(panel, std::move(compose));
+        window_->SetStatusLine(panel, std::move(compose));
         if (panel == 2)
             saveAfterReports_.start();
     });
@@ -85,47 +85,47 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
     saveAfterReports_.setInterval(100);
     connect(&saveAfterReports_, &QTimer::timeout, this, &ConsoleApp::RememberTestedPort);
     view_.SetProblemSink([this](const QString& reason, bool namesItsRemedy) {
-        program_->SetLinkDownReason(reason, namesItsRemedy);
+        window_->SetLinkDownReason(reason, namesItsRemedy);
     });
 
     // The dialogs follow when first opened: building them costs start-up time, and until then the link
     // sees them as not on screen.
     view_.SetErrorDialogMaker([this] { return &Error(); });
 
-    connect(program_->ConnectAction(), &QAction::triggered, this, &ConsoleApp::N1Click);
-    connect(program_->ExitAction(), &QAction::triggered, this, &ConsoleApp::Zamknij1Click);
-    connect(program_->AboutAction(), &QAction::triggered, this, &ConsoleApp::Pomoc1Click);
-    connect(program_.get(), &TProgram::FirstShown, this, &ConsoleApp::FormShow);
+    connect(window_->ConnectAction(), &QAction::triggered, this, &ConsoleApp::Connect);
+    connect(window_->ExitAction(), &QAction::triggered, this, &ConsoleApp::Exit);
+    connect(window_->AboutAction(), &QAction::triggered, this, &ConsoleApp::ShowAbout);
+    connect(window_.get(), &ConsoleWindow::FirstShown, this, &ConsoleApp::AwaitFirstFrame);
     // The window first, then the link: what the link reports at once (the veil, the port's texts)
     // would otherwise be laid out and drawn before the console is first seen.
-    connect(program_.get(), &TProgram::FirstFramePainted, this, &ConsoleApp::StartLink);
+    connect(window_.get(), &ConsoleWindow::FirstFramePainted, this, &ConsoleApp::StartLink);
     linkStartAnyway_.setSingleShot(true);
     linkStartAnyway_.setInterval(200);
     connect(&linkStartAnyway_, &QTimer::timeout, this, &ConsoleApp::StartLink);
     // Closing the main window, however it is done, ends the run, even while a dialog is still open.
-    program_->installEventFilter(this);
-    closeWatch_ = std::make_unique<CloseRequestWatch>(*program_, [this] { EndRun(); });
+    window_->installEventFilter(this);
+    closeWatch_ = std::make_unique<CloseRequestWatch>(*window_, [this] { EndRun(); });
     BuildLesson();
 }
 
 void ConsoleApp::BuildLesson() {
     lessonMenus_ = new LessonMenus(
-        *program_->menuBar(), *program_, ClassStore(), SetupStore(), *setups_,
-        [this] { return program_->StateImage(); }, preferences_->Values().currentClass);
+        *window_->menuBar(), *window_, ClassStore(), SetupStore(), *setups_,
+        [this] { return window_->StateImage(); }, preferences_->Values().currentClass);
     lessonMenus_->SetLinkDown(link_->LinkDown());
     connect(link_.get(), &LinkController::LinkDownChanged, lessonMenus_, &LessonMenus::SetLinkDown);
     // The lesson's line: a set-up at work, then how it ended, for a while; and what a file could not give.
     lessonNoteShown_.setSingleShot(true);
     lessonNoteShown_.setInterval(15000);
     const auto note = [this](const QString& text) {
-        program_->SetLessonText(text);
+        window_->SetLessonText(text);
         lessonNoteShown_.start();
     };
     connect(lessonMenus_, &LessonMenus::Message, this, note);
     // A set-up that stopped short is told in red; one in place or cancelled in the panel's own colour.
     const auto ended = [this](const QString& text, SetupEnd end) {
         const bool stopped = end != SetupEnd::Reached && end != SetupEnd::Cancelled;
-        program_->SetLessonText(text, stopped ? LessonBanner::Tone::Stop : LessonBanner::Tone::Note);
+        window_->SetLessonText(text, stopped ? LessonBanner::Tone::Stop : LessonBanner::Tone::Note);
         lessonNoteShown_.start();
     };
     const QStringList unread = preferences_->Problems();
@@ -135,12 +135,12 @@ void ConsoleApp::BuildLesson() {
         note(unread.join(u' '));
     lessonMenus_->SetFirstNamesOnly(preferences_->Values().firstNamesOnly);
     const auto showClass = [this](const std::optional<ClassList>& list) {
-        program_->SetSeatNames(list ? list->seats : std::array<QString, SeatCount>{},
+        window_->SetSeatNames(list ? list->seats : std::array<QString, SeatCount>{},
                                lessonMenus_->FirstNamesOnly() ? SeatNameStyle::FirstNamesOnly
                                                               : SeatNameStyle::Whole);
     };
     showClass(lessonMenus_->CurrentClass());
-    connect(lessonMenus_, &LessonMenus::ClassChanged, program_.get(), showClass);
+    connect(lessonMenus_, &LessonMenus::ClassChanged, window_.get(), showClass);
     const auto remember = [this, note](const std::function<void(Preferences&)>& change) {
         Preferences changed = preferences_->Values();
         change(changed);
@@ -152,16 +152,16 @@ void ConsoleApp::BuildLesson() {
     });
     connect(lessonMenus_, &LessonMenus::FirstNamesOnlyChosen, this, [this, remember](bool on) {
         remember([&](Preferences& values) { values.firstNamesOnly = on; });
-        program_->SetSeatNames(program_->SeatNames(),
+        window_->SetSeatNames(window_->SeatNames(),
                                on ? SeatNameStyle::FirstNamesOnly : SeatNameStyle::Whole);
     });
     connect(&lessonNoteShown_, &QTimer::timeout, this, [this] {
         if (!setups_->Busy())
-            program_->SetLessonText(QString());
+            window_->SetLessonText(QString());
     });
     connect(setups_.get(), &SetupController::Progress, this, [this](const QString& text) {
         if (!text.isEmpty())
-            program_->SetLessonText(text);
+            window_->SetLessonText(text);
     });
     connect(setups_.get(), &SetupController::Ended, this, ended);
 }
@@ -170,40 +170,40 @@ ConsoleApp::~ConsoleApp() {
     Shutdown();
 }
 
-T_ComSettings& ConsoleApp::ComSettings() {
-    if (!comSettings_) {
-        comSettings_ = std::make_unique<T_ComSettings>(*link_);
-        view_.AttachPortDialog(comSettings_.get());
-        emit DialogBuilt(comSettings_.get());
+PortSettingsDialog& ConsoleApp::PortSettings() {
+    if (!portSettings_) {
+        portSettings_ = std::make_unique<PortSettingsDialog>(*link_);
+        view_.AttachPortDialog(portSettings_.get());
+        emit DialogBuilt(portSettings_.get());
     }
-    return *comSettings_;
+    return *portSettings_;
 }
 
-TError& ConsoleApp::Error() {
+ErrorDialog& ConsoleApp::Error() {
     if (!error_) {
-        error_ = std::make_unique<TError>(
-            debugMode_, [this] { BringToFront(ComSettings()); }, *link_);
+        error_ = std::make_unique<ErrorDialog>(
+            debugMode_, [this] { BringToFront(PortSettings()); }, *link_);
         view_.AttachErrorDialog(error_.get());
         emit DialogBuilt(error_.get());
     }
     return *error_;
 }
 
-TAbout& ConsoleApp::About() {
+AboutDialog& ConsoleApp::About() {
     if (!about_) {
-        about_ = std::make_unique<TAbout>();
+        about_ = std::make_unique<AboutDialog>();
         emit DialogBuilt(about_.get());
     }
     return *about_;
 }
 
 void ConsoleApp::Show() {
-    program_->show();
+    window_->show();
 }
 
-void ConsoleApp::FormShow() {
+void ConsoleApp::AwaitFirstFrame() {
     if (debugMode_)
-        program_->setWindowTitle(WithDebugMark(program_->windowTitle()));
+        window_->setWindowTitle(WithDebugMark(window_->windowTitle()));
     linkStartAnyway_.start();
 }
 
@@ -241,18 +241,18 @@ void ConsoleApp::ReportWriteFailure(const QString& line) {
         view_.AddLogLine(line);
 }
 
-void ConsoleApp::N1Click() {
+void ConsoleApp::Connect() {
     if (debugMode_)
-        BringToFront(ComSettings());
+        BringToFront(PortSettings());
     else
         link_->StartConnect();
 }
 
-void ConsoleApp::Zamknij1Click() {
+void ConsoleApp::Exit() {
     // The jobs stop first, so the link key below is the last word the unit hears from us.
     link_->StopJobs();
     link_->SendLinkKey();
-    program_->close();
+    window_->close();
     EndRun();
 }
 
@@ -268,12 +268,12 @@ void ConsoleApp::EndRun() {
         QCoreApplication::exit(0);
 }
 
-void ConsoleApp::Pomoc1Click() {
+void ConsoleApp::ShowAbout() {
     BringToFront(About());
 }
 
 bool ConsoleApp::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == program_.get() && event->type() == QEvent::Close)
+    if (watched == window_.get() && event->type() == QEvent::Close)
         EndRun();
     return QObject::eventFilter(watched, event);
 }
@@ -282,7 +282,7 @@ void ConsoleApp::Shutdown() {
     if (shutDown_)
         return;
     shutDown_ = true;
-    program_->removeEventFilter(this);
+    window_->removeEventFilter(this);
     closeWatch_.reset();
     saveAfterReports_.stop();
     linkStartAnyway_.stop();
@@ -294,7 +294,7 @@ void ConsoleApp::Shutdown() {
     // written down.
     link_->StopAndJoin();
     view_.AttachPortDialog(nullptr);
-    comSettings_.reset();
+    portSettings_.reset();
     // The port worth remembering is the last one that answered; a run that never found the unit leaves
     // the file as it was, so a unit switched off at start-up is not forgotten. What a failed save during
     // the run left unsaved is tried once more; its failure goes to the log only.
@@ -303,7 +303,7 @@ void ConsoleApp::Shutdown() {
         if (remembered_.WriteFailed())
             failed_ = true;
     }
-    program_.reset();
+    window_.reset();
     exitGuard_.reset();
     link_.reset();
 }

@@ -21,10 +21,10 @@ class SetupController;
 class LinkController;
 class LinkExitGuard;
 class PortPairSource;
-class TAbout;
-class TError;
-class TProgram;
-class T_ComSettings;
+class AboutDialog;
+class ErrorDialog;
+class ConsoleWindow;
+class PortSettingsDialog;
 class UserPreferences;
 
 class ConsoleApp : public QObject {
@@ -53,12 +53,12 @@ public:
     // A failure was met in this run (the settings could not be read or written).
     bool Failed() const { return failed_; }
 
-    TProgram& Program() const { return *program_; }
+    ConsoleWindow& Window() const { return *window_; }
     // The dialogs are built when first opened (or asked for here), not at start.
-    T_ComSettings& ComSettings();
-    bool ComSettingsBuilt() const { return comSettings_ != nullptr; }
-    TError& Error();
-    TAbout& About();
+    PortSettingsDialog& PortSettings();
+    bool PortSettingsBuilt() const { return portSettings_ != nullptr; }
+    ErrorDialog& Error();
+    AboutDialog& About();
     bool AboutBuilt() const { return about_ != nullptr; }
     LinkController& Link() const { return *link_; }
     SetupController& Setups() const { return *setups_; }
@@ -66,9 +66,9 @@ public:
     const QString& IniPath() const { return remembered_.Files().write; }
 
     // Menu handlers.
-    void N1Click();
-    void Zamknij1Click();
-    void Pomoc1Click();
+    void Connect();
+    void Exit();
+    void ShowAbout();
 
     // Ends the run as closing the main window does: no link key; the shutdown follows the event loop. Any
     // event loop running ends, a modal box's too; one that has not started yet will not run.
@@ -82,7 +82,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormShow();
+    // The window is on screen: a debug run says so in the title, and the link starts after a short while
+    // should the first frame never be painted.
+    void AwaitFirstFrame();
     // Reads the settings and starts the connection worker; once, and not when the run is ending.
     void StartLink();
     void BuildLesson();
@@ -97,10 +99,10 @@ private:
     UserPreferences* preferences_ = nullptr;
     std::unique_ptr<LinkController> link_;
     std::unique_ptr<LinkExitGuard> exitGuard_; // the port is closed even when the display goes away
-    std::unique_ptr<TProgram> program_;
-    std::unique_ptr<T_ComSettings> comSettings_;
-    std::unique_ptr<TError> error_;
-    std::unique_ptr<TAbout> about_;
+    std::unique_ptr<ConsoleWindow> window_;
+    std::unique_ptr<PortSettingsDialog> portSettings_;
+    std::unique_ptr<ErrorDialog> error_;
+    std::unique_ptr<AboutDialog> about_;
     std::unique_ptr<CloseRequestWatch> closeWatch_;
     // The lesson: the teacher's keys and the set-ups' share one path to the unit.
     std::unique_ptr<KeyPath> keyPath_;

@@ -25,7 +25,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QStri
 
 } // namespace
 
-TError::TError(bool debugMode, std::function<void()> showPortDialog, LinkControl& link, QWidget* parent)
+ErrorDialog::ErrorDialog(bool debugMode, std::function<void()> showPortDialog, LinkControl& link, QWidget* parent)
     : QDialog(parent), debugMode_(debugMode), showPortDialog_(std::move(showPortDialog)), link_(link) {
     setObjectName(QStringLiteral("Error"));
     setFont(DialogFont(11));
@@ -52,11 +52,11 @@ TError::TError(bool debugMode, std::function<void()> showPortDialog, LinkControl
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(120, 128, 75, 25);
     BitBtn1->setDefault(true); // Enter presses OK
-    connect(BitBtn1, &QPushButton::clicked, this, &TError::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &ErrorDialog::CloseAndReconnect);
     RetranslateUi();
 }
 
-void TError::RetranslateUi() {
+void ErrorDialog::RetranslateUi() {
     setWindowTitle(tr("Error COM"));
     const std::pair<QLabel*, QString> texts[] = {
         {Label2, tr("Error COM Port")}, {Label1, tr("COM not open")}, {Label3, tr("Select Port")}};
@@ -72,13 +72,13 @@ void TError::RetranslateUi() {
     BitBtn1->setText(tr("OK"));
 }
 
-void TError::changeEvent(QEvent* event) {
+void ErrorDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
     QDialog::changeEvent(event);
 }
 
-void TError::BitBtn1Click() {
+void ErrorDialog::CloseAndReconnect() {
     accept();
     if (debugMode_) {
         if (showPortDialog_)

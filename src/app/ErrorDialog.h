@@ -13,12 +13,12 @@ namespace sorvan {
 
 class LinkControl;
 
-class TError : public QDialog {
+class ErrorDialog : public QDialog {
     Q_OBJECT
 public:
     // showPortDialog shows the port settings dialog without making it modal.
-    TError(bool debugMode, std::function<void()> showPortDialog, LinkControl& link,
-           QWidget* parent = nullptr);
+    ErrorDialog(bool debugMode, std::function<void()> showPortDialog, LinkControl& link,
+                QWidget* parent = nullptr);
 
     QLabel* Label2;
     QFrame* Bevel1;
@@ -26,7 +26,7 @@ public:
     QLabel* Label3;
     QPushButton* BitBtn1;
 
-    void BitBtn1Click();
+    void CloseAndReconnect();
 
 protected:
     void changeEvent(QEvent* event) override;

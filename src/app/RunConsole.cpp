@@ -1,7 +1,7 @@
 #include "RunConsole.h"
 
 #include "AboutDialog.h"
-#include "ComSettingsDialog.h"
+#include "PortSettingsDialog.h"
 #include "CommandLine.h"
 #include "ConsoleApp.h"
 #include "ErrorDialog.h"
@@ -13,7 +13,7 @@
 #include "WindowIcon.h"
 #include "WindowSize.h"
 #include "app/MakerInfo.h"
-#include "console/TProgram.h"
+#include "console/ConsoleWindow.h"
 #include "files/UserPreferences.h"
 #include "fonts/FontConfigWarmUp.h"
 #include "link/PortLockFile.h"
@@ -29,7 +29,7 @@ namespace sorvan {
 namespace {
 
 // The language menu goes just before Help, which stays last.
-void AddLanguageMenu(TProgram& program, Translations& translations, UserPreferences& preferences) {
+void AddLanguageMenu(ConsoleWindow& program, Translations& translations, UserPreferences& preferences) {
     auto* menu = new LanguageMenu(translations, &preferences, &program);
     QMenuBar* bar = program.menuBar();
     bar->insertMenu(bar->actions().isEmpty() ? nullptr : bar->actions().last(), menu);
@@ -85,29 +85,29 @@ int RunConsole(int argc, char** argv, const ConsoleRun& run) {
         try {
             fontConfig.Wait();
             ConsoleApp console(debugMode, run.settings(), run.ports, &preferences);
-            AddLanguageMenu(console.Program(), translations, preferences);
+            AddLanguageMenu(console.Window(), translations, preferences);
             if (choice.port)
                 console.SetPortForThisRun(*choice.port);
-            const KeepOnScreen placement{&console.Program()};
+            const KeepOnScreen placement{&console.Window()};
             // The dialogs open where they were designed to stand beside the console, never over the
             // veil's texts; each is built when first opened.
-            DialogPlacement dialogs(console.Program(),
-                                    [&console] { return console.Program().LinkDownTextArea(); });
+            DialogPlacement dialogs(console.Window(),
+                                    [&console] { return console.Window().LinkDownTextArea(); });
             QObject::connect(&console, &ConsoleApp::DialogBuilt, &dialogs, &DialogPlacement::Add);
             // A logout, Ctrl+C or a closed terminal ends the run as closing the window does.
             TerminationSignals terminationSignals(PortLockFolders());
             QObject::connect(&terminationSignals, &TerminationSignals::Received, &console,
                              &ConsoleApp::EndRun);
             // The size this user gave the console last time; the designed size on a first start.
-            const QSize designedSize = console.Program().size();
-            RestoreWindowSize(console.Program(), preferences);
+            const QSize designedSize = console.Window().size();
+            RestoreWindowSize(console.Window(), preferences);
             console.Show();
             if (run.started)
                 run.started(console);
             // A way out taken before the loop runs (a close while the window came up) ends the run here.
             if (!console.Ending())
                 app.exec();
-            RememberWindowSize(console.Program(), designedSize, preferences);
+            RememberWindowSize(console.Window(), designedSize, preferences);
             try {
                 console.Shutdown();
             } catch (const std::exception& failure) {

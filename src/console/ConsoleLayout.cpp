@@ -133,7 +133,7 @@ void AppendPairPanel(std::vector<ControlRow>& rows, const PairPanelRow& p) {
                Picture("U" + o + "Icoact", panel, {5, 7}, R::StudentActive, false),
                Label("S" + o, panel, {p.oddLabelLeft, 28}, o, S::GreyCaption),
                Label("S" + e, panel, {p.evenLabelLeft, 28}, e, S::GreyCaption),
-               Numbered(Key("Key_S" + o, panel, {p.oddKeyLeft, 3, p.keyWidth, 40}, StudentKey(odd), QT_TRANSLATE_NOOP("TProgram", "Student %1")), odd),
+               Numbered(Key("Key_S" + o, panel, {p.oddKeyLeft, 3, p.keyWidth, 40}, StudentKey(odd), QT_TRANSLATE_NOOP("ConsoleWindow", "Student %1")), odd),
                Numbered(Key("Key_S" + e, panel, {p.evenKeyLeft, 3, p.keyWidth, 40}, StudentKey(even), "Student %1"), even),
            });
     // Student 1's pictures answer a click with student 1's key.
@@ -174,24 +174,24 @@ std::vector<ControlRow> ConsoleControlRows() {
     Append(rows, {
                      Picture("G_all_ON", "Panel6", {368, 64}, R::GroupAllOn, false),
                      Picture("G_all_OFF", "Panel6", {368, 64}, R::GroupAllOff, true),
-                     Label("Lab_All", "Panel6", {385, 209}, QT_TRANSLATE_NOOP("TProgram", "All"), S::GreyCaption),
-                     Key("Key_Gr_All", "Panel6", {368, 8, 49, 265}, 15, QT_TRANSLATE_NOOP("TProgram", "Set Group All")),
+                     Label("Lab_All", "Panel6", {385, 209}, QT_TRANSLATE_NOOP("ConsoleWindow", "All"), S::GreyCaption),
+                     Key("Key_Gr_All", "Panel6", {368, 8, 49, 265}, 15, QT_TRANSLATE_NOOP("ConsoleWindow", "Set Group All")),
                  });
 
     // Groups G1 and G2 with their pair panels.
     Append(rows, {
                      Picture("G1_ON", "Panel2", {304, 8}, R::GroupOn, false),
                      Picture("G1_OFF", "Panel2", {304, 8}, R::GroupOff, true),
-                     Label("G1_Lab", "Panel2", {315, 93}, QT_TRANSLATE_NOOP("TProgram", "G1"), S::GreyCaption),
-                     Key("Key_G1", "Panel2", {296, 8, 45, 105}, 7, QT_TRANSLATE_NOOP("TProgram", "Set Group G1")),
+                     Label("G1_Lab", "Panel2", {315, 93}, QT_TRANSLATE_NOOP("ConsoleWindow", "G1"), S::GreyCaption),
+                     Key("Key_G1", "Panel2", {296, 8, 45, 105}, 7, QT_TRANSLATE_NOOP("ConsoleWindow", "Set Group G1")),
                  });
     AppendPairPanels(rows, "Panel2");
     Append(rows, {
                      Picture("G2_ON", "Panel3", {304, 8}, R::GroupOn, false),
                      Picture("G2_OFF", "Panel3", {304, 8}, R::GroupOff, true),
-                     Label("G2_Lab", "Panel3", {315, 93}, QT_TRANSLATE_NOOP("TProgram", "G2"), S::GreyCaption),
+                     Label("G2_Lab", "Panel3", {315, 93}, QT_TRANSLATE_NOOP("ConsoleWindow", "G2"), S::GreyCaption),
                      // The one key whose hint is not shown.
-                     Key("Key_G2", "Panel3", {296, 8, 45, 105}, 23, QT_TRANSLATE_NOOP("TProgram", "Set Group G2"), false),
+                     Key("Key_G2", "Panel3", {296, 8, 45, 105}, 23, QT_TRANSLATE_NOOP("ConsoleWindow", "Set Group G2"), false),
                  });
     AppendPairPanels(rows, "Panel3");
 
@@ -205,13 +205,13 @@ std::vector<ControlRow> ConsoleControlRows() {
                      Label("Rec_Tape1", "Panel4", {16, 20}, "1", S::SourceNumber),
                      Label("Rec_Tape2", "Panel4", {56, 20}, "2", S::SourceNumber),
                      Picture("Rec_PC_NoActiv", "Panel4", {16, 64}, R::PcIdle, true),
-                     Label("Media_rec", "Panel4", {11, 140}, QT_TRANSLATE_NOOP("TProgram", "MEDIA REC"), S::GreyCaption),
+                     Label("Media_rec", "Panel4", {11, 140}, QT_TRANSLATE_NOOP("ConsoleWindow", "MEDIA REC"), S::GreyCaption),
                      Picture("Rec_Ik_ON", "Panel4", {37, 160}, R::RecLampOn, false),
-                     Key("Key_Rec_PC", "Panel4", {14, 62, 36, 36}, 47, QT_TRANSLATE_NOOP("TProgram", "PC Recorder")),
-                     Key("Key_Rec_Tape2", "Panel4", {54, 22, 36, 36}, 48, QT_TRANSLATE_NOOP("TProgram", "Tape Recorder 2")),
-                     Key("Key_Rec_Tape1", "Panel4", {14, 23, 36, 36}, 46, QT_TRANSLATE_NOOP("TProgram", "Tape Recorder 1")),
+                     Key("Key_Rec_PC", "Panel4", {14, 62, 36, 36}, 47, QT_TRANSLATE_NOOP("ConsoleWindow", "PC Recorder")),
+                     Key("Key_Rec_Tape2", "Panel4", {54, 22, 36, 36}, 48, QT_TRANSLATE_NOOP("ConsoleWindow", "Tape Recorder 2")),
+                     Key("Key_Rec_Tape1", "Panel4", {14, 23, 36, 36}, 46, QT_TRANSLATE_NOOP("ConsoleWindow", "Tape Recorder 1")),
                      Picture("Rec_ik_OFF", "Panel4", {37, 160}, R::RecLampOff, true),
-                     Key("Key_ON_OFF_REC", "Panel4", {16, 160, 75, 32}, 39, QT_TRANSLATE_NOOP("TProgram", "ON/OFF Selected Recorder")),
+                     Key("Key_ON_OFF_REC", "Panel4", {16, 160, 75, 32}, 39, QT_TRANSLATE_NOOP("ConsoleWindow", "ON/OFF Selected Recorder")),
                  });
 
     // Media players.
@@ -228,34 +228,34 @@ std::vector<ControlRow> ConsoleControlRows() {
                      Picture("Play_PC_Activ", "Panel5", {16, 104}, R::PcActive, true),
                      Picture("Play_PC_NoActiv", "Panel5", {16, 104}, R::PcIdle, true),
                      Picture("Play_TV_NoActiv", "Panel5", {56, 64}, R::TvIdle, true),
-                     Label("Media_play", "Panel5", {8, 140}, QT_TRANSLATE_NOOP("TProgram", "MEDIA PLAY"), S::GreyCaption),
+                     Label("Media_play", "Panel5", {8, 140}, QT_TRANSLATE_NOOP("ConsoleWindow", "MEDIA PLAY"), S::GreyCaption),
                      Picture("Play_ik_ON", "Panel5", {40, 160}, R::PlayLampOn, false),
-                     Key("Key_Play_PC", "Panel5", {14, 102, 36, 36}, 43, QT_TRANSLATE_NOOP("TProgram", "PC Player")),
-                     Key("Key_Play_CD", "Panel5", {14, 62, 36, 36}, 42, QT_TRANSLATE_NOOP("TProgram", "CD Player")),
-                     Key("Key_Play_TV", "Panel5", {54, 62, 36, 36}, 45, QT_TRANSLATE_NOOP("TProgram", "TV/Video Player")),
-                     Key("Key_Play_Tape2", "Panel5", {54, 22, 36, 36}, 44, QT_TRANSLATE_NOOP("TProgram", "Tape Player 2")),
-                     Key("Key_Play_Tape1", "Panel5", {14, 22, 36, 36}, 41, QT_TRANSLATE_NOOP("TProgram", "Tape Player 1")),
+                     Key("Key_Play_PC", "Panel5", {14, 102, 36, 36}, 43, QT_TRANSLATE_NOOP("ConsoleWindow", "PC Player")),
+                     Key("Key_Play_CD", "Panel5", {14, 62, 36, 36}, 42, QT_TRANSLATE_NOOP("ConsoleWindow", "CD Player")),
+                     Key("Key_Play_TV", "Panel5", {54, 62, 36, 36}, 45, QT_TRANSLATE_NOOP("ConsoleWindow", "TV/Video Player")),
+                     Key("Key_Play_Tape2", "Panel5", {54, 22, 36, 36}, 44, QT_TRANSLATE_NOOP("ConsoleWindow", "Tape Player 2")),
+                     Key("Key_Play_Tape1", "Panel5", {14, 22, 36, 36}, 41, QT_TRANSLATE_NOOP("ConsoleWindow", "Tape Player 1")),
                      Picture("Play_ik_OFF", "Panel5", {40, 160}, R::PlayLampOff, true),
-                     Key("Key_ON_OFF_Play", "Panel5", {16, 160, 75, 32}, 38, QT_TRANSLATE_NOOP("TProgram", "ON/OFF Selected Player")),
+                     Key("Key_ON_OFF_Play", "Panel5", {16, 160, 75, 32}, 38, QT_TRANSLATE_NOOP("ConsoleWindow", "ON/OFF Selected Player")),
                  });
 
     // Pair, and the teacher's keys. Each key covers its picture, so the pictures' hints never show.
     Append(rows, {
-                     Picture("Paryon", "Panel16", {16, 20}, R::PairOn, true, QT_TRANSLATE_NOOP("TProgram", "Make Pair")),
-                     Picture("Paryoff", "Panel16", {16, 20}, R::PairOff, true, QT_TRANSLATE_NOOP("TProgram", "Make Pair")),
-                     Label("Pair", "Panel16", {17, 1}, QT_TRANSLATE_NOOP("TProgram", "Pair"), S::GreyCaption),
-                     Key("Key_Pair", "Panel16", {14, 18, 36, 36}, 33, QT_TRANSLATE_NOOP("TProgram", "Set Pair")),
-                     Picture("Microfon_on", "Panel17", {104, 20}, R::MicOn, false, QT_TRANSLATE_NOOP("TProgram", "Speak to Students")),
-                     Picture("Microfon_off", "Panel17", {104, 20}, R::MicOff, true, QT_TRANSLATE_NOOP("TProgram", "Speak to Students")),
-                     Label("Teatcher", "Panel17", {40, 1}, QT_TRANSLATE_NOOP("TProgram", "Teacher"), S::GreyCaption),
-                     Picture("Beep", "Panel17", {8, 20}, R::BeepOn, false, QT_TRANSLATE_NOOP("TProgram", "Beep OFF")),
+                     Picture("Paryon", "Panel16", {16, 20}, R::PairOn, true, QT_TRANSLATE_NOOP("ConsoleWindow", "Make Pair")),
+                     Picture("Paryoff", "Panel16", {16, 20}, R::PairOff, true, QT_TRANSLATE_NOOP("ConsoleWindow", "Make Pair")),
+                     Label("Pair", "Panel16", {17, 1}, QT_TRANSLATE_NOOP("ConsoleWindow", "Pair"), S::GreyCaption),
+                     Key("Key_Pair", "Panel16", {14, 18, 36, 36}, 33, QT_TRANSLATE_NOOP("ConsoleWindow", "Set Pair")),
+                     Picture("Microfon_on", "Panel17", {104, 20}, R::MicOn, false, QT_TRANSLATE_NOOP("ConsoleWindow", "Speak to Students")),
+                     Picture("Microfon_off", "Panel17", {104, 20}, R::MicOff, true, QT_TRANSLATE_NOOP("ConsoleWindow", "Speak to Students")),
+                     Label("Teatcher", "Panel17", {40, 1}, QT_TRANSLATE_NOOP("ConsoleWindow", "Teacher"), S::GreyCaption),
+                     Picture("Beep", "Panel17", {8, 20}, R::BeepOn, false, QT_TRANSLATE_NOOP("ConsoleWindow", "Beep OFF")),
                      Picture("Play_Podsluch_Media_Activ", "Panel17", {56, 21}, R::ListenOn, true,
-                             QT_TRANSLATE_NOOP("TProgram", "Play Media only Teatcher")),
+                             QT_TRANSLATE_NOOP("ConsoleWindow", "Play Media only Teatcher")),
                      Picture("Play_Podsluch_Media_NoActiv", "Panel17", {56, 21}, R::ListenOff, true),
-                     Picture("NoBeep", "Panel17", {8, 20}, R::BeepOff, true, QT_TRANSLATE_NOOP("TProgram", "Beep ON")),
-                     Key("Key_Mic", "Panel17", {102, 18, 36, 36}, 35, QT_TRANSLATE_NOOP("TProgram", "Mic ON/OFF Teacher")),
-                     Key("Key_Podsl", "Panel17", {54, 18, 36, 36}, 36, QT_TRANSLATE_NOOP("TProgram", "Play Media only Teacher")),
-                     Key("Key_Beep", "Panel17", {6, 18, 36, 36}, 16, QT_TRANSLATE_NOOP("TProgram", "Beep Key for Teacher")),
+                     Picture("NoBeep", "Panel17", {8, 20}, R::BeepOff, true, QT_TRANSLATE_NOOP("ConsoleWindow", "Beep ON")),
+                     Key("Key_Mic", "Panel17", {102, 18, 36, 36}, 35, QT_TRANSLATE_NOOP("ConsoleWindow", "Mic ON/OFF Teacher")),
+                     Key("Key_Podsl", "Panel17", {54, 18, 36, 36}, 36, QT_TRANSLATE_NOOP("ConsoleWindow", "Play Media only Teacher")),
+                     Key("Key_Beep", "Panel17", {6, 18, 36, 36}, 16, QT_TRANSLATE_NOOP("ConsoleWindow", "Beep Key for Teacher")),
                  });
 
     // The route monitor.
@@ -265,7 +265,7 @@ std::vector<ControlRow> ConsoleControlRows() {
                      Picture("Image19", "Panel7", {324, 16}, R::Separator, true),
                      Picture("Arow_Rec_Media", "Panel7", {157, 23}, R::ArrowRight, false),
                      Picture("Arow_Play_Media", "Panel7", {157, 71}, R::ArrowLeft, false),
-                     Label("Connect_Monitor", "Panel7", {280, 125}, QT_TRANSLATE_NOOP("TProgram", "Conect Monitor"), S::Title),
+                     Label("Connect_Monitor", "Panel7", {280, 125}, QT_TRANSLATE_NOOP("ConsoleWindow", "Conect Monitor"), S::Title),
                      Picture("Arow_speek_and_slucha_Teacher", "Panel7", {469, 23}, R::SpeakListen, false),
                      Panel("Panel9", "Panel7", {344, 8, 121, 113}, Plain),
                      Panel("Panel8", "Panel7", {504, 8, 137, 113}, Plain),
@@ -281,16 +281,16 @@ std::vector<ControlRow> ConsoleControlRows() {
                Picture("Arow_pary_Teatcher", "Panel9", {45, 15}, R::PairLink, false),
                Panel("Panel12", "Panel9", {0, 56, 121, 57}, Plain),
                Picture("ik_Group2", "Panel12", {61, 9}, R::Group, false),
-               Label("Lab_G2", "Panel12", {69, 41}, QT_TRANSLATE_NOOP("TProgram", "G2"), S::Monitor, false),
-               Label("Label_All", "Panel12", {51, 41}, QT_TRANSLATE_NOOP("TProgram", "All"), S::Monitor, false),
-               Label("Lab_G1", "Panel12", {33, 41}, QT_TRANSLATE_NOOP("TProgram", "G1"), S::Monitor, false),
+               Label("Lab_G2", "Panel12", {69, 41}, QT_TRANSLATE_NOOP("ConsoleWindow", "G2"), S::Monitor, false),
+               Label("Label_All", "Panel12", {51, 41}, QT_TRANSLATE_NOOP("ConsoleWindow", "All"), S::Monitor, false),
+               Label("Lab_G1", "Panel12", {33, 41}, QT_TRANSLATE_NOOP("ConsoleWindow", "G1"), S::Monitor, false),
                Picture("ik_Group1", "Panel12", {25, 9}, R::Group, false),
            });
     Append(rows, {
                      Picture("ik_Teacher", "Panel8", {61, 65}, R::Teacher, false),
                      Picture("ik_Teatcher_sluchawki", "Panel8", {58, 13}, R::Headphones, false),
                      Picture("ik_Teatcher_Mic", "Panel8", {21, 65}, R::MicOn, false),
-                     Label("Lab_teacher_monitor", "Panel8", {45, 47}, QT_TRANSLATE_NOOP("TProgram", "Teacher"), S::GreyCaption),
+                     Label("Lab_teacher_monitor", "Panel8", {45, 47}, QT_TRANSLATE_NOOP("ConsoleWindow", "Teacher"), S::GreyCaption),
                      Picture("ik_Teatcher_Mic_konv", "Panel8", {21, 13}, R::MicOn, false),
                      Picture("ik_Teacher_konw", "Panel8", {96, 13}, R::Teacher, false),
                  });
@@ -305,13 +305,13 @@ std::vector<ControlRow> ConsoleControlRows() {
                Panel("Panel13", "Panel10", {0, 56, 137, 57}, Plain),
                Picture("ik_Group2_Media", "Panel13", {69, 9}, R::Group, false),
                Picture("ik_Group1_Media", "Panel13", {33, 9}, R::Group, false),
-               Label("Lab_G1_Media", "Panel13", {41, 41}, QT_TRANSLATE_NOOP("TProgram", "G1"), S::Monitor, false),
-               Label("Lab_All_Media", "Panel13", {59, 41}, QT_TRANSLATE_NOOP("TProgram", "All"), S::Monitor, false),
-               Label("Lab_G2_Media", "Panel13", {77, 41}, QT_TRANSLATE_NOOP("TProgram", "G2"), S::Monitor, false),
+               Label("Lab_G1_Media", "Panel13", {41, 41}, QT_TRANSLATE_NOOP("ConsoleWindow", "G1"), S::Monitor, false),
+               Label("Lab_All_Media", "Panel13", {59, 41}, QT_TRANSLATE_NOOP("ConsoleWindow", "All"), S::Monitor, false),
+               Label("Lab_G2_Media", "Panel13", {77, 41}, QT_TRANSLATE_NOOP("ConsoleWindow", "G2"), S::Monitor, false),
            });
     Append(rows, {
-                     Label("Label14", "Panel11", {54, 33}, QT_TRANSLATE_NOOP("TProgram", "Record"), S::GreyCaption),
-                     Label("Label15", "Panel11", {56, 17}, QT_TRANSLATE_NOOP("TProgram", "Media"), S::GreyCaption),
+                     Label("Label14", "Panel11", {54, 33}, QT_TRANSLATE_NOOP("ConsoleWindow", "Record"), S::GreyCaption),
+                     Label("Label15", "Panel11", {56, 17}, QT_TRANSLATE_NOOP("ConsoleWindow", "Media"), S::GreyCaption),
                      Picture("ik_Media_Rec_Tape", "Panel11", {13, 15}, R::TapeActive, false),
                      Label("Lab_Media_Rec_Tape_Nr", "Panel11", {14, 12}, "1", S::SourceNumber, false),
                      Picture("ik_Media_Rec_PC", "Panel11", {13, 15}, R::PcActive, false),
@@ -320,8 +320,8 @@ std::vector<ControlRow> ConsoleControlRows() {
                      Picture("Ik_Podsl_Teacher", "Panel14", {48, 9}, R::Headphones, false),
                      Picture("ik_Teatcher_Media_Play", "Panel14", {81, 9}, R::Teacher, false),
                      Picture("ik_Media_Play_TV", "Panel14", {13, 9}, R::TvActive, false),
-                     Label("Lab_Media_Play", "Panel14", {62, 25}, QT_TRANSLATE_NOOP("TProgram", "Play"), S::GreyCaption),
-                     Label("Lab_Media1", "Panel14", {56, 9}, QT_TRANSLATE_NOOP("TProgram", "Media"), S::GreyCaption),
+                     Label("Lab_Media_Play", "Panel14", {62, 25}, QT_TRANSLATE_NOOP("ConsoleWindow", "Play"), S::GreyCaption),
+                     Label("Lab_Media1", "Panel14", {56, 9}, QT_TRANSLATE_NOOP("ConsoleWindow", "Media"), S::GreyCaption),
                      Picture("ik_Media_Play_CD", "Panel14", {13, 9}, R::CdActive, false),
                      Picture("ik_Media_Play_Tape", "Panel14", {13, 9}, R::TapeActive, false),
                      Label("Lab_Media_Play_Tape_Nr", "Panel14", {14, 5}, "1", S::SourceNumber, false),
@@ -330,7 +330,7 @@ std::vector<ControlRow> ConsoleControlRows() {
 }
 
 QString ShownText(const ControlRow& row) {
-    QString text = QCoreApplication::translate("TProgram", row.text.c_str());
+    QString text = QCoreApplication::translate("ConsoleWindow", row.text.c_str());
     return row.textNumber != 0 ? text.arg(row.textNumber) : text;
 }
 

@@ -1,35 +1,13 @@
 // The route monitor in words: what its pictures show, one sentence a connection, for screen readers.
-#include "console/ConsoleKeyButton.h"
-#include "console/ConsoleLabel.h"
-#include "console/ConsolePicture.h"
-#include "console/RenderTargets.h"
-#include "console/TProgram.h"
+#include "console/RouteMonitor.h"
+#include "console/RouteMonitorRender.h"
 
 #include <QCoreApplication>
 
 namespace sorvan {
 
-namespace {
-
-bool Shown(const ConsolePicture* picture) {
-    return picture->shown;
-}
-
-bool Shown(const ConsoleLabel* label) {
-    return label->IsShown();
-}
-
-} // namespace
-
-QString TProgram::MonitorStudentPhrase(const ConsoleLabel* number) const {
-    const int student = number->text().toInt();
-    const QString& name = student >= 1 && student <= 24 ? seatNames_[std::size_t(student - 1)] : QString();
-    return name.isEmpty() ? number->text()
-                          : QCoreApplication::translate("RouteMonitor", "%1 (%2)").arg(number->text(), name);
-}
-
-QStringList TProgram::RouteMonitorSentences() const {
-    const RouteMonitorControls& m = *monitor_;
+QStringList RouteMonitor::Sentences() const {
+    const RouteMonitorTargets& m = targets_;
     QStringList sentences;
 
     // The groups a row shows, as the subject of a sentence.
@@ -43,10 +21,9 @@ QStringList TProgram::RouteMonitorSentences() const {
 
     // The teacher and the students.
     if (Shown(m.Uczen_1_z_pary_rozmowy_z_teacher)) {
-        const QString student = MonitorStudentPhrase(m.Number_Student_for_speek_Teacher);
+        const QString student = StudentPhrase(m.Number_Student_for_speek_Teacher);
         const bool pair = Shown(m.Uczen_2_z_pary_rozmowy_z_teacher);
-        const QString partner =
-            pair ? MonitorStudentPhrase(m.Number_2zpary_Student_for_speek_Teacher) : QString();
+        const QString partner = pair ? StudentPhrase(m.Number_2zpary_Student_for_speek_Teacher) : QString();
         if (pair)
             sentences << QCoreApplication::translate("RouteMonitor", "Student %1 talks with student %2")
                              .arg(student, partner);
@@ -74,7 +51,7 @@ QStringList TProgram::RouteMonitorSentences() const {
     // The players and recorders.
     QString player;
     if (Shown(m.ik_Media_Play_Tape))
-        player = QCoreApplication::translate("RouteMonitor", "tape %1").arg(m.Lab_Media_Play_Tape_Nr->text());
+        player = QCoreApplication::translate("RouteMonitor", "tape %1").arg(Text(m.Lab_Media_Play_Tape_Nr));
     else if (Shown(m.ik_Media_Play_CD))
         player = QCoreApplication::translate("RouteMonitor", "the CD player");
     else if (Shown(m.ik_Media_Play_TV))
@@ -93,8 +70,7 @@ QStringList TProgram::RouteMonitorSentences() const {
 
     QString recorder;
     if (Shown(m.ik_Media_Rec_Tape))
-        recorder =
-            QCoreApplication::translate("RouteMonitor", "tape %1").arg(m.Lab_Media_Rec_Tape_Nr->text());
+        recorder = QCoreApplication::translate("RouteMonitor", "tape %1").arg(Text(m.Lab_Media_Rec_Tape_Nr));
     else if (Shown(m.ik_Media_Rec_PC))
         recorder = QCoreApplication::translate("RouteMonitor", "the PC");
     if (!recorder.isEmpty()) {
@@ -102,10 +78,10 @@ QStringList TProgram::RouteMonitorSentences() const {
         if (Shown(m.Uczen_1_z_pary_rec))
             recorded = Shown(m.Uczen_2_z_pary_rec)
                            ? QCoreApplication::translate("RouteMonitor", "students %1 and %2")
-                                 .arg(MonitorStudentPhrase(m.Number_Student_for_speek_Rec),
-                                      MonitorStudentPhrase(m.Number_2_zpary_Student_for_speek_Rec))
+                                 .arg(StudentPhrase(m.Number_Student_for_speek_Rec),
+                                      StudentPhrase(m.Number_2_zpary_Student_for_speek_Rec))
                            : QCoreApplication::translate("RouteMonitor", "student %1")
-                                 .arg(MonitorStudentPhrase(m.Number_Student_for_speek_Rec));
+                                 .arg(StudentPhrase(m.Number_Student_for_speek_Rec));
         if (!Shown(m.Arow_Rec_Media))
             sentences
                 << QCoreApplication::translate("RouteMonitor", "Chosen to record: %1, stopped").arg(recorder);

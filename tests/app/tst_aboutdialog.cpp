@@ -33,7 +33,7 @@ class TestAboutDialog : public QObject {
     Q_OBJECT
 private slots:
     void designedLook() {
-        TAbout dlg(nullptr, [](const QUrl&) {});
+        AboutDialog dlg(nullptr, [](const QUrl&) {});
         QCOMPARE(dlg.windowTitle(), QString("About.."));
         QCOMPARE(dlg.size(), QSize(394, 324));
         QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
@@ -85,7 +85,7 @@ private slots:
     }
 
     void noticeHoverLook() {
-        TAbout dlg(nullptr, [](const QUrl&) {});
+        AboutDialog dlg(nullptr, [](const QUrl&) {});
         dlg.show();
         QLabel* notice = dlg.lblNoticeLink;
         const QColor windowText = QApplication::palette().color(QPalette::WindowText);
@@ -115,7 +115,7 @@ private slots:
 
     void linksOpen() {
         QList<QUrl> opened;
-        TAbout dlg(nullptr, [&](const QUrl& url) { opened << url; });
+        AboutDialog dlg(nullptr, [&](const QUrl& url) { opened << url; });
         dlg.show();
         QTest::mouseClick(dlg.lblWebLink, Qt::LeftButton);
         QTest::mouseClick(dlg.lblMailLink, Qt::LeftButton);
@@ -142,7 +142,7 @@ private slots:
     }
 
     void okHides() {
-        TAbout dlg(nullptr, [](const QUrl&) {});
+        AboutDialog dlg(nullptr, [](const QUrl&) {});
         dlg.show();
         dlg.BitBtn2->click();
         QVERIFY(!dlg.isVisible());

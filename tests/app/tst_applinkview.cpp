@@ -1,6 +1,6 @@
 #include "FakeLinkControl.h"
 #include "app/AppLinkView.h"
-#include "app/ComSettingsDialog.h"
+#include "app/PortSettingsDialog.h"
 #include "app/ErrorDialog.h"
 
 #include <QFile>
@@ -36,7 +36,7 @@ private slots:
         FakeLinkControl link;
         AppLinkView view;
         {
-            T_ComSettings dlg(link);
+            PortSettingsDialog dlg(link);
             view.AttachPortDialog(&dlg);
             QVERIFY(!view.IsPortDialogShowing());
             dlg.show();
@@ -63,7 +63,7 @@ private slots:
             reason = shown;
             insteadOfAdvice = namesItsRemedy;
         });
-        T_ComSettings dlg(link);
+        PortSettingsDialog dlg(link);
         view.AttachPortDialog(&dlg);
         QTemporaryDir dir;
         const QString remembered = dir.filePath("unit");
@@ -97,7 +97,7 @@ private slots:
         FakeLinkControl link;
         AppLinkView view;
         {
-            TError dlg(false, {}, link);
+            ErrorDialog dlg(false, {}, link);
             view.AttachErrorDialog(&dlg);
         }
         QVERIFY(!view.IsErrorDialogShowing());

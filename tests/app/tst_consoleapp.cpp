@@ -5,10 +5,10 @@
 #include "Timeouts.h"
 #include "UnitOnPty.h"
 #include "app/AboutDialog.h"
-#include "app/ComSettingsDialog.h"
+#include "app/PortSettingsDialog.h"
 #include "app/ConsoleApp.h"
 #include "files/IniFile.h"
-#include "console/TProgram.h"
+#include "console/ConsoleWindow.h"
 #include "link/LinkController.h"
 
 #include <QAction>
@@ -86,30 +86,30 @@ void TestConsoleApp::startsAndConnectsToTheRememberedPort() {
     SettingsFolder settings(unit.Port());
     const FixedPortPairSource ports;
     ConsoleApp app(false, settings.Path(), ports);
-    QVERIFY(!app.Program().isVisible());
-    QCOMPARE(app.Program().windowTitle(), QStringLiteral("Sorvan 1.3     www.example.org"));
+    QVERIFY(!app.Window().isVisible());
+    QCOMPARE(app.Window().windowTitle(), QStringLiteral("Sorvan 1.3     www.example.org"));
     app.Show();
-    QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected and tested", Long);
+    QTRY_COMPARE_WITH_TIMEOUT(app.Window().StatusText(2), unit.Port() + " -> connected and tested", Long);
     // Without the debug option the traffic panels stay empty.
-    QCOMPARE(app.Program().StatusText(0), QString());
-    QCOMPARE(app.Program().StatusText(1), QString());
-    QVERIFY(!app.Program().windowTitle().contains("debug option"));
+    QCOMPARE(app.Window().StatusText(0), QString());
+    QCOMPARE(app.Window().StatusText(1), QString());
+    QVERIFY(!app.Window().windowTitle().contains("debug option"));
 
     // "&Connect" without the debug option replaces the connection worker; twice in a row is fine.
     const long probesBefore = LinkKeys(unit);
-    app.Program().ConnectAction()->trigger();
-    app.Program().ConnectAction()->trigger();
-    QVERIFY(!app.ComSettings().isVisible());
+    app.Window().ConnectAction()->trigger();
+    app.Window().ConnectAction()->trigger();
+    QVERIFY(!app.PortSettings().isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(LinkKeys(unit) >= probesBefore + 2, Long);
-    QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected and tested", Long);
+    QTRY_COMPARE_WITH_TIMEOUT(app.Window().StatusText(2), unit.Port() + " -> connected and tested", Long);
 
     // "&About.." twice: one About dialog, on screen.
-    app.Program().AboutAction()->trigger();
-    app.Program().AboutAction()->trigger();
+    app.Window().AboutAction()->trigger();
+    app.Window().AboutAction()->trigger();
     QVERIFY(app.About().isVisible());
     const auto windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
-                           [](QWidget* w) { return w->isVisible() && qobject_cast<TAbout*>(w); }),
+                           [](QWidget* w) { return w->isVisible() && qobject_cast<AboutDialog*>(w); }),
              1L);
 }
 
@@ -135,7 +135,7 @@ void TestConsoleApp::searchesWhenTheRememberedPortFails() {
     {
         ConsoleApp app(false, settings.Path(), ports);
         app.Show();
-        QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected", Long);
+        QTRY_COMPARE_WITH_TIMEOUT(app.Window().StatusText(2), unit.Port() + " -> connected", Long);
         QCOMPARE(app.Link().CurrentPort(), unit.Port());
         if (rememberedIsSilentUnit)
             QCOMPARE(LinkKeys(silentUnit), 3L); // two probes, then the link key before it was closed
@@ -152,16 +152,16 @@ void TestConsoleApp::keyClickLightsItsLampThroughTheUnit() {
     const FixedPortPairSource ports;
     ConsoleApp app(false, settings.Path(), ports);
     app.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app.Program()));
-    QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected and tested", Long);
+    QVERIFY(QTest::qWaitForWindowExposed(&app.Window()));
+    QTRY_COMPARE_WITH_TIMEOUT(app.Window().StatusText(2), unit.Port() + " -> connected and tested", Long);
 
-    QWidget* key = app.Program().Control(QStringLiteral("Key_Mic"));
+    QWidget* key = app.Window().Control(QStringLiteral("Key_Mic"));
     QVERIFY(key);
-    QVERIFY(!app.Program().Picture(QStringLiteral("Microfon_on"))->Drawn());
+    QVERIFY(!app.Window().Picture(QStringLiteral("Microfon_on"))->Drawn());
     QTest::mouseClick(key, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(app.Program().Picture(QStringLiteral("Microfon_on"))->Drawn(), Long);
-    QVERIFY(!app.Program().Picture(QStringLiteral("Microfon_off"))->Drawn());
-    QCOMPARE(app.Program().StateImage()[35], 1);
+    QTRY_VERIFY_WITH_TIMEOUT(app.Window().Picture(QStringLiteral("Microfon_on"))->Drawn(), Long);
+    QVERIFY(!app.Window().Picture(QStringLiteral("Microfon_off"))->Drawn());
+    QCOMPARE(app.Window().StateImage()[35], 1);
     QTRY_COMPARE_WITH_TIMEOUT(unit.Keys().back(), 35, Long);
 }
 
@@ -173,11 +173,11 @@ void TestConsoleApp::exitSendsTheLinkKeyOnceAndSavesThePort() {
     {
         ConsoleApp app(false, settings.Path(), ports);
         app.Show();
-        QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected", Long);
+        QTRY_COMPARE_WITH_TIMEOUT(app.Window().StatusText(2), unit.Port() + " -> connected", Long);
         QTRY_COMPARE_WITH_TIMEOUT(unit.CommandsReceived(), 1, Long);
         before = LinkKeys(unit);
-        app.Program().ExitAction()->trigger();
-        QVERIFY(!app.Program().isVisible());
+        app.Window().ExitAction()->trigger();
+        QVERIFY(!app.Window().isVisible());
         app.Shutdown();
     }
     QTRY_COMPARE_WITH_TIMEOUT(LinkKeys(unit), before + 1, Long);
@@ -193,9 +193,9 @@ void TestConsoleApp::closingTheWindowSendsNoLinkKeyAndSavesThePort() {
     {
         ConsoleApp app(false, settings.Path(), ports);
         app.Show();
-        QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected and tested",
+        QTRY_COMPARE_WITH_TIMEOUT(app.Window().StatusText(2), unit.Port() + " -> connected and tested",
                                   Long);
-        QVERIFY(app.Program().close());
+        QVERIFY(app.Window().close());
         app.Shutdown();
     }
     QVERIFY(unit.WaitDrained(Long));
@@ -212,7 +212,7 @@ void TestConsoleApp::shutdownDuringASearchEndsAndSaves() {
     {
         ConsoleApp app(false, settings.Path(), ports);
         app.Show();
-        QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), a.Port() + " -> opening", Long);
+        QTRY_COMPARE_WITH_TIMEOUT(app.Window().StatusText(2), a.Port() + " -> opening", Long);
         app.Shutdown(); // the running job stops where it stands
     }
     // The search never got to b: a, the port being tested at the end, is what is remembered.
@@ -232,7 +232,7 @@ void TestConsoleApp::unitOffAtStartKeepsTheRememberedPort() {
     {
         ConsoleApp app(false, settings.Path(), ports);
         app.Show();
-        QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), other.Port() + " -> failed", Long);
+        QTRY_COMPARE_WITH_TIMEOUT(app.Window().StatusText(2), other.Port() + " -> failed", Long);
         QTRY_VERIFY_WITH_TIMEOUT(app.Link().LinkDown(), Long);
         QCOMPARE(app.Link().CurrentPort(), off.Port());
     }
@@ -246,16 +246,16 @@ void TestConsoleApp::consoleIsVeiledWhileTheLinkIsDown() {
     const FixedPortPairSource ports;
     ConsoleApp app(false, settings.Path(), ports);
     app.Show();
-    QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected and tested", Long);
-    QVERIFY(!app.Program().IsLinkDownShown());
+    QTRY_COMPARE_WITH_TIMEOUT(app.Window().StatusText(2), unit.Port() + " -> connected and tested", Long);
+    QVERIFY(!app.Window().IsLinkDownShown());
     unit.Vanish();
-    QTRY_VERIFY_WITH_TIMEOUT(app.Program().IsLinkDownShown(), Long);
+    QTRY_VERIFY_WITH_TIMEOUT(app.Window().IsLinkDownShown(), Long);
     // Clicks still reach the keys: with no port open the key brings up "Error COM".
     ModalCloser closer([](QWidget* dialog) { dialog->close(); });
-    QTest::mouseClick(app.Program().Control(QStringLiteral("Key_Mic")), Qt::LeftButton);
+    QTest::mouseClick(app.Window().Control(QStringLiteral("Key_Mic")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(closer.seen, QStringLiteral("Error COM"), Long); // told once the link has tried
     unit.Reopen();
-    QTRY_VERIFY_WITH_TIMEOUT(!app.Program().IsLinkDownShown(), Long);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.Window().IsLinkDownShown(), Long);
 }
 
 // The settings are read and the link started once the first frame is on screen, so that nothing the link
@@ -272,11 +272,11 @@ void TestConsoleApp::linkStartsOnceTheWindowIsOnScreen() {
     SettingsFolder settings(unit.Port());
     const FixedPortPairSource ports;
     ConsoleApp app(false, settings.Path(), ports);
-    app.Program().setUpdatesEnabled(painted); // a window with updates off gets no paint event
-    EventCounter paints(app.Program(), QEvent::Paint);
+    app.Window().setUpdatesEnabled(painted); // a window with updates off gets no paint event
+    EventCounter paints(app.Window(), QEvent::Paint);
     app.Show();
     QVERIFY(app.Link().CurrentPort() != unit.Port()); // the settings are not read yet
-    QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected and tested", Long);
+    QTRY_COMPARE_WITH_TIMEOUT(app.Window().StatusText(2), unit.Port() + " -> connected and tested", Long);
     QCOMPARE(paints.count > 0, painted);
 }
 
@@ -291,15 +291,15 @@ void TestConsoleApp::portInUseIsExplainedOnTheVeil() {
     const FixedPortPairSource ports;
     ConsoleApp app(false, settings.Path(), ports);
     app.Show();
-    QTRY_VERIFY_WITH_TIMEOUT(app.Program().IsLinkDownShown(), Long);
+    QTRY_VERIFY_WITH_TIMEOUT(app.Window().IsLinkDownShown(), Long);
     // The port's lock carries the program name of this process, as a second console's would.
-    QTRY_VERIFY_WITH_TIMEOUT(!app.Program().LinkDownReason().isEmpty(), Long);
-    QCOMPARE(app.Program().LinkDownReason(), "Sorvan is already running and uses " + unit.Port() +
+    QTRY_VERIFY_WITH_TIMEOUT(!app.Window().LinkDownReason().isEmpty(), Long);
+    QCOMPARE(app.Window().LinkDownReason(), "Sorvan is already running and uses " + unit.Port() +
                                                  ": use that window, or close it and connect again.");
     other.close();
-    app.Program().ConnectAction()->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!app.Program().IsLinkDownShown(), Long);
-    QVERIFY(app.Program().LinkDownReason().isEmpty());
+    app.Window().ConnectAction()->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!app.Window().IsLinkDownShown(), Long);
+    QVERIFY(app.Window().LinkDownReason().isEmpty());
 }
 
 void TestConsoleApp::debugOptionMarksTheCaptionAndConnectOpensThePortDialog() {
@@ -308,15 +308,15 @@ void TestConsoleApp::debugOptionMarksTheCaptionAndConnectOpensThePortDialog() {
     const FixedPortPairSource ports;
     ConsoleApp app(true, settings.Path(), ports);
     app.Show();
-    QTRY_VERIFY_WITH_TIMEOUT(app.Program().windowTitle().endsWith(" (debug option)"), Long);
-    QTRY_COMPARE_WITH_TIMEOUT(app.Program().StatusText(2), unit.Port() + " -> connected and tested", Long);
-    QCOMPARE(app.Program().StatusText(0), QStringLiteral("Tx:ST08D ST08U"));
-    QVERIFY(app.Program().StatusText(1).startsWith("("));
-    QVERIFY(app.Program().StatusText(1).endsWith("ms)L0=00;L1=00;L2=00;L3=00;L4=00;L5=00;"));
+    QTRY_VERIFY_WITH_TIMEOUT(app.Window().windowTitle().endsWith(" (debug option)"), Long);
+    QTRY_COMPARE_WITH_TIMEOUT(app.Window().StatusText(2), unit.Port() + " -> connected and tested", Long);
+    QCOMPARE(app.Window().StatusText(0), QStringLiteral("Tx:ST08D ST08U"));
+    QVERIFY(app.Window().StatusText(1).startsWith("("));
+    QVERIFY(app.Window().StatusText(1).endsWith("ms)L0=00;L1=00;L2=00;L3=00;L4=00;L5=00;"));
 
-    app.Program().ConnectAction()->trigger();
-    QVERIFY(app.ComSettings().isVisible());
-    QCOMPARE(app.ComSettings().ComboBoxCom->currentText(), unit.Port());
+    app.Window().ConnectAction()->trigger();
+    QVERIFY(app.PortSettings().isVisible());
+    QCOMPARE(app.PortSettings().ComboBoxCom->currentText(), unit.Port());
 }
 
 QTEST_MAIN(TestConsoleApp)

@@ -2,7 +2,7 @@
 // the file it could not read and why; nothing of such a file reaches the seats.
 #include "FixedPortPairSource.h"
 #include "app/ConsoleApp.h"
-#include "console/TProgram.h"
+#include "console/ConsoleWindow.h"
 #include "lessonui/LessonMenus.h"
 
 #include <QDir>
@@ -91,7 +91,7 @@ private slots:
         const FixedPortPairSource ports;
         ConsoleApp app(false, home.filePath("sorvan.ini"), ports);
         ::alarm(0);
-        const QString line = app.Program().LessonText();
+        const QString line = app.Window().LessonText();
         QVERIFY2(line.contains(named), qPrintable(line));
         QVERIFY(!app.Lesson().CurrentClass().has_value());
     }

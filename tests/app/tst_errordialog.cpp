@@ -1,7 +1,7 @@
 #include "FakeLinkControl.h"
 #include "ModalCloser.h"
 #include "app/AppLinkView.h"
-#include "app/ComSettingsDialog.h"
+#include "app/PortSettingsDialog.h"
 #include "app/ErrorDialog.h"
 
 #include <QComboBox>
@@ -17,7 +17,7 @@ class TestErrorDialog : public QObject {
 private slots:
     void designedLook() {
         FakeLinkControl link;
-        TError dlg(false, {}, link);
+        ErrorDialog dlg(false, {}, link);
         QCOMPARE(dlg.windowTitle(), QString("Error COM"));
         QCOMPARE(dlg.size(), QSize(313, 164));
         QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
@@ -70,8 +70,8 @@ private slots:
         QFETCH(bool, portDialogShown);
         FakeLinkControl link;
         link.ports = QStringList{"COM2 - Serial1"};
-        T_ComSettings portDialog(link);
-        TError dlg(
+        PortSettingsDialog portDialog(link);
+        ErrorDialog dlg(
             debug, [&] { portDialog.show(); }, link);
         AppLinkView view([](int, const QString&) {}, &portDialog, &dlg);
 
@@ -80,7 +80,7 @@ private slots:
         link.onStartConnect = [&] { connectsWhileModal = QApplication::activeModalWidget() ? 1 : 0; };
         ModalCloser closer([&](QWidget* w) {
             showingInside = view.IsErrorDialogShowing();
-            auto* error = qobject_cast<TError*>(w);
+            auto* error = qobject_cast<ErrorDialog*>(w);
             QVERIFY(error);
             if (how == 0)
                 error->BitBtn1->click();

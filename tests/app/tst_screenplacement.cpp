@@ -1,7 +1,7 @@
 // Windows keep their designed places where they fit on the screen and are moved onto it where not.
 #include "FakeLinkControl.h"
 #include "app/ScreenPlacement.h"
-#include "console/TProgram.h"
+#include "console/ConsoleWindow.h"
 
 #include <QDialog>
 
@@ -76,7 +76,7 @@ private slots:
     // A dialog shown follows the console wherever it was moved, and steps off the veil's texts.
     void dialogFollowsTheConsole() {
         FakeLinkControl link;
-        TProgram console(link);
+        ConsoleWindow console(link);
         QDialog about;
         about.setFixedSize(394, 324);
         about.move(316, 277); // designed 82, 98 from the console's designed place

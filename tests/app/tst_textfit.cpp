@@ -2,7 +2,7 @@
 // package installs (Liberation Sans, Comic Neue), and the shrink-to-fit rule keeps it so with any font.
 #include "FakeLinkControl.h"
 #include "app/AboutDialog.h"
-#include "app/ComSettingsDialog.h"
+#include "app/PortSettingsDialog.h"
 #include "app/ErrorDialog.h"
 #include "app/TextFit.h"
 #include "fonts/EmbeddedFont.h"
@@ -81,27 +81,27 @@ private slots:
     // The faces the dialogs are designed around: the program's own embedded face, and the product name's
     // face the package brings.
     void designedFontsAreUsed() {
-        TError error(false, {}, link_);
+        ErrorDialog error(false, {}, link_);
         QCOMPARE(QFontInfo(error.Label1->font()).family(), EmbeddedSansFamily());
-        TAbout about(nullptr, [](const QUrl&) {});
+        AboutDialog about(nullptr, [](const QUrl&) {});
         QCOMPARE(QFontInfo(about.StaticText2->font()).family(), QString("Comic Neue"));
         QCOMPARE(QFontInfo(about.lblNoticeLink->font()).family(), EmbeddedSansFamily());
     }
 
     void errorDialogFits() {
-        TError error(false, {}, link_);
+        ErrorDialog error(false, {}, link_);
         VerifyAllFit(error);
     }
     void aboutDialogFits() {
-        TAbout about(nullptr, [](const QUrl&) {});
+        AboutDialog about(nullptr, [](const QUrl&) {});
         VerifyAllFit(about);
-        about.lblNoticeLinkMouseEnter();
+        about.HighlightNoticeLink();
         VerifyAllFit(about);
-        about.lblNoticeLinkMouseLeave();
+        about.UnhighlightNoticeLink();
         VerifyAllFit(about);
     }
     void portDialogFits() {
-        T_ComSettings dialog(link_);
+        PortSettingsDialog dialog(link_);
         VerifyAllFit(dialog);
     }
 

@@ -2,7 +2,7 @@
 // once, the teacher's choice remembered, and English for a language the program does not speak.
 #include "FakeLinkControl.h"
 #include "app/AboutDialog.h"
-#include "app/ComSettingsDialog.h"
+#include "app/PortSettingsDialog.h"
 #include "app/CommandLine.h"
 #include "app/ErrorDialog.h"
 #include "app/Language.h"
@@ -12,7 +12,7 @@
 #include "console/ConsolePanel.h"
 #include "console/LinkDownVeil.h"
 #include "console/SeatNameStrip.h"
-#include "console/TProgram.h"
+#include "console/ConsoleWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -226,15 +226,15 @@ private slots:
         QFETCH(QString, veil);
         QFETCH(QString, failed);
         FakeLinkControl link;
-        TProgram program(link);
+        ConsoleWindow program(link);
         // The link's line follows the language; a line given as plain text stays as it is.
         program.SetStatusLine(2, [] {
             return QStringLiteral("ttyUSB0") + QCoreApplication::translate("LinkController", " -> failed");
         });
         program.SetStatusText(1, QStringLiteral("(12ms)L0=80;"));
-        T_ComSettings ports(link);
-        TError errorDialog(false, {}, link);
-        TAbout aboutDialog(nullptr, [](const QUrl&) {});
+        PortSettingsDialog ports(link);
+        ErrorDialog errorDialog(false, {}, link);
+        AboutDialog aboutDialog(nullptr, [](const QUrl&) {});
         auto* key = program.findChild<QAbstractButton*>(QStringLiteral("Key_Play_Tape1"));
         QVERIFY(key);
         {
@@ -267,7 +267,7 @@ private slots:
     // name still after it.
     void numbersStay() {
         FakeLinkControl link;
-        TProgram program(link);
+        ConsoleWindow program(link);
         program.ApplyStatusFrame(
             "L0=60;L1=00;L2=00;L3=00;L4=29;L5=88;"); // pair mode, student 6 and the microphone
         auto* number =

@@ -3,7 +3,7 @@
 #include "FakeLinkControl.h"
 #include "app/WindowSize.h"
 #include "console/ConsoleKeyButton.h"
-#include "console/TProgram.h"
+#include "console/ConsoleWindow.h"
 #include "files/UserPreferences.h"
 
 #include <QFile>
@@ -102,7 +102,7 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(screen.size(), QSize(1280, 1024));
         FakeLinkControl link;
-        TProgram console(link);
+        ConsoleWindow console(link);
         RestoreWindowSize(console, preferences);
         console.show();
         QVERIFY(QTest::qWaitForWindowExposed(&console));

@@ -6,7 +6,7 @@
 #include "console/ConsoleLabel.h"
 #include "console/ConsolePanel.h"
 #include "console/PictureLayer.h"
-#include "console/TProgram.h"
+#include "console/ConsoleWindow.h"
 #include "protocol/StatusFrame.h"
 
 #include <QLabel>
@@ -28,14 +28,14 @@ inline TStateImage Image(std::initializer_list<int> on) {
 }
 
 // A panel, label or key.
-inline QWidget* Control(const TProgram& window, const QString& name) {
+inline QWidget* Control(const ConsoleWindow& window, const QString& name) {
     QWidget* control = window.findChild<QWidget*>(name);
     if (!control)
         qFatal("no control %s", qPrintable(name));
     return control;
 }
 
-inline ConsolePicture* PictureOf(const TProgram& window, const QString& name) {
+inline ConsolePicture* PictureOf(const ConsoleWindow& window, const QString& name) {
     ConsolePicture* picture = window.Picture(name);
     if (!picture)
         qFatal("no picture %s", qPrintable(name));
@@ -43,14 +43,14 @@ inline ConsolePicture* PictureOf(const TProgram& window, const QString& name) {
 }
 
 // The name of the panel (or client area) that holds a control or picture.
-inline QString ParentName(const TProgram& window, const QString& name) {
+inline QString ParentName(const ConsoleWindow& window, const QString& name) {
     if (const ConsolePicture* picture = window.Picture(name))
         return picture->panel->objectName();
     return Control(window, name)->parentWidget()->objectName();
 }
 
 // Every label, key and picture within a panel and the panels inside it, by name.
-inline QStringList ControlsWithin(const TProgram& window, const QString& panelName) {
+inline QStringList ControlsWithin(const ConsoleWindow& window, const QString& panelName) {
     QWidget* panel = Control(window, panelName);
     QStringList names;
     for (QWidget* child : panel->findChildren<QWidget*>())
@@ -62,7 +62,7 @@ inline QStringList ControlsWithin(const TProgram& window, const QString& panelNa
     return names;
 }
 
-inline QLabel* Label(const TProgram& window, const QString& name) {
+inline QLabel* Label(const ConsoleWindow& window, const QString& name) {
     auto* label = qobject_cast<QLabel*>(Control(window, name));
     if (!label)
         qFatal("%s is not a label", qPrintable(name));
@@ -70,7 +70,7 @@ inline QLabel* Label(const TProgram& window, const QString& name) {
 }
 
 // Whether the control is set to be seen (its own visibility, whether or not the window is on screen).
-inline bool Shown(const TProgram& window, const QString& name) {
+inline bool Shown(const ConsoleWindow& window, const QString& name) {
     if (const ConsolePicture* picture = window.Picture(name))
         return picture->shown;
     // The route monitor's labels are painted by their panels; their widgets stay hidden.
@@ -79,7 +79,7 @@ inline bool Shown(const TProgram& window, const QString& name) {
     return !Control(window, name)->isHidden();
 }
 
-inline QStringList ShownAmong(const TProgram& window, const QStringList& names) {
+inline QStringList ShownAmong(const ConsoleWindow& window, const QStringList& names) {
     QStringList shown;
     for (const QString& name : names)
         if (Shown(window, name))
@@ -93,7 +93,7 @@ inline QStringList Sorted(QStringList names) {
     return names;
 }
 
-inline QColor TextColour(const TProgram& window, const QString& name) {
+inline QColor TextColour(const ConsoleWindow& window, const QString& name) {
     auto* label = qobject_cast<ConsoleLabel*>(Label(window, name));
     if (!label)
         qFatal("%s is not a console label", qPrintable(name));

@@ -9,6 +9,7 @@
 #include "console/KeySpokenNames.h"
 #include "console/LessonBanner.h"
 #include "console/LinkDownVeil.h"
+#include "console/ViewCommitter.h"
 #include "fonts/EmbeddedFont.h"
 #include "protocol/KeyTable.h"
 #include "protocol/StateFlags.h"
@@ -25,7 +26,7 @@ using namespace sorvan::test;
 namespace {
 
 // A control's or picture's designed place: relative to the inside of its parent panel's border.
-QRect DesignedPlace(const TProgram& window, const QString& name) {
+QRect DesignedPlace(const ConsoleWindow& window, const QString& name) {
     if (const ConsolePicture* picture = window.Picture(name))
         return picture->Rect().translated(-picture->panel->ChildOrigin());
     QWidget* control = Control(window, name);
@@ -37,7 +38,7 @@ QRect DesignedPlace(const TProgram& window, const QString& name) {
 
 // Where a control lies among those of its parent, from the lowest: a panel paints its pictures below its
 // child widgets, and a picture layer paints its own above the widgets created before it.
-std::pair<qsizetype, qsizetype> DrawingRank(const TProgram& window, const QString& name) {
+std::pair<qsizetype, qsizetype> DrawingRank(const ConsoleWindow& window, const QString& name) {
     if (const ConsolePicture* picture = window.Picture(name)) {
         const std::vector<ConsolePicture*>& all = picture->panel->Pictures();
         const qsizetype index = std::find(all.begin(), all.end(), picture) - all.begin();
@@ -50,7 +51,7 @@ std::pair<qsizetype, qsizetype> DrawingRank(const TProgram& window, const QStrin
 }
 
 // A click on a picture as on a widget of its own: the press and release go to its panel, at its middle.
-void ClickPicture(const TProgram& window, const QString& name) {
+void ClickPicture(const ConsoleWindow& window, const QString& name) {
     const ConsolePicture* picture = PictureOf(window, name);
     QTest::mouseClick(picture->panel, Qt::LeftButton, {}, picture->Rect().center());
 }
@@ -142,12 +143,12 @@ private slots:
 
 private:
     std::unique_ptr<FakeLinkControl> link_;
-    std::unique_ptr<TProgram> window_;
+    std::unique_ptr<ConsoleWindow> window_;
 };
 
 void TestConsolePanel::init() {
     link_ = std::make_unique<FakeLinkControl>();
-    window_ = std::make_unique<TProgram>(*link_);
+    window_ = std::make_unique<ConsoleWindow>(*link_);
 }
 
 void TestConsolePanel::cleanup() {
@@ -330,7 +331,7 @@ void TestConsolePanel::drawingOrder() {
 }
 
 void TestConsolePanel::firstLook() {
-    const TProgram& w = *window_;
+    const ConsoleWindow& w = *window_;
     for (int s = 1; s <= 24; ++s) {
         const QString n = QString::number(s);
         QVERIFY2(Shown(w, "U" + n + "Iconoact"), qPrintable(n));
@@ -440,11 +441,11 @@ void TestConsolePanel::onlyTheTopmostShownPictureIsDrawn() {
 
     const QImage several = panel->grab(place).toImage();
     for (const QString& name : lowerShown)
-        window_->SetShown(PictureOf(*window_, name), 0);
+        ViewCommitter::ShowPictureNow(*PictureOf(*window_, name), false);
     const QImage alone = panel->grab(place).toImage();
     QCOMPARE(several, alone);
     // And the top one is what is drawn there: without it the place looks different.
-    window_->SetShown(picture, 0);
+    ViewCommitter::ShowPictureNow(*picture, false);
     QVERIFY(panel->grab(place).toImage() != alone);
 }
 
@@ -1014,7 +1015,7 @@ void TestConsolePanel::statusBar() {
 }
 
 void TestConsolePanel::firstShownOnce() {
-    QSignalSpy shown(window_.get(), &TProgram::FirstShown);
+    QSignalSpy shown(window_.get(), &ConsoleWindow::FirstShown);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QCOMPARE(shown.count(), 1);

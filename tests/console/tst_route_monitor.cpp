@@ -20,7 +20,7 @@ const QStringList Fixed{"Image19", "Connect_Monitor", "Lab_teacher_monitor", "La
 const QStringList MediaPlay{"Lab_Media1", "Lab_Media_Play"};
 
 // Every indicator of the monitor: its pictures and labels but the fixed ones.
-QStringList Indicators(const TProgram& window) {
+QStringList Indicators(const ConsoleWindow& window) {
     QStringList names;
     for (const QString& name : ControlsWithin(window, "Panel7"))
         if (!Fixed.contains(name))
@@ -29,7 +29,7 @@ QStringList Indicators(const TProgram& window) {
 }
 
 // "name caption left" for each label to check.
-QStringList Numbers(const TProgram& window, const QStringList& names) {
+QStringList Numbers(const ConsoleWindow& window, const QStringList& names) {
     QStringList lines;
     for (const QString& name : names) {
         QLabel* label = Label(window, name);
@@ -59,12 +59,12 @@ private slots:
 
 private:
     std::unique_ptr<FakeLinkControl> link_;
-    std::unique_ptr<TProgram> window_;
+    std::unique_ptr<ConsoleWindow> window_;
 };
 
 void TestRouteMonitor::init() {
     link_ = std::make_unique<FakeLinkControl>();
-    window_ = std::make_unique<TProgram>(*link_);
+    window_ = std::make_unique<ConsoleWindow>(*link_);
 }
 
 void TestRouteMonitor::cleanup() {

@@ -21,14 +21,14 @@ Names ClassNames() {
     return names;
 }
 
-SeatNameStrip* Strip(const TProgram& window, int pair) {
+SeatNameStrip* Strip(const ConsoleWindow& window, int pair) {
     auto* strip = window.findChild<SeatNameStrip*>(QStringLiteral("SeatNames_P%1").arg(pair));
     if (!strip)
         qFatal("no name band under pair %d", pair);
     return strip;
 }
 
-QRect InConsole(const TProgram& window, const QWidget* widget, QRect rect) {
+QRect InConsole(const ConsoleWindow& window, const QWidget* widget, QRect rect) {
     const QWidget* console = Control(window, "Panel1")->parentWidget();
     return rect.translated(widget->mapTo(console, QPoint()));
 }
@@ -56,12 +56,12 @@ private slots:
 
 private:
     std::unique_ptr<FakeLinkControl> link_;
-    std::unique_ptr<TProgram> window_;
+    std::unique_ptr<ConsoleWindow> window_;
 };
 
 void TestSeatNames::init() {
     link_ = std::make_unique<FakeLinkControl>();
-    window_ = std::make_unique<TProgram>(*link_);
+    window_ = std::make_unique<ConsoleWindow>(*link_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
@@ -74,7 +74,7 @@ void TestSeatNames::cleanup() {
 // Rendered offscreen: a console without a class is the same pixels as one built without the name bands at
 // all, also after a class was chosen and taken away; with the class it differs.
 void TestSeatNames::withoutClassTheConsoleIsAsDesigned() {
-    TProgram bare(*link_);
+    ConsoleWindow bare(*link_);
     qDeleteAll(bare.findChildren<SeatNameStrip*>());
     bare.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bare));

@@ -57,7 +57,7 @@ QString ExpectedStudentPicture(int s, bool active, bool pairMode) {
 }
 
 // Everything the renderers may change, as one comparable text.
-QStringList Snapshot(const TProgram& window) {
+QStringList Snapshot(const ConsoleWindow& window) {
     QStringList lines;
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (control->objectName().isEmpty())
@@ -99,12 +99,12 @@ private slots:
 
 private:
     std::unique_ptr<FakeLinkControl> link_;
-    std::unique_ptr<TProgram> window_;
+    std::unique_ptr<ConsoleWindow> window_;
 };
 
 void TestStateRenderer::init() {
     link_ = std::make_unique<FakeLinkControl>();
-    window_ = std::make_unique<TProgram>(*link_);
+    window_ = std::make_unique<ConsoleWindow>(*link_);
 }
 
 void TestStateRenderer::cleanup() {
@@ -114,7 +114,7 @@ void TestStateRenderer::cleanup() {
 
 void TestStateRenderer::allOff() {
     window_->RenderState(Image({}));
-    const TProgram& w = *window_;
+    const ConsoleWindow& w = *window_;
     for (int s = 1; s <= StudentCount; ++s) {
         QCOMPARE(ShownAmong(w, StudentPictures(s)), QStringList{ExpectedStudentPicture(s, false, false)});
         QCOMPARE(TextColour(w, "S" + QString::number(s)), ConsoleColours::InactiveCaptionText);
@@ -134,7 +134,7 @@ void TestStateRenderer::unusedFlagsShowNothing() {
     window_->RenderState(Image({}));
     const QStringList allOff = Snapshot(*window_);
     FakeLinkControl otherLink;
-    TProgram other(otherLink);
+    ConsoleWindow other(otherLink);
     other.RenderState(Image({7, 23, 30, 31, 33, 36, 39}));
     QCOMPARE(Snapshot(other), allOff);
 }
@@ -291,7 +291,7 @@ void TestStateRenderer::paintedFramesLookAsAWholePaint_data() {
 // painted whole: a place left unmarked shows a stale lamp, caption or number.
 void TestStateRenderer::paintedFramesLookAsAWholePaint() {
     QFETCH(double, scale);
-    TProgram& w = *window_;
+    ConsoleWindow& w = *window_;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QSize console(675, 450);

@@ -15,10 +15,10 @@
 // program itself does); SORVAN_DRIVER_MAKE_FOLDER=1: its folder is made when first written, as for a
 // per-user file; SORVAN_DRIVER_PORTS, the listed ports' paths, one a line (empty or unset: an empty list).
 #include "FixedPortPairSource.h"
-#include "app/ComSettingsDialog.h"
+#include "app/PortSettingsDialog.h"
 #include "app/ConsoleApp.h"
 #include "app/RunConsole.h"
-#include "console/TProgram.h"
+#include "console/ConsoleWindow.h"
 #include "link/LinkController.h"
 
 #include <QAbstractButton>
@@ -42,20 +42,20 @@ void Carry(ConsoleApp& app, const QString& line) {
     const QString verb = line.section(QLatin1Char(' '), 0, 0);
     const QString argument = line.section(QLatin1Char(' '), 1);
     if (verb == QLatin1String("exit")) {
-        app.Program().ExitAction()->trigger();
+        app.Window().ExitAction()->trigger();
     } else if (verb == QLatin1String("close")) {
-        app.Program().close();
+        app.Window().close();
     } else if (verb == QLatin1String("connect")) {
-        app.Program().ConnectAction()->trigger();
+        app.Window().ConnectAction()->trigger();
     } else if (verb == QLatin1String("test")) {
         app.Link().SetCurrentPort(argument);
         app.Link().StartTestSelected();
     } else if (verb == QLatin1String("about")) {
-        app.Program().AboutAction()->trigger();
+        app.Window().AboutAction()->trigger();
     } else if (verb == QLatin1String("ports")) {
-        app.ComSettings().show();
+        app.PortSettings().show();
     } else if (verb == QLatin1String("click")) {
-        auto* control = qobject_cast<QAbstractButton*>(app.Program().Control(argument));
+        auto* control = qobject_cast<QAbstractButton*>(app.Window().Control(argument));
         if (!control) {
             Say(QStringLiteral("no button ") + argument);
             return;
@@ -74,7 +74,7 @@ public:
     explicit Driver(ConsoleApp& app) : QObject(&app), app_(app), input_(STDIN_FILENO, QSocketNotifier::Read) {
         connect(&input_, &QSocketNotifier::activated, this, &Driver::ReadInput);
         connect(&statusPoll_, &QTimer::timeout, this, [this] {
-            const QString text = app_.Program().StatusText(2);
+            const QString text = app_.Window().StatusText(2);
             if (text != lastStatus_)
                 Say(QStringLiteral("status: ") + (lastStatus_ = text));
             QWidget* modal = QApplication::activeModalWidget();
@@ -83,7 +83,7 @@ public:
                 Say(QStringLiteral("modal: ") + (lastModal_ = caption));
         });
         statusPoll_.start(2);
-        Say(QStringLiteral("window: %1").arg(app.Program().winId()));
+        Say(QStringLiteral("window: %1").arg(app.Window().winId()));
     }
 
 private:

@@ -2,7 +2,7 @@
 // port list under stable names and a search in its log) and "About..". Usage: dialog_pictures [folder].
 // Run on an X server (scripts/dialog-pictures.sh).
 #include "app/AboutDialog.h"
-#include "app/ComSettingsDialog.h"
+#include "app/PortSettingsDialog.h"
 #include "app/ErrorDialog.h"
 #include "app/SorvanApplication.h"
 #include "linkcontrol/LinkControl.h"
@@ -56,10 +56,10 @@ int main(int argc, char** argv) {
     int failures = 0;
     QTimer::singleShot(0, [&] {
         ShowcaseLink link;
-        TError error(false, {}, link);
+        ErrorDialog error(false, {}, link);
         failures += !Save(error, out.filePath("dialog-error.png"));
 
-        T_ComSettings ports(link);
+        PortSettingsDialog ports(link);
         ports.show();
         const QString found = link.CurrentPort();
         for (const QString& line : {QStringLiteral("COM1 -> opening"), QStringLiteral("COM1 -> failed"),
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
             ports.AddLogLine(line);
         failures += !Save(ports, out.filePath("dialog-ports.png"));
 
-        TAbout about(nullptr, [](const QUrl&) {});
+        AboutDialog about(nullptr, [](const QUrl&) {});
         failures += !Save(about, out.filePath("dialog-about.png"));
         QApplication::exit(failures);
     });

@@ -3,12 +3,12 @@
 // language-menu.png, dialog-ports.png, dialog-error.png and dialog-about.png. Run on an X server
 // (scripts/language-pictures.sh); nothing is sent anywhere.
 #include "app/AboutDialog.h"
-#include "app/ComSettingsDialog.h"
+#include "app/PortSettingsDialog.h"
 #include "app/ErrorDialog.h"
 #include "app/Language.h"
 #include "app/LanguageMenu.h"
 #include "app/SorvanApplication.h"
-#include "console/TProgram.h"
+#include "console/ConsoleWindow.h"
 #include "linkcontrol/LinkControl.h"
 
 #include <QApplication>
@@ -67,12 +67,12 @@ int main(int argc, char** argv) {
     int failures = 0;
     Translations translations;
     ShowcaseLink link;
-    TProgram program(link);
+    ConsoleWindow program(link);
     auto* languageMenu = new LanguageMenu(translations, nullptr, &program);
     program.menuBar()->insertMenu(program.menuBar()->actions().last(), languageMenu); // before Help
-    T_ComSettings ports(link);
-    TError error(false, {}, link);
-    TAbout about(nullptr, [](const QUrl&) {});
+    PortSettingsDialog ports(link);
+    ErrorDialog error(false, {}, link);
+    AboutDialog about(nullptr, [](const QUrl&) {});
     for (const QString& language : languages) {
         translations.Use(language);
         QApplication::processEvents();

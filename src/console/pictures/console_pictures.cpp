@@ -1,7 +1,7 @@
 // Shows the main window in a few states and saves a picture of each: console_pictures <folder>.
 // Run on a real display or under xvfb-run (scripts/console-pictures.sh); nothing is sent anywhere.
 #include "NoLinkControl.h"
-#include "console/TProgram.h"
+#include "console/ConsoleWindow.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     // One thread and a link that goes nowhere: the pending events below can be run in place, since no
     // thread waits for this one.
     sorvan::NoLinkControl link;
-    sorvan::TProgram window(link);
+    sorvan::ConsoleWindow window(link);
     window.show();
     QApplication::processEvents();
 

@@ -1,5 +1,5 @@
 #include "FakeLinkControl.h"
-#include "app/ComSettingsDialog.h"
+#include "app/PortSettingsDialog.h"
 #include "app/ElidedLineEdit.h"
 
 #include <QComboBox>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using sorvan::T_ComSettings;
+using sorvan::PortSettingsDialog;
 
 using OptionalList = std::optional<QStringList>;
 Q_DECLARE_METATYPE(OptionalList)
@@ -29,7 +29,7 @@ class TestComSettings : public QObject {
 private slots:
     void designedLook() {
         FakeLinkControl link;
-        T_ComSettings dlg(link);
+        PortSettingsDialog dlg(link);
         QCOMPARE(dlg.windowTitle(), QString("Set Ports"));
         QCOMPARE(dlg.size(), QSize(540, 206));
         QCOMPARE(dlg.minimumSize(), dlg.maximumSize()); // not resizable
@@ -97,7 +97,7 @@ private slots:
         QFETCH(QStringList, entries);
         QFETCH(int, selected);
         FakeLinkControl link;
-        T_ComSettings dlg(link);
+        PortSettingsDialog dlg(link);
         link.ports = QStringList{"COM9 - Old"};
         dlg.show();
         dlg.hide();
@@ -117,7 +117,7 @@ private slots:
         FakeLinkControl link;
         link.ports = QStringList{};
         link.port = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A12345-if00-port0";
-        T_ComSettings dlg(link);
+        PortSettingsDialog dlg(link);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         dlg.Open_Com->setFocus();
@@ -179,7 +179,7 @@ private slots:
         FakeLinkControl link;
         link.ports = QStringList{"COM1 - Serial0", "COM3 - Serial2"};
         link.port = current;
-        T_ComSettings dlg(link);
+        PortSettingsDialog dlg(link);
         dlg.show();
         QVERIFY(dlg.IsShowing());
         if (field != "<shown>")
@@ -196,7 +196,7 @@ private slots:
     void pickingFromList() {
         FakeLinkControl link;
         link.ports = QStringList{"COM1 - Serial0", "COM3 - Serial2"};
-        T_ComSettings dlg(link);
+        PortSettingsDialog dlg(link);
         dlg.show();
         dlg.ComboBoxCom->setCurrentIndex(1);
         dlg.Open_Com->click();
@@ -206,7 +206,7 @@ private slots:
 
     void searchStaysOpen() {
         FakeLinkControl link;
-        T_ComSettings dlg(link);
+        PortSettingsDialog dlg(link);
         dlg.show();
         dlg.Find_Port->click();
         QCOMPARE(link.connects, 1);
@@ -224,7 +224,7 @@ private slots:
         QFETCH(int, how);
         FakeLinkControl link;
         link.ports = QStringList{"COM1 - Serial0", "COM3 - Serial2"};
-        T_ComSettings dlg(link);
+        PortSettingsDialog dlg(link);
         dlg.show();
         dlg.ComboBoxCom->setEditText("COM3 - Serial2");
         if (how == 0)
@@ -242,7 +242,7 @@ private slots:
 
     void enterInFieldPressesNothing() {
         FakeLinkControl link;
-        T_ComSettings dlg(link);
+        PortSettingsDialog dlg(link);
         dlg.show();
         dlg.ComboBoxCom->setEditText("COM4");
         QTest::keyClick(dlg.ComboBoxCom, Qt::Key_Return);
@@ -252,7 +252,7 @@ private slots:
 
     void logSurvivesHiding() {
         FakeLinkControl link;
-        T_ComSettings dlg(link);
+        PortSettingsDialog dlg(link);
         QVERIFY(!dlg.IsShowing());
         dlg.show();
         QVERIFY(dlg.IsShowing());
@@ -268,4 +268,4 @@ private slots:
 };
 
 QTEST_MAIN(TestComSettings)
-#include "tst_comsettings.moc"
+#include "tst_portsettingsdialog.moc"

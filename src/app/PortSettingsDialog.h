@@ -13,10 +13,10 @@ namespace sorvan {
 
 class LinkControl;
 
-class T_ComSettings : public QDialog {
+class PortSettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit T_ComSettings(LinkControl& link, QWidget* parent = nullptr);
+    explicit PortSettingsDialog(LinkControl& link, QWidget* parent = nullptr);
 
     // The log operations the link needs while the dialog is on screen.
     bool IsShowing() const { return isVisible(); }
@@ -31,11 +31,11 @@ public:
     QPushButton* Open_Com;
     QPushButton* BitBtn1;
 
-    void FormShow();
-    void Open_ComClick();
-    void OK_setClick();
-    void Find_PortClick();
-    void CancelBtnClick();
+    // The ports found now, the one in use in the field.
+    void ListPorts();
+    void UseTypedPort();
+    void SearchForUnit();
+    void Cancel();
 
 protected:
     void showEvent(QShowEvent* event) override;

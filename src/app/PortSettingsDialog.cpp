@@ -1,4 +1,4 @@
-#include "ComSettingsDialog.h"
+#include "PortSettingsDialog.h"
 
 #include "DialogFont.h"
 #include "ElidedLineEdit.h"
@@ -38,7 +38,7 @@ QString TypedPortName(const QString& typed) {
 
 } // namespace
 
-T_ComSettings::T_ComSettings(LinkControl& link, QWidget* parent) : QDialog(parent), link_(link) {
+PortSettingsDialog::PortSettingsDialog(LinkControl& link, QWidget* parent) : QDialog(parent), link_(link) {
     setObjectName(QStringLiteral("_ComSettings"));
     setFont(DialogFont(11));
     setFixedSize(540, 206);
@@ -70,13 +70,13 @@ T_ComSettings::T_ComSettings(LinkControl& link, QWidget* parent) : QDialog(paren
     setTabOrder(ComboBoxCom, BitBtn1);
     setTabOrder(BitBtn1, Find_Port);
 
-    connect(Open_Com, &QPushButton::clicked, this, &T_ComSettings::Open_ComClick);
-    connect(Find_Port, &QPushButton::clicked, this, &T_ComSettings::Find_PortClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &T_ComSettings::CancelBtnClick);
+    connect(Open_Com, &QPushButton::clicked, this, &PortSettingsDialog::UseTypedPort);
+    connect(Find_Port, &QPushButton::clicked, this, &PortSettingsDialog::SearchForUnit);
+    connect(BitBtn1, &QPushButton::clicked, this, &PortSettingsDialog::Cancel);
     RetranslateUi();
 }
 
-void T_ComSettings::RetranslateUi() {
+void PortSettingsDialog::RetranslateUi() {
     setWindowTitle(tr("Set Ports"));
     GroupBox1->setTitle(tr(" Auto Search "));
     Find_Port->setText(tr("Search Port"));
@@ -86,27 +86,27 @@ void T_ComSettings::RetranslateUi() {
     BitBtn1->setText(tr("Cancel"));
 }
 
-void T_ComSettings::changeEvent(QEvent* event) {
+void PortSettingsDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
     QDialog::changeEvent(event);
 }
 
-void T_ComSettings::AddLogLine(const QString& line) {
+void PortSettingsDialog::AddLogLine(const QString& line) {
     Memo1->appendPlainText(line);
 }
 
-void T_ComSettings::ClearLog() {
+void PortSettingsDialog::ClearLog() {
     Memo1->clear();
 }
 
-void T_ComSettings::showEvent(QShowEvent* event) {
+void PortSettingsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        ListPorts();
 }
 
-void T_ComSettings::FormShow() {
+void PortSettingsDialog::ListPorts() {
     if (std::optional<QStringList> ports = link_.ListSerialPorts()) {
         ComboBoxCom->clear();
         ComboBoxCom->addItems(*ports);
@@ -116,11 +116,7 @@ void T_ComSettings::FormShow() {
     ComboBoxCom->setEditText(link_.CurrentPort());
 }
 
-void T_ComSettings::Open_ComClick() {
-    OK_setClick();
-}
-
-void T_ComSettings::OK_setClick() {
+void PortSettingsDialog::UseTypedPort() {
     const QString port = TypedPortName(ComboBoxCom->currentText());
     if (port != link_.CurrentPort()) {
         link_.SetCurrentPort(port);
@@ -129,11 +125,11 @@ void T_ComSettings::OK_setClick() {
     close();
 }
 
-void T_ComSettings::Find_PortClick() {
+void PortSettingsDialog::SearchForUnit() {
     link_.StartConnect();
 }
 
-void T_ComSettings::CancelBtnClick() {
+void PortSettingsDialog::Cancel() {
     close();
 }
 
