@@ -53,8 +53,8 @@ SimulatedUnit::SimulatedUnit(Misbehaviour misbehaviour, QObject* parent)
 }
 
 void SimulatedUnit::HoldLine(bool held) {
-    if (slave_ >= 0)
-        ::tcflow(slave_, held ? TCOOFF : TCOON);
+    if (slave_.valid())
+        ::tcflow(slave_.get(), held ? TCOOFF : TCOON);
 }
 
 void SimulatedUnit::SetMisbehaviour(const Misbehaviour& misbehaviour) {
@@ -64,7 +64,7 @@ void SimulatedUnit::SetMisbehaviour(const Misbehaviour& misbehaviour) {
 }
 
 void SimulatedUnit::UpdateStream() {
-    if (misbehaviour_.streamMs > 0 && master_ >= 0)
+    if (misbehaviour_.streamMs > 0 && master_.valid())
         streamTimer_.start(misbehaviour_.streamMs);
     else
         streamTimer_.stop();
@@ -95,8 +95,8 @@ QString SimulatedUnit::OpenPty(QString* error) {
     SetNonBlocking(master);
     fcntl(master, F_SETFD, FD_CLOEXEC);
     fcntl(slave, F_SETFD, FD_CLOEXEC);
-    master_ = master;
-    slave_ = slave;
+    master_.reset(master);
+    slave_.reset(slave);
     path_ = QString::fromLocal8Bit(name);
     return path_;
 }
@@ -109,7 +109,7 @@ bool SimulatedUnit::OpenDevice(const QString& path, QString* error) {
         return false;
     }
     SetLine(fd);
-    master_ = fd;
+    master_.reset(fd);
     path_ = path;
     return true;
 }
@@ -130,11 +130,11 @@ bool SimulatedUnit::SetLink(const QString& linkPath, QString* error) {
 }
 
 void SimulatedUnit::Start() {
-    if (master_ < 0)
+    if (!master_.valid())
         return;
-    readNotifier_ = std::make_unique<QSocketNotifier>(master_, QSocketNotifier::Read);
+    readNotifier_ = std::make_unique<QSocketNotifier>(master_.get(), QSocketNotifier::Read);
     connect(readNotifier_.get(), &QSocketNotifier::activated, this, &SimulatedUnit::OnReadable);
-    writeNotifier_ = std::make_unique<QSocketNotifier>(master_, QSocketNotifier::Write);
+    writeNotifier_ = std::make_unique<QSocketNotifier>(master_.get(), QSocketNotifier::Write);
     writeNotifier_->setEnabled(false);
     connect(writeNotifier_.get(), &QSocketNotifier::activated, this, &SimulatedUnit::OnWritable);
     UpdateStream();
@@ -147,15 +147,12 @@ void SimulatedUnit::CloseLine() {
     streamTimer_.stop();
     pending_.clear();
     out_.clear();
-    if (master_ >= 0)
-        ::close(master_);
-    if (slave_ >= 0)
-        ::close(slave_);
-    master_ = slave_ = -1;
+    master_.reset();
+    slave_.reset();
 }
 
 void SimulatedUnit::Vanish() {
-    const bool wasOpen = master_ >= 0;
+    const bool wasOpen = master_.valid();
     CloseLine();
     // As with an adapter pulled out, the path leads nowhere now; the freed pseudo-terminal number may go
     // to someone else's terminal, which the link must not take for this unit.
@@ -182,14 +179,14 @@ QString SimulatedUnit::Reopen(QString* error) {
 
 int SimulatedUnit::PendingInput() const {
     int pending = 0;
-    if (master_ < 0 || ::ioctl(master_, FIONREAD, &pending) != 0)
+    if (!master_.valid() || ::ioctl(master_.get(), FIONREAD, &pending) != 0)
         return 0;
     return pending;
 }
 
 void SimulatedUnit::OnReadable() {
     char buffer[4096];
-    const auto n = ::read(master_, buffer, sizeof buffer);
+    const auto n = ::read(master_.get(), buffer, sizeof buffer);
     if (n <= 0) {
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
             return;
@@ -200,7 +197,7 @@ void SimulatedUnit::OnReadable() {
         ++commandsReceived_;
         emit KeyReceived(key);
         Answer(key);
-        if (master_ < 0)
+        if (!master_.valid())
             return;
     }
 }
@@ -273,15 +270,15 @@ void SimulatedUnit::Pump() {
         }
     }
     OnWritable();
-    if (!pending_.empty() && master_ >= 0)
+    if (!pending_.empty() && master_.valid())
         pumpTimer_.start(int(std::max<qint64>(0, pending_.front().due - now)));
 }
 
 void SimulatedUnit::OnWritable() {
-    if (master_ < 0)
+    if (!master_.valid())
         return;
     while (!out_.isEmpty()) {
-        const auto n = ::write(master_, out_.constData(), std::size_t(out_.size()));
+        const auto n = ::write(master_.get(), out_.constData(), std::size_t(out_.size()));
         if (n < 0) {
             if (errno == EINTR)
                 continue;

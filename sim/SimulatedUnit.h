@@ -4,6 +4,7 @@
 #pragma once
 
 #include "UnitState.h"
+#include "files/FileDescriptor.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -71,7 +72,7 @@ public:
     int CommandsReceived() const { return commandsReceived_; }
     // Bytes written to the unit's line that it has not read yet.
     int PendingInput() const;
-    bool IsOpen() const { return master_ >= 0; }
+    bool IsOpen() const { return master_.valid(); }
 
 signals:
     void KeyReceived(int key);
@@ -95,8 +96,8 @@ private:
     Misbehaviour misbehaviour_;
     UnitState state_;
     CommandReader reader_;
-    int master_ = -1;
-    int slave_ = -1;
+    FileDescriptor master_;
+    FileDescriptor slave_; // kept open so that the line stays up while the other side closes and opens it
     QString path_;
     QString link_;
     std::unique_ptr<QSocketNotifier> readNotifier_;

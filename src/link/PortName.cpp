@@ -101,27 +101,9 @@ PortPath::PortPath(const QString& name) {
         return;
     }
     // A path that cannot be reached is left empty, which fails to open: its text form may name another file.
-    descriptor_ = ::open(path.constData(), O_PATH | O_CLOEXEC);
-    if (descriptor_ >= 0)
-        forOpen_ = QStringLiteral("/proc/self/fd/%1").arg(descriptor_);
-}
-
-PortPath::~PortPath() {
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
-}
-
-PortPath::PortPath(PortPath&& other) noexcept
-    : forOpen_(std::move(other.forOpen_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
-
-PortPath& PortPath::operator=(PortPath&& other) noexcept {
-    if (this != &other) {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-        forOpen_ = std::move(other.forOpen_);
-        descriptor_ = std::exchange(other.descriptor_, -1);
-    }
-    return *this;
+    descriptor_.reset(::open(path.constData(), O_PATH | O_CLOEXEC));
+    if (descriptor_.valid())
+        forOpen_ = QStringLiteral("/proc/self/fd/%1").arg(descriptor_.get());
 }
 
 } // namespace sorvan

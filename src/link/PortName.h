@@ -2,6 +2,8 @@
 // two without loss and give QSerialPort a path it opens as exactly those bytes.
 #pragma once
 
+#include "files/FileDescriptor.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,17 +25,12 @@ class PortPath {
 public:
     PortPath() = default;
     explicit PortPath(const QString& name);
-    ~PortPath();
-    PortPath(PortPath&& other) noexcept;
-    PortPath& operator=(PortPath&& other) noexcept;
-    PortPath(const PortPath&) = delete;
-    PortPath& operator=(const PortPath&) = delete;
 
     const QString& ForOpen() const { return forOpen_; }
 
 private:
     QString forOpen_;
-    int descriptor_ = -1;
+    FileDescriptor descriptor_;
 };
 
 } // namespace sorvan
