@@ -20,14 +20,14 @@ std::function<void(std::stop_token)> GuardedJob(std::function<void(std::stop_tok
 
 bool JobContext::WaitFor(std::chrono::milliseconds timeout,
                          const std::function<bool(const SessionEvidence&)>& done) {
-    const auto result = session_.WaitUntil(stop_, timeout, done);
+    const auto result = session_.Evidence().WaitUntil(stop_, timeout, done);
     if (!result)
         throw JobStopped{};
     return *result;
 }
 
 void JobContext::Sleep(std::chrono::milliseconds timeout) {
-    if (!session_.Sleep(stop_, timeout))
+    if (!session_.Evidence().Sleep(stop_, timeout))
         throw JobStopped{};
 }
 

@@ -29,11 +29,7 @@ PortSession::~PortSession() {
 
 void PortSession::Apply(LinkEvent event) {
     status_.state = NextLinkState(status_.state, event);
-    {
-        std::lock_guard lock(evidenceMutex_);
-        evidence_.state = status_.state;
-    }
-    evidenceChanged_.notify_all();
+    evidence_.SetState(status_.state);
     PublishStatus();
 }
 
@@ -109,17 +105,12 @@ PortSession::OpenResult PortSession::Open(const QString& port) {
 void PortSession::StopJobs(bool close) {
     jobsStopped_ = true;
     deferred_.clear();
-    {
-        std::lock_guard lock(evidenceMutex_);
-        evidence_.jobsStopped = true;
-    }
     if (close) {
         pending_.clear(); // the program is ending: nobody is told
         port_->Close();
         pending_.clear();
     }
-    evidenceChanged_.notify_all();
-    jobsStoppedChanged_.notify_all();
+    evidence_.StopJobs();
 }
 
 // ---- writing ------------------------------------------------------------------------------------------
@@ -267,15 +258,10 @@ void PortSession::OnRxChar(int count) {
         DecodeStatusFrame(frame, image_);
         ledger_.FrameArrived(image_, LinkClock::now());
         keysSinceFrame_ = 0;
-        {
-            std::lock_guard lock(evidenceMutex_);
-            evidence_.frames = ledger_.Frames();
-        }
+        evidence_.SetFrames(ledger_.Frames());
         if (publish_.frame)
             publish_.frame(QByteArray(frame.data(), qsizetype(frame.size())), image_);
     }
-    if (!cut.frames.empty())
-        evidenceChanged_.notify_all();
 }
 
 void PortSession::OnLineLost(const QString& message) {
@@ -287,21 +273,6 @@ void PortSession::OnLineLost(const QString& message) {
     // Named by the port whose line failed, not by whichever port the link names now.
     if (publish_.lineLost)
         publish_.lineLost(portName_);
-}
-
-std::optional<bool> PortSession::WaitUntil(std::stop_token token, std::chrono::milliseconds timeout,
-                                           const std::function<bool(const SessionEvidence&)>& done) {
-    std::unique_lock lock(evidenceMutex_);
-    evidenceChanged_.wait_for(lock, token, timeout, [&] { return evidence_.jobsStopped || done(evidence_); });
-    if (token.stop_requested() || evidence_.jobsStopped)
-        return std::nullopt;
-    return done(evidence_);
-}
-
-bool PortSession::Sleep(std::stop_token token, std::chrono::milliseconds timeout) {
-    std::unique_lock lock(evidenceMutex_);
-    jobsStoppedChanged_.wait_for(lock, token, timeout, [&] { return evidence_.jobsStopped; });
-    return !token.stop_requested() && !evidence_.jobsStopped;
 }
 
 } // namespace sorvan

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "link/AnswerLedger.h"
+#include "link/EvidenceBoard.h"
 #include "link/LinkClock.h"
 #include "link/LinkTransitions.h"
 #include "link/Mailbox.h"
@@ -21,13 +22,10 @@
 
 #include <QObject>
 #include <chrono>
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -38,13 +36,6 @@ struct LinkStatus {
     bool down =
         false; // no unit is connected: the line was lost, a key could not be written, a connect failed
     friend bool operator==(const LinkStatus&, const LinkStatus&) = default;
-};
-
-// What the jobs wait for. Written on the port thread only, read under its mutex.
-struct SessionEvidence {
-    LinkState state = LinkState::Opening;
-    std::uint64_t frames = 0; // whole frames ever, as a key's record counts them (framesAtWrite)
-    bool jobsStopped = false; // the program is ending: every job stops
 };
 
 class PortSession final : public QObject {
@@ -121,14 +112,8 @@ public:
 
     // ---- any thread --------------------------------------------------------------------------------
     Mailbox& OwnThread() { return mailbox_; }
-    // Waits up to timeout for done(evidence): true when it holds, false on timeout, nothing when the job
-    // was asked to stop or the jobs were stopped meanwhile.
-    std::optional<bool> WaitUntil(std::stop_token token, std::chrono::milliseconds timeout,
-                                  const std::function<bool(const SessionEvidence&)>& done);
-    // Waits out the timeout, woken early only by a stop: a wait that no frame can end is not woken by
-    // each frame, so that on a busy machine it takes no processor from the thread that answers the frame.
-    // False when the job was asked to stop or the jobs were stopped.
-    bool Sleep(std::stop_token token, std::chrono::milliseconds timeout);
+    // What the jobs wait for.
+    EvidenceBoard& Evidence() { return evidence_; }
 
 private:
     // A write that has not left yet, in the order written.
@@ -168,10 +153,7 @@ private:
     std::deque<Pending> pending_;
     bool jobsStopped_ = false;
 
-    mutable std::mutex evidenceMutex_;
-    std::condition_variable_any evidenceChanged_;
-    std::condition_variable_any jobsStoppedChanged_; // for Sleep: told of the stop only
-    SessionEvidence evidence_;
+    EvidenceBoard evidence_;
 };
 
 } // namespace sorvan
