@@ -27,6 +27,7 @@ QLabel* PlainLabel(QWidget* parent) {
 PairingDialog::PairingDialog(RemoteService& service, QString address, quint16 port, QWidget* parent)
     : QDialog(parent), service_(service), address_(std::move(address)), port_(port) {
     setWindowTitle(tr("Pair a phone or tablet"));
+    setMinimumWidth(420);
     auto* layout = new QVBoxLayout(this);
     auto* help = PlainLabel(this);
     help->setText(tr("Scan the code with the phone or tablet, or open the address below in its browser and type "
@@ -45,6 +46,9 @@ PairingDialog::PairingDialog(RemoteService& service, QString address, quint16 po
     code_->setFont(big);
     layout->addWidget(code_);
     question_ = PlainLabel(this);
+    // Room for the question before it comes, so nothing moves under the teacher's pointer.
+    question_->setMinimumHeight(question_->fontMetrics().lineSpacing() * 4);
+    question_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(question_);
     auto* answers = new QHBoxLayout;
     allow_ = new QPushButton(tr("Allow"), this);

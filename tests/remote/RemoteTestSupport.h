@@ -155,7 +155,8 @@ struct DeviceKey {
 
 // The server on 127.0.0.1 with a console and a devices' file of its own.
 struct ServerUnderTest {
-    explicit ServerUnderTest(RemoteConsole& console) : service(console, Options(dir)) {
+    explicit ServerUnderTest(RemoteConsole& console, quint16 fixedPort = 0, std::vector<std::string> names = {})
+        : service(console, Options(dir, fixedPort, std::move(names))) {
         QObject::connect(&service, &RemoteService::Listening, [this](const QStringList&, quint16 p) { port = p; });
         QObject::connect(&service, &RemoteService::PairingOpened,
                          [this](const QString& s, const QString& c) { secret = s, code = c; });
@@ -166,8 +167,10 @@ struct ServerUnderTest {
         service.Start();
         static_cast<void>(QTest::qWaitFor([&] { return port != 0; }, Long));
     }
-    static ServerOptions Options(const QTemporaryDir& dir) {
+    static ServerOptions Options(const QTemporaryDir& dir, quint16 port, std::vector<std::string> names) {
         ServerOptions options;
+        options.port = port;
+        options.hostNames = std::move(names);
         options.bind = QHostAddress::LocalHost;
         options.devicesPath = dir.filePath("remote-devices.json");
         return options;
