@@ -96,10 +96,15 @@ public:
         ws_.open(QUrl(url));
         return QTest::qWaitFor([&] { return ws_.state() == QAbstractSocket::ConnectedState; }, Long);
     }
-    QJsonObject Call(const QString& method, const QJsonObject& params = {}) {
+    // Sends a command without waiting for its result; its id.
+    int Post(const QString& method, const QJsonObject& params = {}) {
         const int id = nextId_++;
         ws_.sendTextMessage(QString::fromUtf8(
             QJsonDocument(QJsonObject{{"id", id}, {"method", method}, {"params", params}}).toJson(QJsonDocument::Compact)));
+        return id;
+    }
+    QJsonObject Call(const QString& method, const QJsonObject& params = {}) {
+        const int id = Post(method, params);
         if (!QTest::qWaitFor([&] { return results_.count(id) > 0; }, Long))
             return {};
         return results_[id].value("result").toObject();
