@@ -256,6 +256,7 @@ void RemoteServer::AnswerApproval(quint64 request, bool allow) {
     const auto failure = devices_->Add(device);
     Q_UNUSED(failure); // the device works for this run even when the file could not be written
     Send(*c, PairedText(device.id, key));
+    c->since = Clock::now(); // its time to authenticate starts now, however long the teacher took
     ToUi([name = device.name](RemoteServerEvents& e) { e.OnPaired(name); });
     TellDevices();
 }
