@@ -1,7 +1,7 @@
 // The remote joined to a real link and the simulated unit over a pseudo-terminal: the same wish twice
-// puts one key on the line; and the limits under attack. During each attack the console's click still
-// reaches the unit exactly once, and the server holds no more than its bound of descriptors and memory;
-// after it, both return to where they were.
+// puts one key on the line; and the limits under attack. During each attack a lost adapter is still
+// found again and the console's click still reaches the unit exactly once, and the server holds no
+// more than its bound of connections, descriptors and memory; after it, both return to where they were.
 #include "RemoteTestSupport.h"
 
 #include "UnitConsole.h"
@@ -222,7 +222,12 @@ private slots:
             break;
         }
 
-        // The console's click reaches the unit exactly once, meanwhile.
+        // Meanwhile a lost adapter is found again by the link itself, and the console's click reaches the
+        // unit exactly once.
+        console.unit.Vanish();
+        QVERIFY(QTest::qWaitFor([&] { return console.l.link.LinkDown(); }, Long));
+        console.unit.Reopen();
+        QVERIFY(QTest::qWaitFor([&] { return !console.l.link.LinkDown(); }, Long));
         const int clicked = StudentKey(1);
         console.path.SendCommand(KeyCommandText(clicked), true);
         QVERIFY(QTest::qWaitFor([&] { return console.KeysOnLine(clicked) == 1; }, Long));
@@ -247,6 +252,7 @@ private slots:
             QVERIFY(console.unit.WaitDrained(Long));
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - floodStart).count();
             const int keys = console.KeysOnLine(flooded);
+            qInfo("1,000 wishes in %.2f s put %d keys on the line", seconds, keys);
             QVERIFY2(keys <= WishBurst + int(WishesPerSecond * seconds) + 1, qPrintable(QString::number(keys)));
             QVERIFY(page->Open());
         }
