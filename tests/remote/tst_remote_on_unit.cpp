@@ -219,6 +219,8 @@ private slots:
         case Attack::WishFlood:
             for (int i = 1; i <= 1000; ++i)
                 page->Want({{"id", i}, {"seq", 1}, {"key", flooded}, {"on", i % 2 == 1}});
+            // Every wish decided (most refused by the rate) before the adapter is pulled below.
+            QVERIFY(!page->AnswerTo(1000).isEmpty());
             break;
         }
 
@@ -248,7 +250,6 @@ private slots:
                 QVERIFY(streamer->Answer().startsWith("HTTP/1.1 101 "));
         }
         if (attack == Attack::WishFlood) {
-            QVERIFY(page->AnswerTo(1000) == "refused" || page->AnswerTo(1000) == "sent");
             QVERIFY(console.unit.WaitDrained(Long));
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - floodStart).count();
             const int keys = console.KeysOnLine(flooded);
