@@ -1055,4 +1055,116 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <translation>Annulla</translation>
     </message>
 </context>
+<context>
+    <name>sorvan::remote::PairedDevicesDialog</name>
+    <message>
+        <source>Paired devices</source>
+        <translation>Dispositivi associati</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Paired</source>
+        <translation>Associato</translation>
+    </message>
+    <message>
+        <source>Last used</source>
+        <translation>Ultimo uso</translation>
+    </message>
+    <message>
+        <source>Revoke</source>
+        <translation>Revoca</translation>
+    </message>
+    <message>
+        <source>Forget all</source>
+        <translation>Dimentica tutti</translation>
+    </message>
+    <message>
+        <source>Forget every paired device? Each must be paired again.</source>
+        <translation>Dimenticare tutti i dispositivi associati? Ognuno dovrà essere associato di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::PairingDialog</name>
+    <message>
+        <source>Pair a phone or tablet</source>
+        <translation>Associa un telefono o un tablet</translation>
+    </message>
+    <message>
+        <source>Scan the code with the phone or tablet, or open the address below in its browser and type the six digits. The console then asks you to allow it.</source>
+        <translation>Inquadra il codice con il telefono o il tablet, oppure apri l&apos;indirizzo qui sotto nel suo browser e digita le sei cifre. La console ti chiederà poi di consentirlo.</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Consenti</translation>
+    </message>
+    <message>
+        <source>Refuse</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Indirizzo: %1</translation>
+    </message>
+    <message>
+        <source>%1 is paired.</source>
+        <translation>%1 è associato.</translation>
+    </message>
+    <message>
+        <source>QR code of the page&apos;s address</source>
+        <translation>Codice QR dell&apos;indirizzo della pagina</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Codice: %1</translation>
+    </message>
+    <message>
+        <source>Allow &quot;%1&quot; at %2 to use the console? Check code %3: the phone or tablet shows the same.</source>
+        <translation>Consentire a «%1» su %2 di usare la console? Codice di controllo %3: il telefono o il tablet mostra lo stesso.</translation>
+    </message>
+    <message>
+        <source>Refused.</source>
+        <translation>Rifiutato.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::RemoteControl</name>
+    <message>
+        <source>&amp;Remote control</source>
+        <translation>Controllo &amp;remoto</translation>
+    </message>
+    <message>
+        <source>Remote control on</source>
+        <translation>Controllo remoto attivo</translation>
+    </message>
+    <message>
+        <source>Pair a phone or tablet…</source>
+        <translation>Associa un telefono o un tablet…</translation>
+    </message>
+    <message>
+        <source>Paired devices…</source>
+        <translation>Dispositivi associati…</translation>
+    </message>
+    <message>
+        <source>The administrator has turned the remote off on this computer.</source>
+        <translation>L&apos;amministratore ha disattivato il controllo remoto su questo computer.</translation>
+    </message>
+    <message>
+        <source>Remote: http://%1:%2/</source>
+        <translation>Controllo remoto: http://%1:%2/</translation>
+    </message>
+    <message>
+        <source>Remote control could not start: %1</source>
+        <translation>Il controllo remoto non è potuto partire: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::RemoteServer</name>
+    <message>
+        <source>Unnamed device</source>
+        <translation>Dispositivo senza nome</translation>
+    </message>
+</context>
 </TS>
