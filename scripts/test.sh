@@ -32,19 +32,19 @@ fi
 if [[ "${SORVAN_SKIP_TSAN:-0}" != 1 ]]; then
     # The threaded tests only: the link's own, those over pseudo-terminals and the whole console app.
     tsan_tests='^test_(link_.*|unit_sim_program|console_exits|console_closes|console_app|setups_over_pty)$'
-    # The remote's server runs on a thread of its own.
-    tsan_tests="${tsan_tests%)\$}|remote_server|remote_on_unit)\$"
     cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVAN_TSAN=ON -DSORVAN_WERROR=ON
     cmake --build build-tsan -j "$jobs" --target test_link_controller test_link_decisions test_link_connect \
         test_link_faults test_link_clicks test_link_unprivileged test_unit_sim_program test_console_exits \
         test_console_closes test_console_app test_setups_over_pty
-    cmake --build build-tsan -j "$jobs" --target test_remote_server test_remote_on_unit
     # Some cases run the console as nobody, and its ThreadSanitizer must read the suppressions too; the
     # checkout may lie in a folder only its owner enters (as `mktemp -d` makes them), so they get a copy
     # anyone can read.
     tsan_supp=$(mktemp /tmp/sorvan-tsan.XXXXXX)
     trap 'rm -f "$tsan_supp"' EXIT
     install -m 644 tests/tsan.supp "$tsan_supp"
+    # The remote's server runs on a thread of its own.
+    tsan_tests="${tsan_tests%)\$}|remote_server|remote_on_unit)\$"
+    cmake --build build-tsan -j "$jobs" --target test_remote_server test_remote_on_unit
     # die_after_fork=0: the tests that start processes (QProcess) would otherwise not run them at all.
     TSAN_OPTIONS="die_after_fork=0:halt_on_error=1:second_deadlock_stack=1:suppressions=$tsan_supp" \
         ctest --test-dir build-tsan -j "$jobs" -R "$tsan_tests"
