@@ -1056,6 +1056,145 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     </message>
 </context>
 <context>
+    <name>sorvan::remote::PageTexts</name>
+    <message>
+        <source>Pair with the console</source>
+        <translation>Mit dem Pult koppeln</translation>
+    </message>
+    <message>
+        <source>On the console, choose &quot;Pair a phone or tablet…&quot;, then scan its code or type its six digits here.</source>
+        <translation>Wählen Sie am Pult „Telefon oder Tablet koppeln…“, dann scannen Sie den Code oder geben Sie hier die sechs Ziffern ein.</translation>
+    </message>
+    <message>
+        <source>This device&apos;s name</source>
+        <translation>Name dieses Geräts</translation>
+    </message>
+    <message>
+        <source>Six-digit code</source>
+        <translation>Sechsstelliger Code</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Koppeln</translation>
+    </message>
+    <message>
+        <source>Asking the console…</source>
+        <translation>Das Pult wird gefragt…</translation>
+    </message>
+    <message>
+        <source>Check code %1: the console shows the same code. Waiting for the teacher…</source>
+        <translation>Prüfcode %1: Das Pult zeigt denselben Code. Warten auf die Lehrkraft…</translation>
+    </message>
+    <message>
+        <source>Not paired. Ask the teacher to open pairing on the console, then try again.</source>
+        <translation>Nicht gekoppelt. Bitten Sie die Lehrkraft, am Pult das Koppeln zu öffnen, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>This device is no longer paired with the console.</source>
+        <translation>Dieses Gerät ist nicht mehr mit dem Pult gekoppelt.</translation>
+    </message>
+    <message>
+        <source>Not current: the console is not connected</source>
+        <translation>Nicht aktuell: Das Pult ist nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Plätze</translation>
+    </message>
+    <message>
+        <source>Media and set-ups</source>
+        <translation>Medien und Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Set-ups</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Cancel set-up</source>
+        <translation>Voreinstellung abbrechen</translation>
+    </message>
+    <message>
+        <source>Student %1</source>
+        <translation>Schüler %1</translation>
+    </message>
+    <message>
+        <source>Whole class</source>
+        <translation>Ganze Klasse</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Gruppe 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Gruppe 2</translation>
+    </message>
+    <message>
+        <source>Pair mode</source>
+        <translation>Partnerarbeit</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Mithören</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Signalton</translation>
+    </message>
+    <message>
+        <source>Tape 1 player</source>
+        <translation>Kassettenspieler 1</translation>
+    </message>
+    <message>
+        <source>CD player</source>
+        <translation>CD-Spieler</translation>
+    </message>
+    <message>
+        <source>PC player</source>
+        <translation>PC-Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Tape 2 player</source>
+        <translation>Kassettenspieler 2</translation>
+    </message>
+    <message>
+        <source>TV/video player</source>
+        <translation>Fernseh- und Videospieler</translation>
+    </message>
+    <message>
+        <source>Playing on or off</source>
+        <translation>Wiedergabe ein oder aus</translation>
+    </message>
+    <message>
+        <source>Tape 1 recorder</source>
+        <translation>Kassettenrekorder 1</translation>
+    </message>
+    <message>
+        <source>PC recorder</source>
+        <translation>PC-Aufnahme</translation>
+    </message>
+    <message>
+        <source>Tape 2 recorder</source>
+        <translation>Kassettenrekorder 2</translation>
+    </message>
+    <message>
+        <source>Recording on or off</source>
+        <translation>Aufnahme ein oder aus</translation>
+    </message>
+</context>
+<context>
     <name>sorvan::remote::PairedDevicesDialog</name>
     <message>
         <source>Paired devices</source>

@@ -1056,6 +1056,145 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     </message>
 </context>
 <context>
+    <name>sorvan::remote::PageTexts</name>
+    <message>
+        <source>Pair with the console</source>
+        <translation>Emparejar con la consola</translation>
+    </message>
+    <message>
+        <source>On the console, choose &quot;Pair a phone or tablet…&quot;, then scan its code or type its six digits here.</source>
+        <translation>En la consola, elija «Emparejar un teléfono o una tableta…» y escanee su código o escriba aquí sus seis dígitos.</translation>
+    </message>
+    <message>
+        <source>This device&apos;s name</source>
+        <translation>Nombre de este dispositivo</translation>
+    </message>
+    <message>
+        <source>Six-digit code</source>
+        <translation>Código de seis dígitos</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Emparejar</translation>
+    </message>
+    <message>
+        <source>Asking the console…</source>
+        <translation>Preguntando a la consola…</translation>
+    </message>
+    <message>
+        <source>Check code %1: the console shows the same code. Waiting for the teacher…</source>
+        <translation>Código de control %1: la consola muestra el mismo código. Esperando al docente…</translation>
+    </message>
+    <message>
+        <source>Not paired. Ask the teacher to open pairing on the console, then try again.</source>
+        <translation>No emparejado. Pida al docente que abra el emparejamiento en la consola y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This device is no longer paired with the console.</source>
+        <translation>Este dispositivo ya no está emparejado con la consola.</translation>
+    </message>
+    <message>
+        <source>Not current: the console is not connected</source>
+        <translation>No actual: la consola no está conectada</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Puestos</translation>
+    </message>
+    <message>
+        <source>Media and set-ups</source>
+        <translation>Medios y preajustes</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Reproductores</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Grabadores</translation>
+    </message>
+    <message>
+        <source>Set-ups</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Cancel set-up</source>
+        <translation>Cancelar preajuste</translation>
+    </message>
+    <message>
+        <source>Student %1</source>
+        <translation>Alumno %1</translation>
+    </message>
+    <message>
+        <source>Whole class</source>
+        <translation>Toda la clase</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Grupo 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Grupo 2</translation>
+    </message>
+    <message>
+        <source>Pair mode</source>
+        <translation>Trabajo en parejas</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Pitido</translation>
+    </message>
+    <message>
+        <source>Tape 1 player</source>
+        <translation>Reproductor de casete 1</translation>
+    </message>
+    <message>
+        <source>CD player</source>
+        <translation>Reproductor de CD</translation>
+    </message>
+    <message>
+        <source>PC player</source>
+        <translation>Reproducción desde el PC</translation>
+    </message>
+    <message>
+        <source>Tape 2 player</source>
+        <translation>Reproductor de casete 2</translation>
+    </message>
+    <message>
+        <source>TV/video player</source>
+        <translation>Reproductor de TV/vídeo</translation>
+    </message>
+    <message>
+        <source>Playing on or off</source>
+        <translation>Reproducción encendida o apagada</translation>
+    </message>
+    <message>
+        <source>Tape 1 recorder</source>
+        <translation>Grabadora de casete 1</translation>
+    </message>
+    <message>
+        <source>PC recorder</source>
+        <translation>Grabación en el PC</translation>
+    </message>
+    <message>
+        <source>Tape 2 recorder</source>
+        <translation>Grabadora de casete 2</translation>
+    </message>
+    <message>
+        <source>Recording on or off</source>
+        <translation>Grabación encendida o apagada</translation>
+    </message>
+</context>
+<context>
     <name>sorvan::remote::PairedDevicesDialog</name>
     <message>
         <source>Paired devices</source>

@@ -1056,6 +1056,145 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     </message>
 </context>
 <context>
+    <name>sorvan::remote::PageTexts</name>
+    <message>
+        <source>Pair with the console</source>
+        <translation>Associer au pupitre</translation>
+    </message>
+    <message>
+        <source>On the console, choose &quot;Pair a phone or tablet…&quot;, then scan its code or type its six digits here.</source>
+        <translation>Sur le pupitre, choisissez « Associer un téléphone ou une tablette… », puis scannez le code ou saisissez ici ses six chiffres.</translation>
+    </message>
+    <message>
+        <source>This device&apos;s name</source>
+        <translation>Nom de cet appareil</translation>
+    </message>
+    <message>
+        <source>Six-digit code</source>
+        <translation>Code à six chiffres</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Associer</translation>
+    </message>
+    <message>
+        <source>Asking the console…</source>
+        <translation>Demande au pupitre…</translation>
+    </message>
+    <message>
+        <source>Check code %1: the console shows the same code. Waiting for the teacher…</source>
+        <translation>Code de contrôle %1 : le pupitre affiche le même code. En attente de l&apos;enseignant…</translation>
+    </message>
+    <message>
+        <source>Not paired. Ask the teacher to open pairing on the console, then try again.</source>
+        <translation>Non associé. Demandez à l&apos;enseignant d&apos;ouvrir l&apos;association sur le pupitre, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>This device is no longer paired with the console.</source>
+        <translation>Cet appareil n&apos;est plus associé au pupitre.</translation>
+    </message>
+    <message>
+        <source>Not current: the console is not connected</source>
+        <translation>Pas à jour : le pupitre n&apos;est pas connecté</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>Media and set-ups</source>
+        <translation>Médias et réglages</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Lecteurs</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Enregistreurs</translation>
+    </message>
+    <message>
+        <source>Set-ups</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Cancel set-up</source>
+        <translation>Annuler le réglage</translation>
+    </message>
+    <message>
+        <source>Student %1</source>
+        <translation>Élève %1</translation>
+    </message>
+    <message>
+        <source>Whole class</source>
+        <translation>Toute la classe</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Groupe 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Groupe 2</translation>
+    </message>
+    <message>
+        <source>Pair mode</source>
+        <translation>Travail en binômes</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Écoute</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Bip</translation>
+    </message>
+    <message>
+        <source>Tape 1 player</source>
+        <translation>Lecteur cassette 1</translation>
+    </message>
+    <message>
+        <source>CD player</source>
+        <translation>Lecteur CD</translation>
+    </message>
+    <message>
+        <source>PC player</source>
+        <translation>Lecture sur PC</translation>
+    </message>
+    <message>
+        <source>Tape 2 player</source>
+        <translation>Lecteur cassette 2</translation>
+    </message>
+    <message>
+        <source>TV/video player</source>
+        <translation>Lecteur TV/vidéo</translation>
+    </message>
+    <message>
+        <source>Playing on or off</source>
+        <translation>Lecture marche ou arrêt</translation>
+    </message>
+    <message>
+        <source>Tape 1 recorder</source>
+        <translation>Enregistreur cassette 1</translation>
+    </message>
+    <message>
+        <source>PC recorder</source>
+        <translation>Enregistrement sur PC</translation>
+    </message>
+    <message>
+        <source>Tape 2 recorder</source>
+        <translation>Enregistreur cassette 2</translation>
+    </message>
+    <message>
+        <source>Recording on or off</source>
+        <translation>Enregistrement marche ou arrêt</translation>
+    </message>
+</context>
+<context>
     <name>sorvan::remote::PairedDevicesDialog</name>
     <message>
         <source>Paired devices</source>

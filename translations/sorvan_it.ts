@@ -1056,6 +1056,145 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     </message>
 </context>
 <context>
+    <name>sorvan::remote::PageTexts</name>
+    <message>
+        <source>Pair with the console</source>
+        <translation>Associa alla console</translation>
+    </message>
+    <message>
+        <source>On the console, choose &quot;Pair a phone or tablet…&quot;, then scan its code or type its six digits here.</source>
+        <translation>Sulla console scegli «Associa un telefono o un tablet…», poi inquadra il codice o digita qui le sei cifre.</translation>
+    </message>
+    <message>
+        <source>This device&apos;s name</source>
+        <translation>Nome di questo dispositivo</translation>
+    </message>
+    <message>
+        <source>Six-digit code</source>
+        <translation>Codice di sei cifre</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Associa</translation>
+    </message>
+    <message>
+        <source>Asking the console…</source>
+        <translation>Richiesta alla console…</translation>
+    </message>
+    <message>
+        <source>Check code %1: the console shows the same code. Waiting for the teacher…</source>
+        <translation>Codice di controllo %1: la console mostra lo stesso codice. In attesa dell&apos;insegnante…</translation>
+    </message>
+    <message>
+        <source>Not paired. Ask the teacher to open pairing on the console, then try again.</source>
+        <translation>Non associato. Chiedi all&apos;insegnante di aprire l&apos;associazione sulla console, poi riprova.</translation>
+    </message>
+    <message>
+        <source>This device is no longer paired with the console.</source>
+        <translation>Questo dispositivo non è più associato alla console.</translation>
+    </message>
+    <message>
+        <source>Not current: the console is not connected</source>
+        <translation>Non aggiornato: la console non è collegata</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Postazioni</translation>
+    </message>
+    <message>
+        <source>Media and set-ups</source>
+        <translation>Media e impostazioni</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Lettori</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Registratori</translation>
+    </message>
+    <message>
+        <source>Set-ups</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Cancel set-up</source>
+        <translation>Annulla impostazione</translation>
+    </message>
+    <message>
+        <source>Student %1</source>
+        <translation>Studente %1</translation>
+    </message>
+    <message>
+        <source>Whole class</source>
+        <translation>Tutta la classe</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Gruppo 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Gruppo 2</translation>
+    </message>
+    <message>
+        <source>Pair mode</source>
+        <translation>Lavoro a coppie</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Ascolto</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Segnale acustico</translation>
+    </message>
+    <message>
+        <source>Tape 1 player</source>
+        <translation>Lettore cassette 1</translation>
+    </message>
+    <message>
+        <source>CD player</source>
+        <translation>Lettore CD</translation>
+    </message>
+    <message>
+        <source>PC player</source>
+        <translation>Riproduzione dal PC</translation>
+    </message>
+    <message>
+        <source>Tape 2 player</source>
+        <translation>Lettore cassette 2</translation>
+    </message>
+    <message>
+        <source>TV/video player</source>
+        <translation>Lettore TV/video</translation>
+    </message>
+    <message>
+        <source>Playing on or off</source>
+        <translation>Riproduzione accesa o spenta</translation>
+    </message>
+    <message>
+        <source>Tape 1 recorder</source>
+        <translation>Registratore a cassette 1</translation>
+    </message>
+    <message>
+        <source>PC recorder</source>
+        <translation>Registrazione sul PC</translation>
+    </message>
+    <message>
+        <source>Tape 2 recorder</source>
+        <translation>Registratore a cassette 2</translation>
+    </message>
+    <message>
+        <source>Recording on or off</source>
+        <translation>Registrazione accesa o spenta</translation>
+    </message>
+</context>
+<context>
     <name>sorvan::remote::PairedDevicesDialog</name>
     <message>
         <source>Paired devices</source>

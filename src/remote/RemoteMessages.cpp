@@ -141,8 +141,12 @@ QString ImageHex(const TStateImage& image) {
     return hex;
 }
 
-QByteArray HelloText(const QByteArray& nonce) {
-    return Text({{"t", "hello"}, {"nonce", QString::fromLatin1(nonce.toHex())}});
+QByteArray HelloText(const QByteArray& nonce, const QJsonObject& texts) {
+    return Text({{"t", "hello"}, {"nonce", QString::fromLatin1(nonce.toHex())}, {"texts", texts}});
+}
+
+QByteArray TextsText(const ConsoleSnapshot& snapshot) {
+    return Text({{"t", "texts"}, {"texts", snapshot.texts}});
 }
 
 QByteArray CheckText(const QString& check) {

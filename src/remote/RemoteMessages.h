@@ -7,7 +7,7 @@
 //   {"t":"want","n":COUNTER,"w":WISH,"mac":hex(HMAC(SHA-256(key), "want|" + nonce + "|" + n + "|" + WISH))}
 //     where WISH is the text of {"id":I,"seq":Q,"key":K,"on":B} | {"id":I,"seq":Q,"select":K} |
 //     {"id":I,"seq":Q,"setup":NAME} | {"id":I,"seq":Q,"cancel":true}
-// Server to page: hello (the nonce), check, paired, pair-refused, auth-refused, snapshot, state, setups,
+// Server to page: hello (the nonce and the page's texts), texts, check, paired, pair-refused, auth-refused, snapshot, state, setups,
 // names, answer.
 #pragma once
 
@@ -15,6 +15,7 @@
 #include "remote/Wish.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -60,9 +61,12 @@ struct ConsoleSnapshot {
     QStringList setups;
     QString setupProgress;
     std::optional<QStringList> names; // 24 names when shown
+    QJsonObject texts;                // the page's texts in the console's language (PageTexts)
 };
 
-QByteArray HelloText(const QByteArray& nonce);
+// The nonce, and the page's texts: no state of the console, nothing a student may not see.
+QByteArray HelloText(const QByteArray& nonce, const QJsonObject& texts);
+QByteArray TextsText(const ConsoleSnapshot& snapshot);
 QByteArray CheckText(const QString& check);
 QByteArray PairedText(const QString& device, const QByteArray& key);
 QByteArray PairRefusedText();

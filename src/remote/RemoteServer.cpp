@@ -195,7 +195,7 @@ void RemoteServer::OnNewWebSocket() {
                 c->heard = Clock::now();
         });
         connect(ws, &QWebSocket::disconnected, ws, &QObject::deleteLater);
-        Send(c, HelloText(c.nonce));
+        Send(c, HelloText(c.nonce, snapshot_.texts));
     }
 }
 
@@ -315,7 +315,8 @@ void RemoteServer::Publish(const ConsoleSnapshot& snapshot, SnapshotPart part) {
     snapshot_ = snapshot;
     const QByteArray text = part == SnapshotPart::State    ? StateText(snapshot_)
                             : part == SnapshotPart::Setups ? SetupsText(snapshot_)
-                                                           : NamesText(snapshot_);
+                            : part == SnapshotPart::Names  ? NamesText(snapshot_)
+                                                           : TextsText(snapshot_);
     std::vector<quint64> ids;
     for (const auto& [id, c] : connections_)
         if (c.authenticated)

@@ -36,7 +36,7 @@ struct ServerOptions {
 };
 
 // Which part of the snapshot changed.
-enum class SnapshotPart { State, Setups, Names };
+enum class SnapshotPart { State, Setups, Names, Texts };
 
 class RemoteServer final : public QObject {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "remote/RemoteService.h"
 
+#include "remote/PageTexts.h"
+
 namespace sorvan::remote {
 
 RemoteService::RemoteService(RemoteConsole& console, ServerOptions options, QObject* parent)
@@ -24,6 +26,7 @@ void RemoteService::Start() {
     snapshot_.linkDown = console_.LinkDown();
     snapshot_.setups = console_.SetupNames();
     snapshot_.names = console_.SeatNames();
+    snapshot_.texts = PageTexts();
     server_ = new RemoteServer(options_, inbox_, *this);
     server_->moveToThread(&thread_);
     thread_.start();
@@ -71,6 +74,11 @@ void RemoteService::OnSetupProgress(const QString& text) {
 void RemoteService::OnNamesChanged() {
     snapshot_.names = console_.SeatNames();
     Publish(SnapshotPart::Names);
+}
+
+void RemoteService::OnLanguageChanged() {
+    snapshot_.texts = PageTexts();
+    Publish(SnapshotPart::Texts);
 }
 
 void RemoteService::Publish(SnapshotPart part) {

@@ -40,6 +40,8 @@ public:
     void OnSetupsChanged();
     void OnSetupProgress(const QString& text);
     void OnNamesChanged();
+    // The console's language changed: the page's texts follow.
+    void OnLanguageChanged();
 
     // The pairing dialog and the paired devices' list.
     void OpenPairing();

@@ -5,6 +5,7 @@
 #include "remoteui/PairingDialog.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -17,11 +18,11 @@ RemoteControl::RemoteControl(QMainWindow& window, RemoteConsole& console, Remote
                              QString userFile, QString devicesPath)
     : window_(window), console_(console), admin_(std::move(admin)),
       userFile_(std::move(userFile)), devicesPath_(std::move(devicesPath)) {
-    menu_ = window_.menuBar()->addMenu(tr("&Remote control"));
-    on_ = menu_->addAction(tr("Remote control on"));
+    menu_ = window_.menuBar()->addMenu(QString());
+    on_ = menu_->addAction(QString());
     on_->setCheckable(true);
-    pair_ = menu_->addAction(tr("Pair a phone or tablet…"));
-    devices_ = menu_->addAction(tr("Paired devices…"));
+    pair_ = menu_->addAction(QString());
+    devices_ = menu_->addAction(QString());
     status_ = new QLabel(&window_);
     status_->setTextFormat(Qt::PlainText);
     window_.statusBar()->addPermanentWidget(status_);
@@ -31,9 +32,10 @@ RemoteControl::RemoteControl(QMainWindow& window, RemoteConsole& console, Remote
     connect(devices_, &QAction::triggered, this, &RemoteControl::OpenDevices);
     if (!admin_.allowed) {
         on_->setEnabled(false);
-        on_->setToolTip(tr("The administrator has turned the remote off on this computer."));
         menu_->setToolTipsVisible(true);
     }
+    Retranslate();
+    window_.installEventFilter(this);
     pair_->setEnabled(false);
     devices_->setEnabled(false);
     if (admin_.allowed && ReadRemoteOn(userFile_))
@@ -41,7 +43,31 @@ RemoteControl::RemoteControl(QMainWindow& window, RemoteConsole& console, Remote
 }
 
 RemoteControl::~RemoteControl() {
+    window_.removeEventFilter(this);
     Stop();
+}
+
+bool RemoteControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::LanguageChange) {
+        Retranslate();
+        if (service_)
+            service_->OnLanguageChanged();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void RemoteControl::Retranslate() {
+    menu_->setTitle(tr("&Remote control"));
+    on_->setText(tr("Remote control on"));
+    pair_->setText(tr("Pair a phone or tablet…"));
+    devices_->setText(tr("Paired devices…"));
+    on_->setToolTip(admin_.allowed ? QString() : tr("The administrator has turned the remote off on this computer."));
+    if (port_ != 0)
+        ShowAddress();
+}
+
+void RemoteControl::ShowAddress() {
+    status_->setText(tr("Remote: http://%1:%2/").arg(address_).arg(port_));
 }
 
 void RemoteControl::SetOn(bool on) {
@@ -67,7 +93,7 @@ void RemoteControl::Start() {
     connect(service_.get(), &RemoteService::Listening, this, [this](const QStringList& addresses, quint16 port) {
         address_ = admin_.hostNames.isEmpty() ? addresses.value(0, QStringLiteral("127.0.0.1")) : admin_.hostNames.front();
         port_ = port;
-        status_->setText(tr("Remote: http://%1:%2/").arg(address_).arg(port));
+        ShowAddress();
         status_->show();
         pair_->setEnabled(true);
         devices_->setEnabled(true);
@@ -83,6 +109,7 @@ void RemoteControl::Stop() {
     delete pairing_.data();
     delete devicesDialog_.data();
     service_.reset(); // joins the remote thread: nothing listens any more
+    port_ = 0;
     status_->hide();
     pair_->setEnabled(false);
     devices_->setEnabled(false);

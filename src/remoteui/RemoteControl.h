@@ -43,10 +43,15 @@ public:
     void OpenPairing();
     void OpenDevices();
 
+protected:
+    // The window's language changes: the menu, the status line and the page's texts follow.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Start();
     void Stop();
     void Retranslate();
+    void ShowAddress();
 
     QMainWindow& window_;
     RemoteConsole& console_;

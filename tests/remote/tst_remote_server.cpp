@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QSet>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -91,6 +92,11 @@ private slots:
         QVERIFY(page.WaitClosed());
         QCOMPARE(page.messages.size(), std::size_t(1));
         QCOMPARE(page.messages.front().value("t").toString(), QStringLiteral("hello"));
+        // The hello carries the nonce and the page's texts, and nothing of the console's state.
+        const QJsonObject hello = page.messages.front();
+        const QStringList keys = hello.keys();
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()), (QSet<QString>{"t", "nonce", "texts"}));
+        QCOMPARE(hello.value("texts").toObject().value("k15").toString(), QStringLiteral("Whole class"));
         QVERIFY(console.pressed.empty());
         // A wrong key is refused and closed.
         PageClient guesser(server.Origin());

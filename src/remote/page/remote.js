@@ -95,6 +95,8 @@ let pendingPair = null;
 let attempt = 0;
 let reconnectTimer = 0;
 let nextWish = 1;
+let texts = {}; // the console's language, from the server; English until then
+const t = (id, english) => texts[id] || english;
 const state = { image: null, seq: 0, down: true, names: null, setups: [], progress: "" };
 const buttons = []; // { element, key, flag, select, label }
 
@@ -145,14 +147,14 @@ function render() {
   const bits = state.image ? flags(state.image) : new Uint8Array(48);
   for (const b of buttons) {
     b.element.setAttribute("aria-pressed", String(Boolean(bits[b.flag])));
-    if (b.student) {
-      const name = state.names && state.names[b.student - 1];
-      b.element.textContent = name ? "Student " + b.student + ", " + name : "Student " + b.student;
-    }
+    let label = b.student ? t("student", "Student %1").replace("%1", b.student) : t("k" + b.key, b.label);
+    const name = b.student && state.names && state.names[b.student - 1];
+    if (name) label += ", " + name;
+    if (b.element.textContent !== label) b.element.textContent = label;
   }
   const setups = $("setups");
-  if (setups.dataset.list !== JSON.stringify(state.setups)) {
-    setups.dataset.list = JSON.stringify(state.setups);
+  if (setups.dataset.list !== JSON.stringify(state.setups) + t("cancelSetup", "")) {
+    setups.dataset.list = JSON.stringify(state.setups) + t("cancelSetup", "");
     setups.replaceChildren();
     for (const name of state.setups) {
       const element = document.createElement("button");
@@ -163,7 +165,7 @@ function render() {
     }
     const cancel = document.createElement("button");
     cancel.type = "button";
-    cancel.textContent = "Cancel set-up";
+    cancel.textContent = t("cancelSetup", "Cancel set-up");
     cancel.addEventListener("click", () => sendWish({ cancel: true }, cancel));
     setups.appendChild(cancel);
   }
@@ -209,12 +211,22 @@ function showConsole() {
   render();
 }
 
+function applyTexts(received) {
+  texts = received || {};
+  document.querySelectorAll("[data-t]").forEach((element) => {
+    if (element.dataset.english === undefined) element.dataset.english = element.textContent;
+    element.textContent = t(element.dataset.t, element.dataset.english);
+  });
+  render();
+}
+
 function onMessage(event) {
   let m;
   try { m = JSON.parse(event.data); } catch (e) { return; }
   switch (m.t) {
   case "hello": {
     nonce = unhex(m.nonce);
+    applyTexts(m.texts);
     const saved = credentials();
     if (saved) authenticate(saved);
     else if (pendingPair && pendingPair.ready) socket.send(JSON.stringify(pendingPair.message));
@@ -222,7 +234,8 @@ function onMessage(event) {
     break;
   }
   case "check":
-    $("pair-status").textContent = "Check code " + m.code + ": the console shows the same code. Waiting for the teacher…";
+    $("pair-status").textContent = t("check", "Check code %1: the console shows the same code. Waiting for the teacher…")
+      .replace("%1", m.code);
     break;
   case "paired":
     localStorage.setItem(STORE, JSON.stringify({ device: m.device, key: m.key }));
@@ -230,11 +243,11 @@ function onMessage(event) {
     authenticate({ device: m.device, key: m.key });
     break;
   case "pair-refused":
-    showPairing("Not paired. Ask the teacher to open pairing on the console, then try again.");
+    showPairing(t("refused", "Not paired. Ask the teacher to open pairing on the console, then try again."));
     break;
   case "auth-refused":
     localStorage.removeItem(STORE);
-    showPairing("This device is no longer paired with the console.");
+    showPairing(t("unpaired", "This device is no longer paired with the console."));
     break;
   case "snapshot":
     authenticated = true;
@@ -253,6 +266,9 @@ function onMessage(event) {
   case "setups":
     Object.assign(state, { setups: m.setups || [], progress: m.progress || "" });
     render();
+    break;
+  case "texts":
+    applyTexts(m.texts);
     break;
   case "names":
     state.names = m.names && m.names.length ? m.names : null;
@@ -296,7 +312,7 @@ function start() {
     if (pendingPair && pendingPair.secret) message.secret = pendingPair.secret;
     else message.code = $("pair-code").value;
     pendingPair = Object.assign(pendingPair || {}, { ready: true, message });
-    $("pair-status").textContent = "Asking the console…";
+    $("pair-status").textContent = t("asking", "Asking the console…");
     if (socket && socket.readyState === WebSocket.OPEN && nonce) socket.send(JSON.stringify(message));
     else connect();
   });
