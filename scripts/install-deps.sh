@@ -14,15 +14,18 @@ packages=(
     dpkg-dev file desktop-file-utils appstream
     man-db groff-base
     at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
+    qt6-websockets-dev libqrcodegencpp-dev chromium-headless-shell
 )
 if [[ "${1:-}" == "--package" ]]; then
     packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev libxcb1-dev
               libfontconfig-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev file lintian
-              fonts-liberation2 python3-fonttools)
+              fonts-liberation2 python3-fonttools
+              qt6-websockets-dev libqrcodegencpp-dev)
 elif [[ "${1:-}" == "--run-only" ]]; then
     packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev libxcb1-dev
               libfontconfig-dev qt6-qpa-plugins libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-              xvfb xauth imagemagick xdotool fonts-comic-neue fonts-liberation2 python3-fonttools)
+              xvfb xauth imagemagick xdotool fonts-comic-neue fonts-liberation2 python3-fonttools
+              qt6-websockets-dev libqrcodegencpp-dev)
 fi
 
 missing=()

@@ -1055,4 +1055,255 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
         <translation>Voreinstellung „%1“ angehalten: Die Taste %2 bekam nicht rechtzeitig eine Antwort, die Verbindung hat sie deshalb noch einmal gesendet, und das Steuergerät hat sie zweimal ausgeführt.</translation>
     </message>
 </context>
+<context>
+    <name>sorvan::remote::PageTexts</name>
+    <message>
+        <source>Pair with the console</source>
+        <translation>Mit dem Pult koppeln</translation>
+    </message>
+    <message>
+        <source>On the console, choose &quot;Pair a phone or tablet…&quot;, then scan its code or type its six digits here.</source>
+        <translation>Wählen Sie am Pult „Telefon oder Tablet koppeln…“, dann scannen Sie den Code oder geben Sie hier die sechs Ziffern ein.</translation>
+    </message>
+    <message>
+        <source>This device&apos;s name</source>
+        <translation>Name dieses Geräts</translation>
+    </message>
+    <message>
+        <source>Six-digit code</source>
+        <translation>Sechsstelliger Code</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Koppeln</translation>
+    </message>
+    <message>
+        <source>Asking the console…</source>
+        <translation>Das Pult wird gefragt…</translation>
+    </message>
+    <message>
+        <source>Check code %1: the console shows the same code. Waiting for the teacher…</source>
+        <translation>Prüfcode %1: Das Pult zeigt denselben Code. Warten auf die Lehrkraft…</translation>
+    </message>
+    <message>
+        <source>Not paired. Ask the teacher to open pairing on the console, then try again.</source>
+        <translation>Nicht gekoppelt. Bitten Sie die Lehrkraft, am Pult das Koppeln zu öffnen, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>This device is no longer paired with the console.</source>
+        <translation>Dieses Gerät ist nicht mehr mit dem Pult gekoppelt.</translation>
+    </message>
+    <message>
+        <source>Not current: the console is not connected</source>
+        <translation>Nicht aktuell: Das Pult ist nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Plätze</translation>
+    </message>
+    <message>
+        <source>Media and set-ups</source>
+        <translation>Medien und Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Set-ups</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Cancel set-up</source>
+        <translation>Voreinstellung abbrechen</translation>
+    </message>
+    <message>
+        <source>Student %1</source>
+        <translation>Schüler %1</translation>
+    </message>
+    <message>
+        <source>Whole class</source>
+        <translation>Ganze Klasse</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Gruppe 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Gruppe 2</translation>
+    </message>
+    <message>
+        <source>Pair mode</source>
+        <translation>Partnerarbeit</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Mithören</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Signalton</translation>
+    </message>
+    <message>
+        <source>Tape 1 player</source>
+        <translation>Kassettenspieler 1</translation>
+    </message>
+    <message>
+        <source>CD player</source>
+        <translation>CD-Spieler</translation>
+    </message>
+    <message>
+        <source>PC player</source>
+        <translation>PC-Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Tape 2 player</source>
+        <translation>Kassettenspieler 2</translation>
+    </message>
+    <message>
+        <source>TV/video player</source>
+        <translation>Fernseh- und Videospieler</translation>
+    </message>
+    <message>
+        <source>Playing on or off</source>
+        <translation>Wiedergabe ein oder aus</translation>
+    </message>
+    <message>
+        <source>Tape 1 recorder</source>
+        <translation>Kassettenrekorder 1</translation>
+    </message>
+    <message>
+        <source>PC recorder</source>
+        <translation>PC-Aufnahme</translation>
+    </message>
+    <message>
+        <source>Tape 2 recorder</source>
+        <translation>Kassettenrekorder 2</translation>
+    </message>
+    <message>
+        <source>Recording on or off</source>
+        <translation>Aufnahme ein oder aus</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::PairedDevicesDialog</name>
+    <message>
+        <source>Paired devices</source>
+        <translation>Gekoppelte Geräte</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Paired</source>
+        <translation>Gekoppelt</translation>
+    </message>
+    <message>
+        <source>Last used</source>
+        <translation>Zuletzt benutzt</translation>
+    </message>
+    <message>
+        <source>Revoke</source>
+        <translation>Entziehen</translation>
+    </message>
+    <message>
+        <source>Forget all</source>
+        <translation>Alle vergessen</translation>
+    </message>
+    <message>
+        <source>Forget every paired device? Each must be paired again.</source>
+        <translation>Alle gekoppelten Geräte vergessen? Jedes muss neu gekoppelt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::PairingDialog</name>
+    <message>
+        <source>Pair a phone or tablet</source>
+        <translation>Telefon oder Tablet koppeln</translation>
+    </message>
+    <message>
+        <source>Scan the code with the phone or tablet, or open the address below in its browser and type the six digits. The console then asks you to allow it.</source>
+        <translation>Scannen Sie den Code mit dem Telefon oder Tablet, oder öffnen Sie die Adresse unten in seinem Browser und geben Sie die sechs Ziffern ein. Das Pult fragt Sie dann, ob Sie es zulassen.</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Zulassen</translation>
+    </message>
+    <message>
+        <source>Refuse</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adresse: %1</translation>
+    </message>
+    <message>
+        <source>%1 is paired.</source>
+        <translation>%1 ist gekoppelt.</translation>
+    </message>
+    <message>
+        <source>QR code of the page&apos;s address</source>
+        <translation>QR-Code der Adresse der Seite</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Code: %1</translation>
+    </message>
+    <message>
+        <source>Allow &quot;%1&quot; at %2 to use the console? Check code %3: the phone or tablet shows the same.</source>
+        <translation>„%1“ unter %2 das Pult bedienen lassen? Prüfcode %3: Das Telefon oder Tablet zeigt denselben.</translation>
+    </message>
+    <message>
+        <source>Refused.</source>
+        <translation>Abgelehnt.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::RemoteControl</name>
+    <message>
+        <source>&amp;Remote control</source>
+        <translation>&amp;Fernbedienung</translation>
+    </message>
+    <message>
+        <source>Remote control on</source>
+        <translation>Fernbedienung an</translation>
+    </message>
+    <message>
+        <source>Pair a phone or tablet…</source>
+        <translation>Telefon oder Tablet koppeln…</translation>
+    </message>
+    <message>
+        <source>Paired devices…</source>
+        <translation>Gekoppelte Geräte…</translation>
+    </message>
+    <message>
+        <source>The administrator has turned the remote off on this computer.</source>
+        <translation>Die Administration hat die Fernbedienung auf diesem Computer abgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Remote: http://%1:%2/</source>
+        <translation>Fernbedienung: http://%1:%2/</translation>
+    </message>
+    <message>
+        <source>Remote control could not start: %1</source>
+        <translation>Die Fernbedienung konnte nicht starten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::RemoteServer</name>
+    <message>
+        <source>Unnamed device</source>
+        <translation>Unbenanntes Gerät</translation>
+    </message>
+</context>
 </TS>

@@ -1055,4 +1055,255 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <translation>Preajuste «%1» detenido: la tecla %2 no obtuvo respuesta a tiempo, así que el enlace la volvió a enviar, y la unidad de control la ejecutó dos veces.</translation>
     </message>
 </context>
+<context>
+    <name>sorvan::remote::PageTexts</name>
+    <message>
+        <source>Pair with the console</source>
+        <translation>Emparejar con la consola</translation>
+    </message>
+    <message>
+        <source>On the console, choose &quot;Pair a phone or tablet…&quot;, then scan its code or type its six digits here.</source>
+        <translation>En la consola, elija «Emparejar un teléfono o una tableta…» y escanee su código o escriba aquí sus seis dígitos.</translation>
+    </message>
+    <message>
+        <source>This device&apos;s name</source>
+        <translation>Nombre de este dispositivo</translation>
+    </message>
+    <message>
+        <source>Six-digit code</source>
+        <translation>Código de seis dígitos</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Emparejar</translation>
+    </message>
+    <message>
+        <source>Asking the console…</source>
+        <translation>Preguntando a la consola…</translation>
+    </message>
+    <message>
+        <source>Check code %1: the console shows the same code. Waiting for the teacher…</source>
+        <translation>Código de control %1: la consola muestra el mismo código. Esperando al docente…</translation>
+    </message>
+    <message>
+        <source>Not paired. Ask the teacher to open pairing on the console, then try again.</source>
+        <translation>No emparejado. Pida al docente que abra el emparejamiento en la consola y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This device is no longer paired with the console.</source>
+        <translation>Este dispositivo ya no está emparejado con la consola.</translation>
+    </message>
+    <message>
+        <source>Not current: the console is not connected</source>
+        <translation>No actual: la consola no está conectada</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Puestos</translation>
+    </message>
+    <message>
+        <source>Media and set-ups</source>
+        <translation>Medios y preajustes</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Reproductores</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Grabadores</translation>
+    </message>
+    <message>
+        <source>Set-ups</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Cancel set-up</source>
+        <translation>Cancelar preajuste</translation>
+    </message>
+    <message>
+        <source>Student %1</source>
+        <translation>Alumno %1</translation>
+    </message>
+    <message>
+        <source>Whole class</source>
+        <translation>Toda la clase</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Grupo 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Grupo 2</translation>
+    </message>
+    <message>
+        <source>Pair mode</source>
+        <translation>Trabajo en parejas</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Pitido</translation>
+    </message>
+    <message>
+        <source>Tape 1 player</source>
+        <translation>Reproductor de casete 1</translation>
+    </message>
+    <message>
+        <source>CD player</source>
+        <translation>Reproductor de CD</translation>
+    </message>
+    <message>
+        <source>PC player</source>
+        <translation>Reproducción desde el PC</translation>
+    </message>
+    <message>
+        <source>Tape 2 player</source>
+        <translation>Reproductor de casete 2</translation>
+    </message>
+    <message>
+        <source>TV/video player</source>
+        <translation>Reproductor de TV/vídeo</translation>
+    </message>
+    <message>
+        <source>Playing on or off</source>
+        <translation>Reproducción encendida o apagada</translation>
+    </message>
+    <message>
+        <source>Tape 1 recorder</source>
+        <translation>Grabadora de casete 1</translation>
+    </message>
+    <message>
+        <source>PC recorder</source>
+        <translation>Grabación en el PC</translation>
+    </message>
+    <message>
+        <source>Tape 2 recorder</source>
+        <translation>Grabadora de casete 2</translation>
+    </message>
+    <message>
+        <source>Recording on or off</source>
+        <translation>Grabación encendida o apagada</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::PairedDevicesDialog</name>
+    <message>
+        <source>Paired devices</source>
+        <translation>Dispositivos emparejados</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Paired</source>
+        <translation>Emparejado</translation>
+    </message>
+    <message>
+        <source>Last used</source>
+        <translation>Último uso</translation>
+    </message>
+    <message>
+        <source>Revoke</source>
+        <translation>Revocar</translation>
+    </message>
+    <message>
+        <source>Forget all</source>
+        <translation>Olvidar todos</translation>
+    </message>
+    <message>
+        <source>Forget every paired device? Each must be paired again.</source>
+        <translation>¿Olvidar todos los dispositivos emparejados? Cada uno deberá emparejarse de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::PairingDialog</name>
+    <message>
+        <source>Pair a phone or tablet</source>
+        <translation>Emparejar un teléfono o una tableta</translation>
+    </message>
+    <message>
+        <source>Scan the code with the phone or tablet, or open the address below in its browser and type the six digits. The console then asks you to allow it.</source>
+        <translation>Escanee el código con el teléfono o la tableta, o abra la dirección de abajo en su navegador y escriba los seis dígitos. La consola le pedirá después que lo permita.</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Refuse</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Dirección: %1</translation>
+    </message>
+    <message>
+        <source>%1 is paired.</source>
+        <translation>%1 está emparejado.</translation>
+    </message>
+    <message>
+        <source>QR code of the page&apos;s address</source>
+        <translation>Código QR de la dirección de la página</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Código: %1</translation>
+    </message>
+    <message>
+        <source>Allow &quot;%1&quot; at %2 to use the console? Check code %3: the phone or tablet shows the same.</source>
+        <translation>¿Permitir que «%1» en %2 use la consola? Código de control %3: el teléfono o la tableta muestra el mismo.</translation>
+    </message>
+    <message>
+        <source>Refused.</source>
+        <translation>Rechazado.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::RemoteControl</name>
+    <message>
+        <source>&amp;Remote control</source>
+        <translation>Control &amp;remoto</translation>
+    </message>
+    <message>
+        <source>Remote control on</source>
+        <translation>Control remoto activado</translation>
+    </message>
+    <message>
+        <source>Pair a phone or tablet…</source>
+        <translation>Emparejar un teléfono o una tableta…</translation>
+    </message>
+    <message>
+        <source>Paired devices…</source>
+        <translation>Dispositivos emparejados…</translation>
+    </message>
+    <message>
+        <source>The administrator has turned the remote off on this computer.</source>
+        <translation>El administrador ha desactivado el control remoto en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Remote: http://%1:%2/</source>
+        <translation>Control remoto: http://%1:%2/</translation>
+    </message>
+    <message>
+        <source>Remote control could not start: %1</source>
+        <translation>El control remoto no pudo iniciarse: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::RemoteServer</name>
+    <message>
+        <source>Unnamed device</source>
+        <translation>Dispositivo sin nombre</translation>
+    </message>
+</context>
 </TS>

@@ -1055,4 +1055,255 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
         <translation>Réglage « %1 » arrêté : la touche %2 n&apos;a pas eu de réponse à temps, la liaison l&apos;a donc renvoyée, et l&apos;unité de commande l&apos;a exécutée deux fois.</translation>
     </message>
 </context>
+<context>
+    <name>sorvan::remote::PageTexts</name>
+    <message>
+        <source>Pair with the console</source>
+        <translation>Associer au pupitre</translation>
+    </message>
+    <message>
+        <source>On the console, choose &quot;Pair a phone or tablet…&quot;, then scan its code or type its six digits here.</source>
+        <translation>Sur le pupitre, choisissez « Associer un téléphone ou une tablette… », puis scannez le code ou saisissez ici ses six chiffres.</translation>
+    </message>
+    <message>
+        <source>This device&apos;s name</source>
+        <translation>Nom de cet appareil</translation>
+    </message>
+    <message>
+        <source>Six-digit code</source>
+        <translation>Code à six chiffres</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Associer</translation>
+    </message>
+    <message>
+        <source>Asking the console…</source>
+        <translation>Demande au pupitre…</translation>
+    </message>
+    <message>
+        <source>Check code %1: the console shows the same code. Waiting for the teacher…</source>
+        <translation>Code de contrôle %1 : le pupitre affiche le même code. En attente de l&apos;enseignant…</translation>
+    </message>
+    <message>
+        <source>Not paired. Ask the teacher to open pairing on the console, then try again.</source>
+        <translation>Non associé. Demandez à l&apos;enseignant d&apos;ouvrir l&apos;association sur le pupitre, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>This device is no longer paired with the console.</source>
+        <translation>Cet appareil n&apos;est plus associé au pupitre.</translation>
+    </message>
+    <message>
+        <source>Not current: the console is not connected</source>
+        <translation>Pas à jour : le pupitre n&apos;est pas connecté</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>Media and set-ups</source>
+        <translation>Médias et réglages</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Lecteurs</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Enregistreurs</translation>
+    </message>
+    <message>
+        <source>Set-ups</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Cancel set-up</source>
+        <translation>Annuler le réglage</translation>
+    </message>
+    <message>
+        <source>Student %1</source>
+        <translation>Élève %1</translation>
+    </message>
+    <message>
+        <source>Whole class</source>
+        <translation>Toute la classe</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Groupe 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Groupe 2</translation>
+    </message>
+    <message>
+        <source>Pair mode</source>
+        <translation>Travail en binômes</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Écoute</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Bip</translation>
+    </message>
+    <message>
+        <source>Tape 1 player</source>
+        <translation>Lecteur cassette 1</translation>
+    </message>
+    <message>
+        <source>CD player</source>
+        <translation>Lecteur CD</translation>
+    </message>
+    <message>
+        <source>PC player</source>
+        <translation>Lecture sur PC</translation>
+    </message>
+    <message>
+        <source>Tape 2 player</source>
+        <translation>Lecteur cassette 2</translation>
+    </message>
+    <message>
+        <source>TV/video player</source>
+        <translation>Lecteur TV/vidéo</translation>
+    </message>
+    <message>
+        <source>Playing on or off</source>
+        <translation>Lecture marche ou arrêt</translation>
+    </message>
+    <message>
+        <source>Tape 1 recorder</source>
+        <translation>Enregistreur cassette 1</translation>
+    </message>
+    <message>
+        <source>PC recorder</source>
+        <translation>Enregistrement sur PC</translation>
+    </message>
+    <message>
+        <source>Tape 2 recorder</source>
+        <translation>Enregistreur cassette 2</translation>
+    </message>
+    <message>
+        <source>Recording on or off</source>
+        <translation>Enregistrement marche ou arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::PairedDevicesDialog</name>
+    <message>
+        <source>Paired devices</source>
+        <translation>Appareils associés</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Paired</source>
+        <translation>Associé</translation>
+    </message>
+    <message>
+        <source>Last used</source>
+        <translation>Dernière utilisation</translation>
+    </message>
+    <message>
+        <source>Revoke</source>
+        <translation>Révoquer</translation>
+    </message>
+    <message>
+        <source>Forget all</source>
+        <translation>Tout oublier</translation>
+    </message>
+    <message>
+        <source>Forget every paired device? Each must be paired again.</source>
+        <translation>Oublier tous les appareils associés ? Chacun devra être associé de nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::PairingDialog</name>
+    <message>
+        <source>Pair a phone or tablet</source>
+        <translation>Associer un téléphone ou une tablette</translation>
+    </message>
+    <message>
+        <source>Scan the code with the phone or tablet, or open the address below in its browser and type the six digits. The console then asks you to allow it.</source>
+        <translation>Scannez le code avec le téléphone ou la tablette, ou ouvrez l&apos;adresse ci-dessous dans son navigateur et saisissez les six chiffres. Le pupitre vous demande ensuite de l&apos;autoriser.</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>Refuse</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adresse : %1</translation>
+    </message>
+    <message>
+        <source>%1 is paired.</source>
+        <translation>%1 est associé.</translation>
+    </message>
+    <message>
+        <source>QR code of the page&apos;s address</source>
+        <translation>Code QR de l&apos;adresse de la page</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Code : %1</translation>
+    </message>
+    <message>
+        <source>Allow &quot;%1&quot; at %2 to use the console? Check code %3: the phone or tablet shows the same.</source>
+        <translation>Autoriser « %1 » à %2 à utiliser le pupitre ? Code de contrôle %3 : le téléphone ou la tablette affiche le même.</translation>
+    </message>
+    <message>
+        <source>Refused.</source>
+        <translation>Refusé.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::RemoteControl</name>
+    <message>
+        <source>&amp;Remote control</source>
+        <translation>&amp;Télécommande</translation>
+    </message>
+    <message>
+        <source>Remote control on</source>
+        <translation>Télécommande activée</translation>
+    </message>
+    <message>
+        <source>Pair a phone or tablet…</source>
+        <translation>Associer un téléphone ou une tablette…</translation>
+    </message>
+    <message>
+        <source>Paired devices…</source>
+        <translation>Appareils associés…</translation>
+    </message>
+    <message>
+        <source>The administrator has turned the remote off on this computer.</source>
+        <translation>L&apos;administrateur a désactivé la télécommande sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Remote: http://%1:%2/</source>
+        <translation>Télécommande : http://%1:%2/</translation>
+    </message>
+    <message>
+        <source>Remote control could not start: %1</source>
+        <translation>La télécommande n&apos;a pas pu démarrer : %1</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::RemoteServer</name>
+    <message>
+        <source>Unnamed device</source>
+        <translation>Appareil sans nom</translation>
+    </message>
+</context>
 </TS>

@@ -1055,4 +1055,255 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <translation>Impostazione «%1» fermata: il tasto %2 non ha avuto risposta in tempo, quindi il collegamento l&apos;ha inviato di nuovo, e l&apos;unità di controllo l&apos;ha eseguito due volte.</translation>
     </message>
 </context>
+<context>
+    <name>sorvan::remote::PageTexts</name>
+    <message>
+        <source>Pair with the console</source>
+        <translation>Associa alla console</translation>
+    </message>
+    <message>
+        <source>On the console, choose &quot;Pair a phone or tablet…&quot;, then scan its code or type its six digits here.</source>
+        <translation>Sulla console scegli «Associa un telefono o un tablet…», poi inquadra il codice o digita qui le sei cifre.</translation>
+    </message>
+    <message>
+        <source>This device&apos;s name</source>
+        <translation>Nome di questo dispositivo</translation>
+    </message>
+    <message>
+        <source>Six-digit code</source>
+        <translation>Codice di sei cifre</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Associa</translation>
+    </message>
+    <message>
+        <source>Asking the console…</source>
+        <translation>Richiesta alla console…</translation>
+    </message>
+    <message>
+        <source>Check code %1: the console shows the same code. Waiting for the teacher…</source>
+        <translation>Codice di controllo %1: la console mostra lo stesso codice. In attesa dell&apos;insegnante…</translation>
+    </message>
+    <message>
+        <source>Not paired. Ask the teacher to open pairing on the console, then try again.</source>
+        <translation>Non associato. Chiedi all&apos;insegnante di aprire l&apos;associazione sulla console, poi riprova.</translation>
+    </message>
+    <message>
+        <source>This device is no longer paired with the console.</source>
+        <translation>Questo dispositivo non è più associato alla console.</translation>
+    </message>
+    <message>
+        <source>Not current: the console is not connected</source>
+        <translation>Non aggiornato: la console non è collegata</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Postazioni</translation>
+    </message>
+    <message>
+        <source>Media and set-ups</source>
+        <translation>Media e impostazioni</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Lettori</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Registratori</translation>
+    </message>
+    <message>
+        <source>Set-ups</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Cancel set-up</source>
+        <translation>Annulla impostazione</translation>
+    </message>
+    <message>
+        <source>Student %1</source>
+        <translation>Studente %1</translation>
+    </message>
+    <message>
+        <source>Whole class</source>
+        <translation>Tutta la classe</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Gruppo 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Gruppo 2</translation>
+    </message>
+    <message>
+        <source>Pair mode</source>
+        <translation>Lavoro a coppie</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Ascolto</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Segnale acustico</translation>
+    </message>
+    <message>
+        <source>Tape 1 player</source>
+        <translation>Lettore cassette 1</translation>
+    </message>
+    <message>
+        <source>CD player</source>
+        <translation>Lettore CD</translation>
+    </message>
+    <message>
+        <source>PC player</source>
+        <translation>Riproduzione dal PC</translation>
+    </message>
+    <message>
+        <source>Tape 2 player</source>
+        <translation>Lettore cassette 2</translation>
+    </message>
+    <message>
+        <source>TV/video player</source>
+        <translation>Lettore TV/video</translation>
+    </message>
+    <message>
+        <source>Playing on or off</source>
+        <translation>Riproduzione accesa o spenta</translation>
+    </message>
+    <message>
+        <source>Tape 1 recorder</source>
+        <translation>Registratore a cassette 1</translation>
+    </message>
+    <message>
+        <source>PC recorder</source>
+        <translation>Registrazione sul PC</translation>
+    </message>
+    <message>
+        <source>Tape 2 recorder</source>
+        <translation>Registratore a cassette 2</translation>
+    </message>
+    <message>
+        <source>Recording on or off</source>
+        <translation>Registrazione accesa o spenta</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::PairedDevicesDialog</name>
+    <message>
+        <source>Paired devices</source>
+        <translation>Dispositivi associati</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Paired</source>
+        <translation>Associato</translation>
+    </message>
+    <message>
+        <source>Last used</source>
+        <translation>Ultimo uso</translation>
+    </message>
+    <message>
+        <source>Revoke</source>
+        <translation>Revoca</translation>
+    </message>
+    <message>
+        <source>Forget all</source>
+        <translation>Dimentica tutti</translation>
+    </message>
+    <message>
+        <source>Forget every paired device? Each must be paired again.</source>
+        <translation>Dimenticare tutti i dispositivi associati? Ognuno dovrà essere associato di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::PairingDialog</name>
+    <message>
+        <source>Pair a phone or tablet</source>
+        <translation>Associa un telefono o un tablet</translation>
+    </message>
+    <message>
+        <source>Scan the code with the phone or tablet, or open the address below in its browser and type the six digits. The console then asks you to allow it.</source>
+        <translation>Inquadra il codice con il telefono o il tablet, oppure apri l&apos;indirizzo qui sotto nel suo browser e digita le sei cifre. La console ti chiederà poi di consentirlo.</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Consenti</translation>
+    </message>
+    <message>
+        <source>Refuse</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Indirizzo: %1</translation>
+    </message>
+    <message>
+        <source>%1 is paired.</source>
+        <translation>%1 è associato.</translation>
+    </message>
+    <message>
+        <source>QR code of the page&apos;s address</source>
+        <translation>Codice QR dell&apos;indirizzo della pagina</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Codice: %1</translation>
+    </message>
+    <message>
+        <source>Allow &quot;%1&quot; at %2 to use the console? Check code %3: the phone or tablet shows the same.</source>
+        <translation>Consentire a «%1» su %2 di usare la console? Codice di controllo %3: il telefono o il tablet mostra lo stesso.</translation>
+    </message>
+    <message>
+        <source>Refused.</source>
+        <translation>Rifiutato.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::RemoteControl</name>
+    <message>
+        <source>&amp;Remote control</source>
+        <translation>Controllo &amp;remoto</translation>
+    </message>
+    <message>
+        <source>Remote control on</source>
+        <translation>Controllo remoto attivo</translation>
+    </message>
+    <message>
+        <source>Pair a phone or tablet…</source>
+        <translation>Associa un telefono o un tablet…</translation>
+    </message>
+    <message>
+        <source>Paired devices…</source>
+        <translation>Dispositivi associati…</translation>
+    </message>
+    <message>
+        <source>The administrator has turned the remote off on this computer.</source>
+        <translation>L&apos;amministratore ha disattivato il controllo remoto su questo computer.</translation>
+    </message>
+    <message>
+        <source>Remote: http://%1:%2/</source>
+        <translation>Controllo remoto: http://%1:%2/</translation>
+    </message>
+    <message>
+        <source>Remote control could not start: %1</source>
+        <translation>Il controllo remoto non è potuto partire: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sorvan::remote::RemoteServer</name>
+    <message>
+        <source>Unnamed device</source>
+        <translation>Dispositivo senza nome</translation>
+    </message>
+</context>
 </TS>

@@ -13,11 +13,16 @@
 #include "lessonui/LessonMenus.h"
 #include "lessonui/SetupController.h"
 #include "link/LinkController.h"
+#include "lesson/SetupFile.h"
+#include "protocol/KeyTable.h"
+#include "remote/FunctionConsole.h"
+#include "remoteui/RemoteControl.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
@@ -106,6 +111,7 @@ ConsoleApp::ConsoleApp(bool debugMode, SettingsFiles settings, const PortPairSou
     window_->installEventFilter(this);
     closeWatch_ = std::make_unique<CloseRequestWatch>(*window_, [this] { EndRun(); });
     BuildLesson();
+    BuildRemote();
 }
 
 void ConsoleApp::BuildLesson() {
@@ -282,6 +288,7 @@ void ConsoleApp::Shutdown() {
     if (shutDown_)
         return;
     shutDown_ = true;
+    remote_.reset();
     window_->removeEventFilter(this);
     closeWatch_.reset();
     saveAfterReports_.stop();
@@ -306,6 +313,34 @@ void ConsoleApp::Shutdown() {
     window_.reset();
     exitGuard_.reset();
     link_.reset();
+}
+
+void ConsoleApp::BuildRemote() {
+    // The remote presses keys through the teacher's one key path and applies set-ups through the set-up
+    // controller; it sees the lamps the console shows. Names stay off the remote (plain HTTP).
+    remoteConsole_ = std::make_unique<remote::FunctionConsole>();
+    remoteConsole_->currentImage = [this] { return std::optional<TStateImage>(window_->StateImage()); };
+    remoteConsole_->linkDown = [this] { return link_->LinkDown(); };
+    remoteConsole_->pressKey = [this](int key) { keyPath_->SendCommand(KeyCommandText(key), true); };
+    remoteConsole_->setupNames = [] { return SetupStore().Names(); };
+    remoteConsole_->applySetup = [this](const QString& name) {
+        const SetupFileLoad load = SetupStore().Load(name);
+        if (!load.setup)
+            return false;
+        setups_->Apply(*load.setup);
+        return true;
+    };
+    remoteConsole_->setupBusy = [this] { return setups_->Busy(); };
+    remoteConsole_->cancelSetup = [this] { setups_->Cancel(); };
+    remote_ = std::make_unique<remote::RemoteControl>(
+        *window_, *remoteConsole_, remote::ReadRemoteAdminSettings(QStandardPaths::standardLocations(
+                                        QStandardPaths::GenericConfigLocation).mid(1)),
+        remote::RemoteUserFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
+        remote::PairedDevices::DefaultPath());
+    connect(link_.get(), &LinkController::FrameReceived, remote_.get(),
+            [this](const QByteArray&, const TStateImage&) { remote_->OnFrame(window_->StateImage()); });
+    connect(link_.get(), &LinkController::LinkDownChanged, remote_.get(), &remote::RemoteControl::OnLinkDown);
+    connect(setups_.get(), &SetupController::Progress, remote_.get(), &remote::RemoteControl::OnSetupProgress);
 }
 
 } // namespace sorvan

@@ -26,6 +26,10 @@ class ErrorDialog;
 class ConsoleWindow;
 class PortSettingsDialog;
 class UserPreferences;
+namespace remote {
+class RemoteControl;
+struct FunctionConsole;
+} // namespace remote
 
 class ConsoleApp : public QObject {
     Q_OBJECT
@@ -88,6 +92,8 @@ private:
     // Reads the settings and starts the connection worker; once, and not when the run is ending.
     void StartLink();
     void BuildLesson();
+    // The remote: a phone or tablet as the console in the teacher's hand (src/remote, src/remoteui).
+    void BuildRemote();
     // Saves the port that was last connected and tested when it differs from the file's.
     void RememberTestedPort();
     void ReportWriteFailure(const QString& line);
@@ -108,6 +114,8 @@ private:
     std::unique_ptr<KeyPath> keyPath_;
     std::unique_ptr<SetupController> setups_;
     LessonMenus* lessonMenus_ = nullptr; // owned by the main window
+    std::unique_ptr<remote::FunctionConsole> remoteConsole_;
+    std::unique_ptr<remote::RemoteControl> remote_; // stopped first at shutdown: its thread is joined
     QTimer lessonNoteShown_;
     QTimer saveAfterReports_;
     QTimer linkStartAnyway_; // for a window whose first frame does not come
