@@ -54,9 +54,6 @@ public:
     QString CurrentPort() const override;
     void SetCurrentPort(const QString& port) override;
 
-    // The link's status line: status panel 2, and the port dialog's log while it is showing. Any thread.
-    void LogStatus(const QString& text) { texts_.Log([text] { return text; }); }
-
     // The program is ending: running jobs stop at their next wait or port call, without another word to
     // the port or the windows, and no job starts any more. The port stays as it is. UI thread.
     void StopJobs();

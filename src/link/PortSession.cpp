@@ -29,8 +29,11 @@ PortSession::~PortSession() {
 
 void PortSession::Apply(LinkEvent event) {
     status_.state = NextLinkState(status_.state, event);
-    evidence_.SetState(status_.state);
+    // Published before the jobs may see it: whatever a job tells after acting on the new state reaches the
+    // UI thread behind the status, so that the windows never hear "connected and tested" from a job, or
+    // of its end, while they still hold the state from before.
     PublishStatus();
+    evidence_.SetState(status_.state);
 }
 
 void PortSession::SetDown(bool down) {
@@ -258,9 +261,9 @@ void PortSession::OnRxChar(int count) {
         DecodeStatusFrame(frame, image_);
         ledger_.FrameArrived(image_, LinkClock::now());
         keysSinceFrame_ = 0;
-        evidence_.SetFrames(ledger_.Frames());
         if (publish_.frame)
             publish_.frame(QByteArray(frame.data(), qsizetype(frame.size())), image_);
+        evidence_.SetFrames(ledger_.Frames()); // after the frame, as the state above
     }
 }
 

@@ -92,9 +92,9 @@ void TestLinkController::linkKeyWhileClosedDoesNothing() {
 
 void TestLinkController::logGoesToTheDialogWhileShowing() {
     Link l;
-    l.link.LogStatus(QStringLiteral("a"));
+    LinkControllerTestAccess::LogStatus(l.link, QStringLiteral("a"));
     l.view.portDialogShowing = true;
-    l.link.LogStatus(QStringLiteral("b"));
+    LinkControllerTestAccess::LogStatus(l.link, QStringLiteral("b"));
     QCOMPARE(l.view.statusTexts, (QStringList{"a", "b"}));
     QCOMPARE(l.view.log, QStringList{"b"});
 }

@@ -21,6 +21,10 @@ struct LinkControllerTestAccess {
         PortSession& s = link.portThread_->Session();
         return s.OwnThread().Run([&s] { return s.Connected(); });
     }
+    // A line of the link's status (status panel 2, and the port dialog's log while it is showing).
+    static void LogStatus(LinkController& link, const QString& text) {
+        link.texts_.Log([text] { return text; });
+    }
     static LinkState State(const LinkController& link) { return link.status_.state; }
 };
 
