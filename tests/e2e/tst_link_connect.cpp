@@ -36,6 +36,7 @@ private slots:
     void aPortChosenAsASearchEndsIsTheOneTested_data();
     void aPortChosenAsASearchEndsIsTheOneTested();
     void switchingPortsSendsTheLinkKeyToTheOldOne();
+    void aJobEndsBehindTheStateItFound();
     void keyAnsweredWithinASecond();
     void frameBeforeTheKeyIsNoAnswer();
     void firstUnansweredKeyIsRetestedAndResent();
@@ -251,6 +252,29 @@ void TestLinkConnect::switchingPortsSendsTheLinkKeyToTheOldOne() {
                               LinkUnderTest::Tested(a.Port()) + LinkUnderTest::Tested(b.Port()), Long);
     QTRY_COMPARE_WITH_TIMEOUT(a.Keys(), (std::vector<int>{LinkKeyNumber, LinkKeyNumber}), Long);
     QCOMPARE(l.link.CurrentPort(), b.Port());
+}
+
+// A job acts on what the port session has found; its texts and its end reach the window behind the status
+// that says so, never ahead of it. Before the session published its status ahead of what jobs wait on, 28
+// to 78 ends in 200 such tests came first, and this test saw at least one in 60 on a busy machine.
+void TestLinkConnect::aJobEndsBehindTheStateItFound() {
+    UnitOnPty a({}, "a");
+    UnitOnPty b({}, "b");
+    LinkUnderTest l;
+    int endsAhead = 0;
+    int ends = 0;
+    QObject::connect(&l.link, &LinkController::JobEnded, &l.receiver, [&] {
+        ++ends;
+        if (l.State() != LinkState::Tested)
+            ++endsAhead;
+    });
+    constexpr int Tests = 60;
+    for (int i = 0; i < Tests; ++i) {
+        l.link.SetCurrentPort(i % 2 ? a.Port() : b.Port());
+        l.link.StartTestSelected();
+        QTRY_COMPARE_WITH_TIMEOUT(ends, i + 1, Long);
+    }
+    QCOMPARE(endsAhead, 0);
 }
 
 void TestLinkConnect::keyAnsweredWithinASecond() {
