@@ -1,6 +1,5 @@
 #include "link/ConnectJob.h"
 
-#include "link/PortList.h"
 #include "link/PortTest.h"
 
 #include <QCoreApplication>
@@ -39,7 +38,7 @@ std::optional<QString> RunConnect(JobContext& job, const ConnectOrder& order, Ke
     return std::nullopt;
 }
 
-std::optional<QString> SearchPorts(JobContext& job, const std::optional<QStringList>& entries,
+std::optional<QString> SearchPorts(JobContext& job, const std::optional<std::vector<PortEntry>>& entries,
                                    std::vector<RefusedPort>& refused) {
     if (!entries) {
         job.Sink().Log([] { return QCoreApplication::translate("LinkController", "Error:No active ports!!!"); });
@@ -49,15 +48,14 @@ std::optional<QString> SearchPorts(JobContext& job, const std::optional<QStringL
     for (const auto& entry : *entries) {
         if (job.StopRequested())
             throw JobStopped{};
-        if (entry.contains(QLatin1String("BthModem"))) {
-            job.Sink().Report(entry, LinkReport::NotSupported);
+        if (entry.kind == PortKind::Bluetooth) {
+            job.Sink().Report(entry.text, LinkReport::NotSupported);
             continue;
         }
-        job.Sink().Report(entry, LinkReport::Testing);
-        const QString port = PortNameOfEntry(entry);
-        if (TestPort(job, port, refused)) {
-            job.Sink().Report(port, LinkReport::Connected);
-            return port;
+        job.Sink().Report(entry.text, LinkReport::Testing);
+        if (TestPort(job, entry.port, refused)) {
+            job.Sink().Report(entry.port, LinkReport::Connected);
+            return entry.port;
         }
     }
     return std::nullopt;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "link/JobContext.h"
+#include "link/PortList.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,7 @@ struct ConnectOrder {
     QString port;           // tested first
     bool search = false;    // if it fails: every listed port in turn
     QString rememberedPort; // where the link returns when nothing answers (named to the teacher)
-    std::function<std::optional<QStringList>()> listPorts; // called on the job's thread
+    std::function<std::optional<std::vector<PortEntry>>()> listPorts; // called on the job's thread
 };
 
 class KeysHeldForConnect;
@@ -23,7 +24,7 @@ class KeysHeldForConnect;
 std::optional<QString> RunConnect(JobContext& job, const ConnectOrder& order, KeysHeldForConnect& keys);
 
 // Every listed port in turn, skipping Bluetooth ones, until one answers: that port.
-std::optional<QString> SearchPorts(JobContext& job, const std::optional<QStringList>& entries,
+std::optional<QString> SearchPorts(JobContext& job, const std::optional<std::vector<PortEntry>>& entries,
                                    std::vector<RefusedPort>& refused);
 
 // A connect or port test holds the teacher's keys from the moment it is asked for, not only once its

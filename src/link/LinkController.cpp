@@ -39,7 +39,7 @@ private:
 LinkController::LinkController(LinkView& view, const PortPairSource& ports, bool debugMode, QObject* parent,
                                std::unique_ptr<PortDevice> port)
     : QObject(parent), view_(view), portPairs_(ports), texts_(view, mailbox_, debugMode),
-      portWatch_({[this] { return ports_.Remembered(); }, [this] { return ListSerialPorts(); },
+      portWatch_({[this] { return ports_.Remembered(); }, [this] { return BuildPortEntries(portPairs_.Pairs()); },
                   [this] { return ConnectJobActive(); },
                   [this](const QString& port) {
                       ports_.Follow(port);
@@ -165,7 +165,7 @@ void LinkController::Request(JobKind mode) {
 void LinkController::Launch(JobKind mode) {
     portWatch_.ConnectBegins();
     ConnectOrder order{ports_.Current(), mode == JobKind::Connect, ports_.Remembered(),
-                       [this] { return ListSerialPorts(); }};
+                       [this] { return BuildPortEntries(portPairs_.Pairs()); }};
     const unsigned choices = ports_.Choices();
     auto keys = std::make_shared<KeysHeldForConnect>(portThread_->Session());
     auto found = std::make_shared<std::optional<QString>>();

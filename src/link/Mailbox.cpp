@@ -9,6 +9,16 @@
 
 namespace sorvan {
 
+namespace {
+
+// The thread that runs the UI: no blocking call may be made towards it from another thread.
+bool IsUiThread(const QThread* thread) {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && thread == app->thread();
+}
+
+} // namespace
+
 // Shared with every caller under way and with a Deliver that is running, so that a call which deletes the
 // mailbox leaves its waiting caller a lock and a condition to be woken by.
 struct Mailbox::Box {
@@ -34,11 +44,6 @@ Mailbox::~Mailbox() {
 std::size_t Mailbox::Waiting() const {
     std::lock_guard lock(box_->mutex);
     return box_->letters.size();
-}
-
-bool Mailbox::IsUiThread(const QThread* thread) {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && thread == app->thread();
 }
 
 void Mailbox::Post(std::function<void()> call) {

@@ -59,9 +59,6 @@ public:
     // Calls handed over that have not begun yet.
     std::size_t Waiting() const;
 
-    // The thread that runs the UI: no blocking call may be made towards it from another thread.
-    static bool IsUiThread(const QThread* thread);
-
 private:
     struct Box;
     struct Letter;

@@ -24,16 +24,18 @@ QString PortNameOf(const std::string& data) {
 
 } // namespace
 
-std::optional<QStringList> BuildPortList(const std::optional<std::vector<PortPair>>& pairs) {
+std::optional<std::vector<PortEntry>> BuildPortEntries(const std::optional<std::vector<PortPair>>& pairs) {
     if (!pairs)
         return std::nullopt;
     struct Entry {
         QString text;
         bool blankInserted;
+        PortEntry entry;
     };
     std::vector<Entry> entries;
     for (const auto& pair : *pairs) {
-        Entry entry{PortNameOf(pair.portData), false};
+        const QString port = PortNameOf(pair.portData);
+        Entry entry{port, false, {{}, port, pair.kind}};
         if (entry.text.isEmpty())
             continue;
         if (entry.text.size() == 4) {
@@ -51,13 +53,24 @@ std::optional<QStringList> BuildPortList(const std::optional<std::vector<PortPai
         return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;
     });
     // Only the sorting blank goes again: a three-character name keeps the blank of its separator.
-    QStringList list;
+    std::vector<PortEntry> list;
     for (auto& entry : entries) {
         if (entry.blankInserted)
             entry.text.remove(3, 1);
-        list << entry.text;
+        entry.entry.text = std::move(entry.text);
+        list.push_back(std::move(entry.entry));
     }
     return list;
+}
+
+std::optional<QStringList> BuildPortList(const std::optional<std::vector<PortPair>>& pairs) {
+    const auto entries = BuildPortEntries(pairs);
+    if (!entries)
+        return std::nullopt;
+    QStringList texts;
+    for (const PortEntry& entry : *entries)
+        texts << entry.text;
+    return texts;
 }
 
 QString PortNameOfEntry(const QString& entry) {

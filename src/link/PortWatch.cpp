@@ -1,6 +1,5 @@
 #include "link/PortWatch.h"
 
-#include "link/PortList.h"
 #include "link/PortName.h"
 
 #include <cstdint>
@@ -65,9 +64,9 @@ QHash<QString, QByteArray> PortWatch::PresentPorts() const {
     };
     add(needs_.rememberedPort());
     if (const auto entries = needs_.listPorts())
-        for (const QString& entry : *entries)
-            if (!entry.contains(QLatin1String("BthModem"))) // never tried, so never a reason to connect
-                add(PortNameOfEntry(entry));
+        for (const PortEntry& entry : *entries)
+            if (entry.kind != PortKind::Bluetooth) // never tried, so never a reason to connect
+                add(entry.port);
     return present;
 }
 

@@ -2,6 +2,8 @@
 // connect. The port list is looked at once a second, and only while the link is down. UI thread.
 #pragma once
 
+#include "link/PortList.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
@@ -18,7 +20,7 @@ class PortWatch final : public QObject {
 public:
     struct Needs {
         std::function<QString()> rememberedPort;
-        std::function<std::optional<QStringList>()> listPorts;
+        std::function<std::optional<std::vector<PortEntry>>()> listPorts;
         std::function<bool()> connectUnderWay;
         // A port appeared: the one to connect to (the remembered port when it is among those that did).
         std::function<void(const QString& port)> connectTo;

@@ -2,6 +2,7 @@
 
 #include "link/PortName.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -39,18 +40,18 @@ std::optional<std::vector<PortPair>> PortPairsOf(const std::vector<SerialDevice>
     const QHash<QString, QString> stable = StableNames(devRoot);
     const QString rootPath = QDir(devRoot).absolutePath();
     std::vector<PortPair> pairs;
-    int bluetooth = 0;
     for (const SerialDevice& device : devices) {
         const QFileInfo info(device.location);
         QString name = stable.value(info.canonicalFilePath());
         if (name.isEmpty())
             name = info.absolutePath() == rootPath ? info.fileName() : device.location;
-        std::string deviceName = "\\Device\\";
-        if (info.fileName().startsWith(QLatin1String("rfcomm")))
-            deviceName += "BthModem" + std::to_string(bluetooth++);
-        else
-            deviceName += Bytes(device.description);
-        pairs.push_back({std::move(deviceName), Bytes(name)});
+        // rfcomm devices are the kernel's Bluetooth serial ports; they rarely describe themselves.
+        const bool bluetooth = info.fileName().startsWith(QLatin1String("rfcomm"));
+        QString description = device.description;
+        if (bluetooth && description.isEmpty())
+            description = QCoreApplication::translate("PortList", "Bluetooth");
+        pairs.push_back({"\\Device\\" + Bytes(description), Bytes(name),
+                         bluetooth ? PortKind::Bluetooth : PortKind::Serial});
     }
     return pairs;
 }

@@ -19,8 +19,9 @@ struct SerialDevice {
 // adapters are plugged in; another device is named by its path, or by its name alone when it lies in
 // devRoot itself ("ttyS0"). The device name is "\Device\" + the description, so an entry reads
 // "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1-if00-port0 - FT232R USB UART", and a port without a
-// description is its name alone. Bluetooth serial ports (rfcomm) are named "\Device\BthModem<n>", which
-// the port search skips. No device at all is no list: there are no ports to search.
+// description is its name alone. Bluetooth serial ports (rfcomm) are of the Bluetooth kind, which the port
+// search skips, and read "Bluetooth" when they say nothing of themselves. No device at all is no list:
+// there are no ports to search.
 std::optional<std::vector<PortPair>> PortPairsOf(const std::vector<SerialDevice>& devices,
                                                  const QString& devRoot = QStringLiteral("/dev"));
 

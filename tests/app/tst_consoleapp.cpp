@@ -129,7 +129,7 @@ void TestConsoleApp::searchesWhenTheRememberedPortFails() {
         rememberedIsSilentUnit ? silentUnit.Port() : QStringLiteral("/nonexistent/ttyS9");
     SettingsFolder settings(remembered);
     const FixedPortPairSource ports(std::vector<PortPair>{
-        {"\\Device\\BthModem0", "rfcomm0"},
+        {"\\Device\\Bluetooth", "rfcomm0", PortKind::Bluetooth},
         {"\\Device\\Serial1", unit.Port().toStdString()},
     });
     {

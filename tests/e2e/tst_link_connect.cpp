@@ -16,8 +16,8 @@ int Count(const std::vector<int>& keys, int key) {
     return int(std::count(keys.begin(), keys.end(), key));
 }
 
-PortPair Entry(const QString& port, const char* device) {
-    return {device, port.toStdString()};
+PortPair Entry(const QString& port, const char* device, PortKind kind = PortKind::Serial) {
+    return {device, port.toStdString(), kind};
 }
 
 } // namespace
@@ -143,23 +143,24 @@ void TestLinkConnect::portHeldByAnotherProgram() {
 }
 
 // The current port is silent, the unit is on a later entry, a Bluetooth entry is skipped, and the
-// search stops at the unit: the entry after it is never opened.
+// search stops at the unit: the entry after it is never opened. The unit's port name holds the entries'
+// separator, so only the entry's own port (not a cut of its text) finds it.
 void TestLinkConnect::searchFindsTheUnitOnALaterEntry() {
     QTemporaryDir dir; // one folder, so the entries sort by these names
     UnitOnPty silent({.silent = true}, "a-silent", dir.path());
-    UnitOnPty found({}, "c-unit", dir.path());
+    UnitOnPty found({}, "c - unit", dir.path());
     UnitOnPty after({}, "d-unit", dir.path());
     const QString bt = dir.filePath("b-rfcomm0");
     LinkUnderTest l(false, std::vector<PortPair>{Entry(after.Port(), "\\Device\\Serial3"),
                                                  Entry(found.Port(), "\\Device\\Serial2"),
-                                                 Entry(bt, "\\Device\\BthModem0"),
+                                                 Entry(bt, "\\Device\\Bluetooth", PortKind::Bluetooth),
                                                  Entry(silent.Port(), "\\Device\\Serial0")});
     l.link.SetCurrentPort(silent.Port());
     l.link.StartConnect();
     const QString s = silent.Port(), f = found.Port();
     const QStringList expected =
         QStringList{} << LinkUnderTest::Failed(s) << s + " - Serial0 -> testing" << LinkUnderTest::Failed(s)
-                      << bt + " - BthModem0 -> not supported" << f + " - Serial2 -> testing"
+                      << bt + " - Bluetooth -> not supported" << f + " - Serial2 -> testing"
                       << LinkUnderTest::Tested(f) << f + " -> connected";
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts, expected, Long);
     QCOMPARE(l.link.CurrentPort(), f);

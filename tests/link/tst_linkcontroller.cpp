@@ -114,7 +114,7 @@ void TestLinkController::noPortsAtAll() {
 void TestLinkController::searchSkipsBluetoothAndTestsTheRest() {
     const std::string a = "/nonexistent/a", b = "/nonexistent/b";
     Link l(false, std::vector<PortPair>{{"\\Device\\Serial1", b},
-                                        {"\\Device\\BthModem0", "/nonexistent/bt"},
+                                        {"\\Device\\Bluetooth", "/nonexistent/bt", PortKind::Bluetooth},
                                         {"\\Device\\Serial0", a}});
     l.view.portDialogShowing = true;
     l.link.SetCurrentPort(Missing);
@@ -128,7 +128,7 @@ void TestLinkController::searchSkipsBluetoothAndTestsTheRest() {
                              qb + " -> opening",
                              qb + " -> open error",
                              qb + " -> failed",
-                             "/nonexistent/bt - BthModem0 -> not supported"};
+                             "/nonexistent/bt - Bluetooth -> not supported"};
     QTRY_COMPARE_WITH_TIMEOUT(l.view.statusTexts.size(), 3 + search.size(), Long);
     QCOMPARE(l.view.statusTexts.mid(3), search);
     // The search cleared the log when it began; the current port's test came before that.

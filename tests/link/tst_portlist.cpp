@@ -9,12 +9,15 @@ using namespace sorvan;
 
 using Pairs = std::vector<PortPair>;
 Q_DECLARE_METATYPE(Pairs)
+Q_DECLARE_METATYPE(std::vector<sorvan::PortEntry>)
 
 class TestPortList : public QObject {
     Q_OBJECT
 private slots:
     void entries_data();
     void entries();
+    void entriesSayWhatTheyStandFor_data();
+    void entriesSayWhatTheyStandFor();
     void noSourceGivesNoList();
     void portNameOfEntry_data();
     void portNameOfEntry();
@@ -41,8 +44,8 @@ void TestPortList::entries_data() {
                  {"\\Device\\Serial2", "COM3\0\0"s}}
         << QStringList{"COM1 - Serial0", "COM2 - Serial1", "COM3 - Serial2"};
     QTest::newRow("bluetooth listed like any other")
-        << Pairs{{"\\Device\\BthModem0", "COM5"}, {"\\Device\\Serial0", "COM1"}}
-        << QStringList{"COM1 - Serial0", "COM5 - BthModem0"};
+        << Pairs{{"\\Device\\Headset", "COM5", PortKind::Bluetooth}, {"\\Device\\Serial0", "COM1"}}
+        << QStringList{"COM1 - Serial0", "COM5 - Headset"};
     QTest::newRow("three digits between COM10 and COM11")
         << Pairs{{"\\Device\\a", "COM11"},
                  {"\\Device\\b", "COM100"},
@@ -72,6 +75,38 @@ void TestPortList::entries() {
     const auto list = BuildPortList(pairs);
     QVERIFY(list.has_value());
     QCOMPARE(*list, expected);
+}
+
+// The search and the hot-plug watch read an entry's port and kind, not its text: a name with the
+// separator in it or a description that reads like another kind changes nothing.
+void TestPortList::entriesSayWhatTheyStandFor_data() {
+    QTest::addColumn<Pairs>("pairs");
+    QTest::addColumn<std::vector<PortEntry>>("expected");
+    using Kind = PortKind;
+    QTest::newRow("port as stored, without the sorting blank")
+        << Pairs{{"\\Device\\Serial1", "COM2"}, {"\\Device\\Serial0", "COM10"}}
+        << std::vector<PortEntry>{{"COM2 - Serial1", "COM2", Kind::Serial},
+                                  {"COM10 - Serial0", "COM10", Kind::Serial}};
+    QTest::newRow("separator inside the port name")
+        << Pairs{{"\\Device\\USB", "/tmp/lab - unit"}}
+        << std::vector<PortEntry>{{"/tmp/lab - unit - USB", "/tmp/lab - unit", Kind::Serial}};
+    QTest::newRow("kind from the source, not the text")
+        << Pairs{{"\\Device\\BthModem0", "COM1"}, {"\\Device\\Phone", "COM2", Kind::Bluetooth}}
+        << std::vector<PortEntry>{{"COM1 - BthModem0", "COM1", Kind::Serial},
+                                  {"COM2 - Phone", "COM2", Kind::Bluetooth}};
+}
+
+void TestPortList::entriesSayWhatTheyStandFor() {
+    QFETCH(Pairs, pairs);
+    QFETCH(std::vector<PortEntry>, expected);
+    const auto entries = BuildPortEntries(pairs);
+    QVERIFY(entries.has_value());
+    QCOMPARE(entries->size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QCOMPARE((*entries)[i].text, expected[i].text);
+        QCOMPARE((*entries)[i].port, expected[i].port);
+        QCOMPARE((*entries)[i].kind, expected[i].kind);
+    }
 }
 
 void TestPortList::noSourceGivesNoList() {

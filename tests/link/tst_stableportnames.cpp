@@ -52,11 +52,16 @@ private slots:
             dev.Link("usb-FTDI_FT232R_USB_UART_A1-if00-port0-second", "../../ttyUSB1")); // first name wins
         QVERIFY(dev.Link("usb-gone-if00", "../../ttyUSB9"));                             // broken: skipped
         const std::vector<SerialDevice> devices{
-            {usb0, "USB-Serial Controller"}, {usb1, "FT232R USB UART"}, {s0, ""}, {bt, "Bluetooth"}};
+            {usb0, "USB-Serial Controller"}, {usb1, "FT232R USB UART"}, {s0, ""}, {bt, ""}};
         const QStringList expected{dev.ById("usb-FTDI_FT232R_USB_UART_A1-if00-port0") + " - FT232R USB UART",
                                    dev.ById("usb-Prolific_PL2303-if00-port0") + " - USB-Serial Controller",
-                                   "rfcomm0 - BthModem0", "ttyS0"};
+                                   "rfcomm0 - Bluetooth", "ttyS0"};
         QCOMPARE(BuildPortList(PortPairsOf(devices, dev.Root())), expected);
+        // The kernel's Bluetooth serial port is known by its kind, never by its text.
+        const auto entries = BuildPortEntries(PortPairsOf(devices, dev.Root()));
+        QVERIFY(entries.has_value());
+        for (const PortEntry& entry : *entries)
+            QCOMPARE(entry.kind == PortKind::Bluetooth, entry.port == QLatin1String("rfcomm0"));
     }
 
     void withoutByIdTheKernelNamesStay() {
