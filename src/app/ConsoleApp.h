@@ -98,6 +98,9 @@ private:
     void RememberTestedPort();
     void ReportWriteFailure(const QString& line);
 
+    // More fields than a class should have, on purpose: this is where the program's parts are owned and
+    // wired, each a field so that their order of destruction is the one written here. Each part keeps
+    // its own state; what is left here is the run's life (started, ending, failed, shut down).
     const bool debugMode_;
     RememberedPort remembered_;
     AppLinkView view_;

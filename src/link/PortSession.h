@@ -132,6 +132,8 @@ private:
     // Writes the command, first noting what a watch needs of it (record); throws SerialError.
     void Write(std::string_view command, KeyKind kind, WatchRecord record = {});
 
+    // Every piece of the link's state has this one writer, on the port thread, so it is all here: the
+    // line, the frames, the keys' accounting and the jobs' evidence. Splitting it would add writers.
     Mailbox mailbox_{this};
     const bool debugMode_;
     const Publish publish_;
