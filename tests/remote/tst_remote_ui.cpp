@@ -25,29 +25,6 @@ using namespace sorvan::test;
 
 namespace {
 
-// The TCP ports this process listens on, from the kernel's table and this process's own descriptors.
-QSet<int> ListeningPorts() {
-    QSet<QByteArray> inodes;
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString& fd : fds.entryList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
-        const QString target = QFile::symLinkTarget(fds.filePath(fd));
-        if (target.contains(QStringLiteral("socket:[")))
-            inodes.insert(target.section('[', 1).chopped(1).toLatin1());
-    }
-    QSet<int> ports;
-    for (const QString& table : {QStringLiteral("/proc/self/net/tcp"), QStringLiteral("/proc/self/net/tcp6")}) {
-        QFile file(table);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : file.readAll().split('\n').mid(1)) {
-            const QList<QByteArray> fields = line.simplified().split(' ');
-            if (fields.size() > 9 && fields[3] == "0A" && inodes.contains(fields[9]))
-                ports.insert(fields[1].split(':').last().toInt(nullptr, 16));
-        }
-    }
-    return ports;
-}
-
 quint16 FreePort() {
     QTcpServer probe;
     return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
