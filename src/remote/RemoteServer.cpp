@@ -65,7 +65,7 @@ void RemoteServer::Start(const ConsoleSnapshot& snapshot) {
     const TlsIdentityRead identity = ReadTlsIdentity(options_.certificateFile, options_.keyFile);
     if (!identity.configuration)
         return Fail(identity.failure);
-    tlsCheck_ = new TlsSelfCheck;
+    tlsCheck_ = new TlsSelfCheck(this);
     connect(tlsCheck_, &TlsSelfCheck::Done, this,
             [this, tls = *identity.configuration, note = identity.warning](const QString& failure) {
                 tlsCheck_->deleteLater();

@@ -28,8 +28,6 @@ struct RemoteAdminSettings {
     bool names = false;
     // A sentence for each value that could not be taken (it keeps its default).
     QStringList problems;
-
-    bool Secure() const { return !certificateFile.isEmpty() || !keyFile.isEmpty(); }
 };
 
 // The first administrator's settings file that exists among the folders, read through the guarded reader.

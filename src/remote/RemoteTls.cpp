@@ -17,10 +17,6 @@ namespace {
 // A certificate with its chain, or a key, is a few kilobytes.
 constexpr qint64 MaxPemFileBytes = 256 * 1024;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("RemoteTls", text);
-}
-
 std::optional<QSslKey> ReadKey(const QByteArray& pem) {
     for (const QSsl::KeyAlgorithm algorithm : {QSsl::Rsa, QSsl::Ec, QSsl::Dsa}) {
         QSslKey key(pem, algorithm, QSsl::Pem, QSsl::PrivateKey);
@@ -35,11 +31,12 @@ std::optional<QSslKey> ReadKey(const QByteArray& pem) {
 TlsIdentityRead ReadTlsIdentity(const QString& certificateFile, const QString& keyFile) {
     TlsIdentityRead read;
     if (!QSslSocket::supportsSsl()) {
-        read.failure = Tr("this computer's Qt has no TLS library for HTTPS");
+        read.failure = QCoreApplication::translate("RemoteTls", "this computer's Qt has no TLS library for HTTPS");
         return read;
     }
     if (certificateFile.isEmpty() || keyFile.isEmpty()) {
-        read.failure = Tr("HTTPS needs both CertificateFile and KeyFile in the administrator's settings");
+        read.failure = QCoreApplication::translate(
+            "RemoteTls", "HTTPS needs both CertificateFile and KeyFile in the administrator's settings");
         return read;
     }
     const auto readFile = [&](const QString& path) -> std::optional<QByteArray> {
@@ -47,7 +44,7 @@ TlsIdentityRead ReadTlsIdentity(const QString& certificateFile, const QString& k
         if (file.outcome == RegularFileRead::Outcome::Read)
             return file.bytes;
         read.failure = UnreadableFileText(path, file.outcome == RegularFileRead::Outcome::Missing
-                                                    ? Tr("there is no such file")
+                                                    ? QCoreApplication::translate("RemoteTls", "there is no such file")
                                                     : file.failure);
         return std::nullopt;
     };
@@ -56,7 +53,8 @@ TlsIdentityRead ReadTlsIdentity(const QString& certificateFile, const QString& k
         return read;
     const QList<QSslCertificate> chain = QSslCertificate::fromData(*certificateBytes, QSsl::Pem);
     if (chain.isEmpty() || chain.front().isNull()) {
-        read.failure = UnreadableFileText(certificateFile, Tr("it holds no PEM certificate"));
+        read.failure =
+            UnreadableFileText(certificateFile, QCoreApplication::translate("RemoteTls", "it holds no PEM certificate"));
         return read;
     }
     const auto keyBytes = readFile(keyFile);
@@ -64,11 +62,12 @@ TlsIdentityRead ReadTlsIdentity(const QString& certificateFile, const QString& k
         return read;
     const auto key = ReadKey(*keyBytes);
     if (!key) {
-        read.failure = UnreadableFileText(keyFile, Tr("it holds no PEM private key that is not encrypted"));
+        read.failure = UnreadableFileText(
+            keyFile, QCoreApplication::translate("RemoteTls", "it holds no PEM private key that is not encrypted"));
         return read;
     }
     if (QFile::permissions(keyFile) & QFileDevice::ReadOther)
-        read.warning = Tr("the key file %1 can be read by every user of this computer")
+        read.warning = QCoreApplication::translate("RemoteTls", "the key file %1 can be read by every user of this computer")
                            .arg(QDir::toNativeSeparators(keyFile));
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setLocalCertificateChain(chain);
@@ -82,7 +81,9 @@ TlsIdentityRead ReadTlsIdentity(const QString& certificateFile, const QString& k
 TlsSelfCheck::TlsSelfCheck(QObject* parent) : QObject(parent) {
     bound_.setSingleShot(true);
     bound_.setInterval(RequestTimeout);
-    connect(&bound_, &QTimer::timeout, this, [this] { Finish(Tr("the certificate could not be checked in time")); });
+    connect(&bound_, &QTimer::timeout, this, [this] {
+        Finish(QCoreApplication::translate("RemoteTls", "the certificate could not be checked in time"));
+    });
 }
 
 TlsSelfCheck::~TlsSelfCheck() {
