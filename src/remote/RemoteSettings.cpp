@@ -63,10 +63,10 @@ RemoteAdminSettings RemoteAdminSettingsFromText(const QByteArray& text, const QS
 
 RemoteAdminSettings ReadRemoteAdminSettings(const QStringList& systemConfigDirs) {
     for (const QString& folder : systemConfigDirs) {
-        const RegularFileRead read = ReadRegularFile(folder + QStringLiteral("/sorvan/sorvan.ini"), SettingsFileMaxBytes);
+        const QString path = folder + QStringLiteral("/sorvan/sorvan.ini");
+        const RegularFileRead read = ReadRegularFile(path, SettingsFileMaxBytes);
         if (read.outcome == RegularFileRead::Outcome::Missing)
             continue;
-        const QString path = folder + QStringLiteral("/sorvan/sorvan.ini");
         if (read.outcome == RegularFileRead::Outcome::Failed) {
             RemoteAdminSettings forbidden; // an administrator's file that cannot be read forbids
             forbidden.allowed = false;
