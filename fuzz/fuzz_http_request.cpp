@@ -40,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         break;
     }
-    const Route route = RouteRequest(whole, Hosts);
-    Check((route.kind == RouteKind::Serve) == (route.file != nullptr));
-    Check(route.kind != RouteKind::Upgrade || whole.request.path == WebSocketPath);
+    for (const Transport transport : {Transport::Http, Transport::Https}) {
+        const Route route = RouteRequest(whole, Hosts, transport);
+        Check((route.kind == RouteKind::Serve) == (route.file != nullptr));
+        Check(route.kind != RouteKind::Upgrade || whole.request.path == WebSocketPath);
+    }
     return 0;
 }

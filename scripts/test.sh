@@ -32,12 +32,12 @@ fi
 if [[ "${SORVAN_SKIP_TSAN:-0}" != 1 ]]; then
     # The threaded tests only: the link's own, those over pseudo-terminals, the remote's server (a thread of
     # its own) and the whole console app.
-    tsan_tests='^test_(link_.*|mailbox|job_thread|remote_server|remote_on_unit|unit_sim_program|'
+    tsan_tests='^test_(link_.*|mailbox|job_thread|remote_server|remote_tls|remote_on_unit|unit_sim_program|'
     tsan_tests+='console_exits|console_closes|console_app|setups_over_pty)$'
     cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVAN_TSAN=ON -DSORVAN_WERROR=ON
     cmake --build build-tsan -j "$jobs" --target test_link_controller test_link_decisions test_link_connect \
         test_link_faults test_link_clicks test_link_stall test_link_unprivileged test_mailbox test_job_thread \
-        test_remote_server test_remote_on_unit test_unit_sim_program test_console_exits test_console_closes \
+        test_remote_server test_remote_tls test_remote_on_unit test_unit_sim_program test_console_exits test_console_closes \
         test_console_app test_setups_over_pty
     # Some cases run the console as nobody, and its ThreadSanitizer must read the suppressions too; the
     # checkout may lie in a folder only its owner enters (as `mktemp -d` makes them), so they get a copy

@@ -507,6 +507,37 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     </message>
 </context>
 <context>
+    <name>RemoteTls</name>
+    <message>
+        <source>this computer&apos;s Qt has no TLS library for HTTPS</source>
+        <translation>das Qt dieses Computers hat keine TLS-Bibliothek für HTTPS</translation>
+    </message>
+    <message>
+        <source>HTTPS needs both CertificateFile and KeyFile in the administrator&apos;s settings</source>
+        <translation>HTTPS braucht CertificateFile und KeyFile in den Einstellungen des Administrators</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it holds no PEM certificate</source>
+        <translation>sie enthält kein PEM-Zertifikat</translation>
+    </message>
+    <message>
+        <source>it holds no PEM private key that is not encrypted</source>
+        <translation>sie enthält keinen unverschlüsselten privaten PEM-Schlüssel</translation>
+    </message>
+    <message>
+        <source>the key file %1 can be read by every user of this computer</source>
+        <translation>die Schlüsseldatei %1 kann von jedem Benutzer dieses Computers gelesen werden</translation>
+    </message>
+    <message>
+        <source>the certificate could not be checked in time</source>
+        <translation>das Zertifikat konnte nicht rechtzeitig geprüft werden</translation>
+    </message>
+</context>
+<context>
     <name>RouteMonitor</name>
     <message>
         <source>%1 (%2)</source>
@@ -1291,12 +1322,16 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
         <translation>Die Administration hat die Fernbedienung auf diesem Computer abgeschaltet.</translation>
     </message>
     <message>
-        <source>Remote: http://%1:%2/</source>
-        <translation>Fernbedienung: http://%1:%2/</translation>
-    </message>
-    <message>
         <source>Remote control could not start: %1</source>
         <translation>Die Fernbedienung konnte nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>Remote: %1</source>
+        <translation>Fernbedienung: %1</translation>
+    </message>
+    <message>
+        <source>the key file can be read by every user of this computer</source>
+        <translation>die Schlüsseldatei kann von jedem Benutzer dieses Computers gelesen werden</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,37 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     </message>
 </context>
 <context>
+    <name>RemoteTls</name>
+    <message>
+        <source>this computer&apos;s Qt has no TLS library for HTTPS</source>
+        <translation>el Qt de este ordenador no tiene biblioteca TLS para HTTPS</translation>
+    </message>
+    <message>
+        <source>HTTPS needs both CertificateFile and KeyFile in the administrator&apos;s settings</source>
+        <translation>HTTPS necesita CertificateFile y KeyFile en los ajustes del administrador</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ese archivo no existe</translation>
+    </message>
+    <message>
+        <source>it holds no PEM certificate</source>
+        <translation>no contiene ningún certificado PEM</translation>
+    </message>
+    <message>
+        <source>it holds no PEM private key that is not encrypted</source>
+        <translation>no contiene ninguna clave privada PEM sin cifrar</translation>
+    </message>
+    <message>
+        <source>the key file %1 can be read by every user of this computer</source>
+        <translation>cualquier usuario de este ordenador puede leer el archivo de clave %1</translation>
+    </message>
+    <message>
+        <source>the certificate could not be checked in time</source>
+        <translation>no se pudo comprobar el certificado a tiempo</translation>
+    </message>
+</context>
+<context>
     <name>RouteMonitor</name>
     <message>
         <source>%1 (%2)</source>
@@ -1291,12 +1322,16 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <translation>El administrador ha desactivado el control remoto en este ordenador.</translation>
     </message>
     <message>
-        <source>Remote: http://%1:%2/</source>
-        <translation>Control remoto: http://%1:%2/</translation>
-    </message>
-    <message>
         <source>Remote control could not start: %1</source>
         <translation>El control remoto no pudo iniciarse: %1</translation>
+    </message>
+    <message>
+        <source>Remote: %1</source>
+        <translation>Control remoto: %1</translation>
+    </message>
+    <message>
+        <source>the key file can be read by every user of this computer</source>
+        <translation>cualquier usuario de este ordenador puede leer el archivo de clave</translation>
     </message>
 </context>
 <context>

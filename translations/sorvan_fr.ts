@@ -507,6 +507,37 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     </message>
 </context>
 <context>
+    <name>RemoteTls</name>
+    <message>
+        <source>this computer&apos;s Qt has no TLS library for HTTPS</source>
+        <translation>le Qt de cet ordinateur n&apos;a pas de bibliothèque TLS pour HTTPS</translation>
+    </message>
+    <message>
+        <source>HTTPS needs both CertificateFile and KeyFile in the administrator&apos;s settings</source>
+        <translation>HTTPS demande CertificateFile et KeyFile dans les réglages de l&apos;administrateur</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it holds no PEM certificate</source>
+        <translation>il ne contient aucun certificat PEM</translation>
+    </message>
+    <message>
+        <source>it holds no PEM private key that is not encrypted</source>
+        <translation>il ne contient aucune clé privée PEM non chiffrée</translation>
+    </message>
+    <message>
+        <source>the key file %1 can be read by every user of this computer</source>
+        <translation>le fichier de clé %1 peut être lu par tous les utilisateurs de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>the certificate could not be checked in time</source>
+        <translation>le certificat n&apos;a pas pu être vérifié à temps</translation>
+    </message>
+</context>
+<context>
     <name>RouteMonitor</name>
     <message>
         <source>%1 (%2)</source>
@@ -1291,12 +1322,16 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
         <translation>L&apos;administrateur a désactivé la télécommande sur cet ordinateur.</translation>
     </message>
     <message>
-        <source>Remote: http://%1:%2/</source>
-        <translation>Télécommande : http://%1:%2/</translation>
-    </message>
-    <message>
         <source>Remote control could not start: %1</source>
         <translation>La télécommande n&apos;a pas pu démarrer : %1</translation>
+    </message>
+    <message>
+        <source>Remote: %1</source>
+        <translation>Télécommande : %1</translation>
+    </message>
+    <message>
+        <source>the key file can be read by every user of this computer</source>
+        <translation>le fichier de clé peut être lu par tous les utilisateurs de cet ordinateur</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,37 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     </message>
 </context>
 <context>
+    <name>RemoteTls</name>
+    <message>
+        <source>this computer&apos;s Qt has no TLS library for HTTPS</source>
+        <translation>il Qt di questo computer non ha una libreria TLS per HTTPS</translation>
+    </message>
+    <message>
+        <source>HTTPS needs both CertificateFile and KeyFile in the administrator&apos;s settings</source>
+        <translation>HTTPS richiede CertificateFile e KeyFile nelle impostazioni dell&apos;amministratore</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>it holds no PEM certificate</source>
+        <translation>non contiene alcun certificato PEM</translation>
+    </message>
+    <message>
+        <source>it holds no PEM private key that is not encrypted</source>
+        <translation>non contiene alcuna chiave privata PEM non cifrata</translation>
+    </message>
+    <message>
+        <source>the key file %1 can be read by every user of this computer</source>
+        <translation>il file della chiave %1 può essere letto da ogni utente di questo computer</translation>
+    </message>
+    <message>
+        <source>the certificate could not be checked in time</source>
+        <translation>non è stato possibile verificare il certificato in tempo</translation>
+    </message>
+</context>
+<context>
     <name>RouteMonitor</name>
     <message>
         <source>%1 (%2)</source>
@@ -1291,12 +1322,16 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <translation>L&apos;amministratore ha disattivato il controllo remoto su questo computer.</translation>
     </message>
     <message>
-        <source>Remote: http://%1:%2/</source>
-        <translation>Controllo remoto: http://%1:%2/</translation>
-    </message>
-    <message>
         <source>Remote control could not start: %1</source>
         <translation>Il controllo remoto non è potuto partire: %1</translation>
+    </message>
+    <message>
+        <source>Remote: %1</source>
+        <translation>Controllo remoto: %1</translation>
+    </message>
+    <message>
+        <source>the key file can be read by every user of this computer</source>
+        <translation>il file della chiave può essere letto da ogni utente di questo computer</translation>
     </message>
 </context>
 <context>

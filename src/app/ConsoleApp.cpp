@@ -8,6 +8,7 @@
 #include "app/MainCaption.h"
 #include "app/Settings.h"
 #include "console/ConsoleWindow.h"
+#include "console/SeatNameForms.h"
 #include "files/UserPreferences.h"
 #include "lessonui/KeyPath.h"
 #include "lessonui/LessonMenus.h"
@@ -25,6 +26,8 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace sorvan {
 
@@ -317,7 +320,9 @@ void ConsoleApp::Shutdown() {
 
 void ConsoleApp::BuildRemote() {
     // The remote presses keys through the teacher's one key path and applies set-ups through the set-up
-    // controller; it sees the lamps the console shows. Names stay off the remote (plain HTTP).
+    // controller; it sees the lamps the console shows. The class's names go as the seats show them (first
+    // names only when the teacher chose so); the server sends them only where the administrator allows
+    // names and the page is served over HTTPS.
     remoteConsole_ = std::make_unique<remote::FunctionConsole>();
     remoteConsole_->currentImage = [this] { return std::optional<TStateImage>(window_->StateImage()); };
     remoteConsole_->linkDown = [this] { return link_->LinkDown(); };
@@ -332,15 +337,37 @@ void ConsoleApp::BuildRemote() {
     };
     remoteConsole_->setupBusy = [this] { return setups_->Busy(); };
     remoteConsole_->cancelSetup = [this] { setups_->Cancel(); };
+    remoteConsole_->seatNames = [this]() -> std::optional<QStringList> {
+        const std::array<QString, SeatCount>& names = window_->SeatNames();
+        if (std::all_of(names.begin(), names.end(), [](const QString& name) { return name.isEmpty(); }))
+            return std::nullopt;
+        const auto forms = SeatNameForms(names, lessonMenus_->FirstNamesOnly() ? SeatNameStyle::FirstNamesOnly
+                                                                               : SeatNameStyle::Whole);
+        QStringList shown;
+        for (const QStringList& seat : forms)
+            shown.append(seat.value(0));
+        return shown;
+    };
+    remote::RemoteAdminSettings admin = remote::ReadRemoteAdminSettings(
+        QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).mid(1));
+    // The administrator's values that could not be taken are told as the teacher's own are.
+    for (const QString& problem : admin.problems)
+        qCWarning(lcSettings).noquote() << problem;
+    if (!admin.problems.isEmpty()) {
+        window_->SetLessonText(admin.problems.join(u' '));
+        lessonNoteShown_.start();
+    }
     remote_ = std::make_unique<remote::RemoteControl>(
-        *window_, *remoteConsole_, remote::ReadRemoteAdminSettings(QStandardPaths::standardLocations(
-                                        QStandardPaths::GenericConfigLocation).mid(1)),
+        *window_, *remoteConsole_, std::move(admin),
         remote::RemoteUserFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
         remote::PairedDevices::DefaultPath());
     connect(link_.get(), &LinkController::FrameReceived, remote_.get(),
             [this](const QByteArray&, const TStateImage&) { remote_->OnFrame(window_->StateImage()); });
     connect(link_.get(), &LinkController::LinkDownChanged, remote_.get(), &remote::RemoteControl::OnLinkDown);
     connect(setups_.get(), &SetupController::Progress, remote_.get(), &remote::RemoteControl::OnSetupProgress);
+    // After the window's own handlers, so the names are those the seats now show.
+    connect(lessonMenus_, &LessonMenus::ClassChanged, remote_.get(), &remote::RemoteControl::OnNamesChanged);
+    connect(lessonMenus_, &LessonMenus::FirstNamesOnlyChosen, remote_.get(), &remote::RemoteControl::OnNamesChanged);
 }
 
 } // namespace sorvan

@@ -32,20 +32,21 @@ std::string_view Reason(int status) {
 
 } // namespace
 
-QByteArray ContentSecurityPolicy(std::string_view host) {
+QByteArray ContentSecurityPolicy(std::string_view host, Transport transport) {
     // Some browsers do not count ws: as 'self', so the one WebSocket address is written out.
-    const QByteArray connect = host.empty() ? QByteArray("'none'") : "ws://" + Bytes(host);
+    const QByteArray connect =
+        host.empty() ? QByteArray("'none'") : Bytes(WebSocketScheme(transport)) + "://" + Bytes(host);
     return "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self' data:; connect-src " +
            connect + "; frame-ancestors 'none'; base-uri 'none'; form-action 'none'";
 }
 
 QByteArray HttpResponseBytes(int status, std::string_view host, std::string_view contentType,
-                             const QByteArray& body) {
+                             const QByteArray& body, Transport transport) {
     QByteArray bytes = "HTTP/1.1 " + QByteArray::number(status) + ' ' + Bytes(Reason(status)) + "\r\n";
     if (!contentType.empty())
         bytes += "Content-Type: " + Bytes(contentType) + "\r\n";
     bytes += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-    bytes += "Content-Security-Policy: " + ContentSecurityPolicy(host) + "\r\n";
+    bytes += "Content-Security-Policy: " + ContentSecurityPolicy(host, transport) + "\r\n";
     bytes += "X-Frame-Options: DENY\r\n"
              "Referrer-Policy: no-referrer\r\n"
              "Cache-Control: no-store\r\n"

@@ -18,7 +18,7 @@ std::string Lower(std::string text) {
 
 } // namespace
 
-Route RouteRequest(const RequestRead& read, const std::vector<std::string>& allowedHosts) {
+Route RouteRequest(const RequestRead& read, const std::vector<std::string>& allowedHosts, Transport transport) {
     switch (read.verdict) {
     case RequestVerdict::Incomplete:
     case RequestVerdict::BadRequest:
@@ -35,7 +35,7 @@ Route RouteRequest(const RequestRead& read, const std::vector<std::string>& allo
     const HttpRequest& request = read.request;
     if (std::find(allowedHosts.begin(), allowedHosts.end(), request.host) == allowedHosts.end())
         return Refuse(421);
-    const std::string ownOrigin = "http://" + request.host;
+    const std::string ownOrigin = std::string(PageScheme(transport)) + "://" + request.host;
     if (request.path == WebSocketPath) {
         if (!request.websocketUpgrade)
             return Refuse(400);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "remote/HttpRequest.h"
+#include "remote/Transport.h"
 
 #include <array>
 #include <string>
@@ -34,8 +35,10 @@ struct Route {
 
 // allowedHosts: every Host value this server answers to ("192.168.1.20:8047", "[fe80::1]:8047",
 // "lab-pc:8047"), lower case. A Host outside it is a request meant for another server, or a DNS
-// rebinding; a WebSocket whose Origin is not exactly http:// and the Host comes from another page.
-Route RouteRequest(const RequestRead& read, const std::vector<std::string>& allowedHosts);
+// rebinding; a WebSocket whose Origin is not exactly the page's scheme (http:// or https://, as the
+// request came) and the Host comes from another page.
+Route RouteRequest(const RequestRead& read, const std::vector<std::string>& allowedHosts,
+                   Transport transport = Transport::Http);
 
 // The Host values a server on port answers to, from its address literals (IPv6 without its scope) and
 // the names an administrator gave it.

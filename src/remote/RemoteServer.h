@@ -1,5 +1,7 @@
-// The remote's server, on the remote thread: the listening socket, the HTTP front, the WebSocket server
-// and every socket, pairing and authentication, under the bounds of RemoteLimits.h. It reaches the UI
+// The remote's server, on the remote thread: the listening socket (plain, or TLS with the school's
+// certificate), the HTTP front, the WebSocket server and every socket, pairing and authentication, under
+// the bounds of RemoteLimits.h. Its parts: RemoteServer.cpp (listening, admitting, the bounds in time),
+// RemoteServerHttp.cpp (the front), RemoteServerSession.cpp (the WebSocket side). It reaches the UI
 // thread only by posting through that thread's mailbox, and is reached only through its own (Inbox);
 // neither side waits for the other. docs/threads.md has the rules.
 #pragma once
@@ -9,18 +11,22 @@
 #include "remote/PairedDevices.h"
 #include "remote/RemoteMessages.h"
 #include "remote/RemoteServerEvents.h"
+#include "remote/Transport.h"
 
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
+#include <QSslConfiguration>
 #include <QTimer>
 
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+class QSslSocket;
 class QTcpServer;
 class QTcpSocket;
 class QWebSocket;
@@ -28,11 +34,18 @@ class QWebSocketServer;
 
 namespace sorvan::remote {
 
+class TlsSelfCheck;
+
 struct ServerOptions {
     quint16 port = 0;                        // 0: any free port (tests)
     QHostAddress bind = QHostAddress::Any;
     std::vector<std::string> hostNames;     // names an administrator gave this PC
     QString devicesPath;                    // the paired devices' file
+    // Either set: HTTPS only, with this certificate and key (PEM); the server does not start without them.
+    QString certificateFile;
+    QString keyFile;
+    // The class's names to authenticated pages; honoured only over HTTPS.
+    bool names = false;
 };
 
 // Which part of the snapshot changed.
@@ -65,7 +78,8 @@ public:
     int ConnectionCount() const { return int(connections_.size()); }
 
 private:
-    enum class Stage { Request, Closing, Handshake, Session };
+    // Tls: the TLS handshake, which counts towards the time to a complete request.
+    enum class Stage { Tls, Request, Closing, Handshake, Session };
     struct Connection {
         quint64 id = 0;
         Stage stage = Stage::Request;
@@ -90,8 +104,14 @@ private:
         Clock::time_point filled;
     };
 
+    void Listen(const std::optional<QSslConfiguration>& tls, const QString& note);
+    void Fail(const QString& why);
     void OnNewTcpConnection();
-    void Accept(QTcpSocket* tcp);
+    void OnTlsStarted(QSslSocket* tcp);
+    // Takes a socket in under the bounds on connections, dropping the oldest unauthenticated ones to
+    // make room; nothing when there is none.
+    std::optional<quint64> Admit(QTcpSocket* tcp, Stage stage);
+    void ReadRequest(quint64 id);
     void OnRequestBytes(quint64 id);
     void OnNewWebSocket();
     void OnMessage(quint64 id, const QByteArray& text);
@@ -103,6 +123,10 @@ private:
     void Sweep();
     void Drop(quint64 id);
     Connection* Find(quint64 id);
+    Connection* FindSocket(const QTcpSocket* tcp);
+    // What a page is shown: the class's names only over HTTPS, and only when the administrator allows.
+    ConsoleSnapshot Shown() const;
+    bool NamesAllowed() const;
     Connection* OldestUnauthenticated(const QHostAddress* from);
     static bool Unauthenticated(const Connection& c) { return c.stage != Stage::Session || !c.authenticated; }
     void TellDevices();
@@ -115,6 +139,8 @@ private:
 
     QTcpServer* tcpServer_ = nullptr;       // children of this server, made on the remote thread
     QWebSocketServer* wsServer_ = nullptr;
+    TlsSelfCheck* tlsCheck_ = nullptr;      // while the certificate is checked, before listening
+    Transport transport_ = Transport::Http;
     QTimer sweep_{this};
     std::vector<std::string> allowedHosts_;
     std::map<std::string, QByteArray> files_; // path -> content, read from the resources at start

@@ -16,8 +16,9 @@ class RemoteServerEvents {
 public:
     virtual ~RemoteServerEvents() = default;
 
-    // The server listens on port; addresses: this PC's own, as a page is reached.
-    virtual void OnListening(const QStringList& addresses, quint16 port) = 0;
+    // The server listens on port; addresses: this PC's own, as a page is reached. secure: over HTTPS;
+    // note: what the administrator may want to know (a key file others can read), or empty.
+    virtual void OnListening(const QStringList& addresses, quint16 port, bool secure, const QString& note) = 0;
     virtual void OnListenFailed(const QString& why) = 0;
     virtual void OnPairingOpened(const QString& secret, const QString& code) = 0;
     // A page gave the right secret or code: the teacher is asked.

@@ -117,8 +117,8 @@ void RemoteService::CountConnections() {
     });
 }
 
-void RemoteService::OnListening(const QStringList& addresses, quint16 port) {
-    emit Listening(addresses, port);
+void RemoteService::OnListening(const QStringList& addresses, quint16 port, bool secure, const QString& note) {
+    emit Listening(addresses, port, secure, note);
 }
 
 void RemoteService::OnListenFailed(const QString& why) {

@@ -55,7 +55,7 @@ public:
     void CountConnections();
 
 signals:
-    void Listening(const QStringList& addresses, quint16 port);
+    void Listening(const QStringList& addresses, quint16 port, bool secure, const QString& note);
     void ListenFailed(const QString& why);
     void PairingOpened(const QString& secret, const QString& code);
     void ApprovalAsked(quint64 request, const QString& name, const QString& address, const QString& check);
@@ -66,7 +66,7 @@ signals:
 
 private:
     // RemoteServerEvents, on the UI thread.
-    void OnListening(const QStringList& addresses, quint16 port) override;
+    void OnListening(const QStringList& addresses, quint16 port, bool secure, const QString& note) override;
     void OnListenFailed(const QString& why) override;
     void OnPairingOpened(const QString& secret, const QString& code) override;
     void OnApprovalAsked(quint64 request, const QString& name, const QString& address,

@@ -2,6 +2,7 @@
 
 #include "files/FileLimits.h"
 #include "files/IniFile.h"
+#include "files/Preferences.h"
 #include "files/RegularFile.h"
 
 #include <QDir>
@@ -23,8 +24,11 @@ bool IsHostName(const QString& name) {
 
 } // namespace
 
-RemoteAdminSettings RemoteAdminSettingsFromText(const QByteArray& text) {
+RemoteAdminSettings RemoteAdminSettingsFromText(const QByteArray& text, const QString& path) {
     RemoteAdminSettings settings;
+    const auto refuse = [&](const QString& key, const QByteArray& value) {
+        settings.problems << InvalidPreferenceText(path, key, QString::fromUtf8(value.trimmed()));
+    };
     if (const auto allowed = ReadIniBytes(text, Section, QStringLiteral("Allowed")))
         settings.allowed = allowed->trimmed().toLower() != "false" && allowed->trimmed() != "0";
     if (const auto port = ReadIniBytes(text, Section, QStringLiteral("Port"))) {
@@ -32,22 +36,43 @@ RemoteAdminSettings RemoteAdminSettingsFromText(const QByteArray& text) {
         const uint number = port->trimmed().toUInt(&ok);
         if (ok && number > 0 && number <= 65535)
             settings.port = quint16(number);
+        else
+            refuse(QStringLiteral("Port"), *port);
     }
     if (const auto names = ReadIniBytes(text, Section, QStringLiteral("HostNames")))
-        for (const QString& name : QString::fromUtf8(*names).split(',', Qt::SkipEmptyParts))
+        for (const QString& name : QString::fromUtf8(*names).split(',', Qt::SkipEmptyParts)) {
             if (IsHostName(name.trimmed().toLower()))
                 settings.hostNames.append(name.trimmed().toLower());
+            else
+                refuse(QStringLiteral("HostNames"), name.toUtf8());
+        }
+    // Paths are taken as written; whether they can be used is found when the remote starts.
+    if (const auto file = ReadIniBytes(text, Section, QStringLiteral("CertificateFile")))
+        settings.certificateFile = QString::fromUtf8(file->trimmed());
+    if (const auto file = ReadIniBytes(text, Section, QStringLiteral("KeyFile")))
+        settings.keyFile = QString::fromUtf8(file->trimmed());
+    if (const auto names = ReadIniBytes(text, Section, QStringLiteral("Names"))) {
+        const QByteArray value = names->trimmed().toLower();
+        if (value == "true" || value == "false")
+            settings.names = value == "true";
+        else
+            refuse(QStringLiteral("Names"), *names);
+    }
     return settings;
 }
 
 RemoteAdminSettings ReadRemoteAdminSettings(const QStringList& systemConfigDirs) {
     for (const QString& folder : systemConfigDirs) {
-        const RegularFileRead read = ReadRegularFile(folder + QStringLiteral("/sorvan/sorvan.ini"), SettingsFileMaxBytes);
+        const QString path = folder + QStringLiteral("/sorvan/sorvan.ini");
+        const RegularFileRead read = ReadRegularFile(path, SettingsFileMaxBytes);
         if (read.outcome == RegularFileRead::Outcome::Missing)
             continue;
-        if (read.outcome == RegularFileRead::Outcome::Failed)
-            return RemoteAdminSettings{false, 0, {}}; // an administrator's file that cannot be read forbids
-        return RemoteAdminSettingsFromText(read.bytes);
+        if (read.outcome == RegularFileRead::Outcome::Failed) {
+            RemoteAdminSettings forbidden; // an administrator's file that cannot be read forbids
+            forbidden.allowed = false;
+            return forbidden;
+        }
+        return RemoteAdminSettingsFromText(read.bytes, path);
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "remoteui/QrCodePicture.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -24,22 +25,19 @@ QLabel* PlainLabel(QWidget* parent) {
 
 } // namespace
 
-PairingDialog::PairingDialog(RemoteService& service, QString address, quint16 port, QWidget* parent)
-    : QDialog(parent), service_(service), address_(std::move(address)), port_(port) {
-    setWindowTitle(tr("Pair a phone or tablet"));
+PairingDialog::PairingDialog(RemoteService& service, QString pageAddress, QWidget* parent)
+    : QDialog(parent), service_(service), pageAddress_(std::move(pageAddress)) {
     setMinimumWidth(420);
     auto* layout = new QVBoxLayout(this);
-    auto* help = PlainLabel(this);
-    help->setText(tr("Scan the code with the phone or tablet, or open the address below in its browser and type "
-                     "the six digits. The console then asks you to allow it."));
-    layout->addWidget(help);
+    help_ = PlainLabel(this);
+    layout->addWidget(help_);
     picture_ = new QLabel(this);
     picture_->setAlignment(Qt::AlignCenter);
     picture_->setMinimumSize(240, 240);
     layout->addWidget(picture_);
-    pageAddress_ = PlainLabel(this);
-    pageAddress_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(pageAddress_);
+    addressLine_ = PlainLabel(this);
+    addressLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(addressLine_);
     code_ = PlainLabel(this);
     QFont big = code_->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
@@ -51,8 +49,8 @@ PairingDialog::PairingDialog(RemoteService& service, QString address, quint16 po
     question_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(question_);
     auto* answers = new QHBoxLayout;
-    allow_ = new QPushButton(tr("Allow"), this);
-    refuse_ = new QPushButton(tr("Refuse"), this);
+    allow_ = new QPushButton(this);
+    refuse_ = new QPushButton(this);
     answers->addWidget(allow_);
     answers->addWidget(refuse_);
     layout->addLayout(answers);
@@ -63,12 +61,14 @@ PairingDialog::PairingDialog(RemoteService& service, QString address, quint16 po
     connect(refuse_, &QPushButton::clicked, this, [this] { Answer(false); });
     allow_->setEnabled(false);
     refuse_->setEnabled(false);
-    pageAddress_->setText(tr("Address: %1").arg(PageAddress()));
+    Retranslate();
 
     connect(&service_, &RemoteService::PairingOpened, this, &PairingDialog::OnOpened);
     connect(&service_, &RemoteService::ApprovalAsked, this, &PairingDialog::OnAsked);
     connect(&service_, &RemoteService::Paired, this, [this](const QString& name) {
-        question_->setText(tr("%1 is paired.").arg(name));
+        said_ = Said::Paired;
+        name_ = name;
+        Retranslate();
     });
     renew_.setInterval(PairingLifetime);
     connect(&renew_, &QTimer::timeout, this, [this] {
@@ -83,7 +83,40 @@ PairingDialog::~PairingDialog() {
 }
 
 QString PairingDialog::PageAddress() const {
-    return QStringLiteral("http://%1:%2/").arg(address_).arg(port_);
+    return pageAddress_;
+}
+
+void PairingDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QDialog::changeEvent(event);
+}
+
+void PairingDialog::Retranslate() {
+    setWindowTitle(tr("Pair a phone or tablet"));
+    help_->setText(tr("Scan the code with the phone or tablet, or open the address below in its browser and type "
+                      "the six digits. The console then asks you to allow it."));
+    addressLine_->setText(tr("Address: %1").arg(PageAddress()));
+    allow_->setText(tr("Allow"));
+    refuse_->setText(tr("Refuse"));
+    picture_->setAccessibleName(tr("QR code of the page's address"));
+    code_->setText(codeDigits_.isEmpty() ? QString() : tr("Code: %1").arg(codeDigits_));
+    switch (said_) {
+    case Said::Nothing:
+        question_->clear();
+        break;
+    case Said::Asked:
+        question_->setText(
+            tr("Allow \"%1\" at %2 to use the console? Check code %3: the phone or tablet shows the same.")
+                .arg(name_, address_, check_));
+        break;
+    case Said::Paired:
+        question_->setText(tr("%1 is paired.").arg(name_));
+        break;
+    case Said::Refused:
+        question_->setText(tr("Refused."));
+        break;
+    }
 }
 
 QString PairingDialog::Code() const {
@@ -121,8 +154,8 @@ void PairingDialog::OnOpened(const QString& secret, const QString& code) {
     // a referrer. It is shown only as the code's picture.
     const QImage image = QrCodePicture(PageAddress() + QStringLiteral("#p=") + secret, 240);
     picture_->setPixmap(QPixmap::fromImage(image));
-    picture_->setAccessibleName(tr("QR code of the page's address"));
-    code_->setText(tr("Code: %1").arg(code));
+    codeDigits_ = code;
+    Retranslate();
 }
 
 void PairingDialog::OnAsked(quint64 request, const QString& name, const QString& address, const QString& check) {
@@ -131,8 +164,11 @@ void PairingDialog::OnAsked(quint64 request, const QString& name, const QString&
         return;
     }
     request_ = request;
-    question_->setText(tr("Allow \"%1\" at %2 to use the console? Check code %3: the phone or tablet shows the same.")
-                           .arg(name, address, check));
+    said_ = Said::Asked;
+    name_ = name;
+    address_ = address;
+    check_ = check;
+    Retranslate();
     allow_->setEnabled(true);
     refuse_->setEnabled(true);
     allow_->setFocus();
@@ -145,8 +181,10 @@ void PairingDialog::Answer(bool allow) {
     request_ = 0;
     allow_->setEnabled(false);
     refuse_->setEnabled(false);
-    if (!allow)
-        question_->setText(tr("Refused."));
+    if (!allow) {
+        said_ = Said::Refused;
+        Retranslate();
+    }
 }
 
 } // namespace sorvan::remote

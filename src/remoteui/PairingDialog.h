@@ -16,8 +16,8 @@ class RemoteService;
 class PairingDialog final : public QDialog {
     Q_OBJECT
 public:
-    // address: how phones reach this PC ("192.168.1.20"); port: the server's.
-    PairingDialog(RemoteService& service, QString address, quint16 port, QWidget* parent = nullptr);
+    // pageAddress: where phones reach the page ("https://192.168.1.20:8047/").
+    PairingDialog(RemoteService& service, QString pageAddress, QWidget* parent = nullptr);
     ~PairingDialog() override;
 
     // The approval asked for, if any (for tests).
@@ -31,6 +31,7 @@ public:
     void Refuse() { Answer(false); }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
@@ -38,16 +39,23 @@ private:
     void OnOpened(const QString& secret, const QString& code);
     void OnAsked(quint64 request, const QString& name, const QString& address, const QString& check);
     void Answer(bool allow);
+    void Retranslate();
+
+    // What the question line says, kept so that it can be said again in another language.
+    enum class Said { Nothing, Asked, Paired, Refused };
 
     RemoteService& service_;
-    const QString address_;
-    const quint16 port_;
+    const QString pageAddress_;
+    QLabel* help_;
     QLabel* picture_;
-    QLabel* pageAddress_;
+    QLabel* addressLine_;
     QLabel* code_;
     QLabel* question_;
     QPushButton* allow_;
     QPushButton* refuse_;
+    QString codeDigits_;
+    Said said_ = Said::Nothing;
+    QString name_, address_, check_; // of the device asked about, or paired
     QTimer renew_; // a new secret once the old one's time is up
     quint64 request_ = 0;
     bool open_ = false;

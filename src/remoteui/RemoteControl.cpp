@@ -66,8 +66,20 @@ void RemoteControl::Retranslate() {
         ShowAddress();
 }
 
+QString RemoteControl::PageAddress() const {
+    return QStringLiteral("%1://%2:%3/").arg(secure_ ? QStringLiteral("https") : QStringLiteral("http"), address_)
+        .arg(port_);
+}
+
+QString RemoteControl::StatusText() const {
+    return status_->isHidden() ? QString() : status_->text();
+}
+
 void RemoteControl::ShowAddress() {
-    status_->setText(tr("Remote: http://%1:%2/").arg(address_).arg(port_));
+    QString text = tr("Remote: %1").arg(PageAddress());
+    if (keyReadableByOthers_)
+        text += QStringLiteral(" — ") + tr("the key file can be read by every user of this computer");
+    status_->setText(text);
 }
 
 void RemoteControl::SetOn(bool on) {
@@ -89,10 +101,18 @@ void RemoteControl::Start() {
     for (const QString& name : admin_.hostNames)
         options.hostNames.push_back(name.toStdString());
     options.devicesPath = devicesPath_;
+    options.certificateFile = admin_.certificateFile;
+    options.keyFile = admin_.keyFile;
+    options.names = admin_.names;
     service_ = std::make_unique<RemoteService>(console_, options);
-    connect(service_.get(), &RemoteService::Listening, this, [this](const QStringList& addresses, quint16 port) {
+    connect(service_.get(), &RemoteService::Listening, this,
+            [this](const QStringList& addresses, quint16 port, bool secure, const QString& note) {
         address_ = admin_.hostNames.isEmpty() ? addresses.value(0, QStringLiteral("127.0.0.1")) : admin_.hostNames.front();
         port_ = port;
+        secure_ = secure;
+        keyReadableByOthers_ = !note.isEmpty();
+        if (!note.isEmpty())
+            qWarning("%s", qPrintable(note));
         ShowAddress();
         status_->show();
         pair_->setEnabled(true);
@@ -110,6 +130,8 @@ void RemoteControl::Stop() {
     delete devicesDialog_.data();
     service_.reset(); // joins the remote thread: nothing listens any more
     port_ = 0;
+    secure_ = false;
+    keyReadableByOthers_ = false;
     status_->hide();
     pair_->setEnabled(false);
     devices_->setEnabled(false);
@@ -130,6 +152,11 @@ void RemoteControl::OnSetupProgress(const QString& text) {
         service_->OnSetupProgress(text);
 }
 
+void RemoteControl::OnNamesChanged() {
+    if (service_)
+        service_->OnNamesChanged();
+}
+
 void RemoteControl::OnSetupsChanged() {
     if (service_)
         service_->OnSetupsChanged();
@@ -139,7 +166,7 @@ void RemoteControl::OpenPairing() {
     if (!service_ || port_ == 0)
         return;
     if (!pairing_) {
-        pairing_ = new PairingDialog(*service_, address_, port_, &window_);
+        pairing_ = new PairingDialog(*service_, PageAddress(), &window_);
         pairing_->setAttribute(Qt::WA_DeleteOnClose);
     }
     pairing_->show();

@@ -38,6 +38,12 @@ public:
     void OnLinkDown(bool down);
     void OnSetupProgress(const QString& text);
     void OnSetupsChanged();
+    // The class on the seats changed; the remote shows names only where the administrator allows.
+    void OnNamesChanged();
+    // Where a page is reached while the remote listens ("https://192.168.1.20:8047/").
+    QString PageAddress() const;
+    // The status bar's line: the address, or why the remote could not start.
+    QString StatusText() const;
 
     void SetOn(bool on);
     void OpenPairing();
@@ -66,6 +72,8 @@ private:
     QLabel* status_;
     QString address_;
     quint16 port_ = 0;
+    bool secure_ = false;
+    bool keyReadableByOthers_ = false;
     QPointer<PairingDialog> pairing_;
     QPointer<PairedDevicesDialog> devicesDialog_;
 };

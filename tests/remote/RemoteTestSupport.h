@@ -10,7 +10,11 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
+#include <QFile>
+#include <QSet>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,17 +69,43 @@ inline int StatusOf(quint16 port, const QByteArray& request, QByteArray* answer 
     return bytes.mid(9, 3).toInt();
 }
 
-// A page as a plain WebSocket client.
+// The TCP ports this process listens on, from the kernel's table and this process's own descriptors.
+inline QSet<int> ListeningPorts() {
+    QSet<QByteArray> inodes;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
+        const QString target = QFile::symLinkTarget(fds.filePath(fd));
+        if (target.contains(QStringLiteral("socket:[")))
+            inodes.insert(target.section('[', 1).chopped(1).toLatin1());
+    }
+    QSet<int> ports;
+    for (const QString& table : {QStringLiteral("/proc/self/net/tcp"), QStringLiteral("/proc/self/net/tcp6")}) {
+        QFile file(table);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : file.readAll().split('\n').mid(1)) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 9 && fields[3] == "0A" && inodes.contains(fields[9]))
+                ports.insert(fields[1].split(':').last().toInt(nullptr, 16));
+        }
+    }
+    return ports;
+}
+
+// A page as a plain WebSocket client; with tls, over wss trusting that configuration's certificates.
 class PageClient {
 public:
-    explicit PageClient(const QString& origin) : ws_(origin) {
+    explicit PageClient(const QString& origin, std::optional<QSslConfiguration> tls = std::nullopt)
+        : ws_(origin), tls_(std::move(tls)) {
+        if (tls_)
+            ws_.setSslConfiguration(*tls_);
         QObject::connect(&ws_, &QWebSocket::textMessageReceived, [this](const QString& text) {
             messages.push_back(QJsonDocument::fromJson(text.toUtf8()).object());
         });
     }
     // Connects and waits for the hello with its nonce.
     bool Open(quint16 port) {
-        ws_.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(port)));
+        ws_.open(QUrl(QStringLiteral("%1://127.0.0.1:%2/ws").arg(tls_ ? "wss" : "ws").arg(port)));
         if (!QTest::qWaitFor([&] { return Open() || Closed(); }, Long) || !Next("hello"))
             return false;
         nonce_ = QByteArray::fromHex(messages.front().value("nonce").toString().toLatin1());
@@ -142,6 +172,7 @@ public:
 
 private:
     QWebSocket ws_;
+    std::optional<QSslConfiguration> tls_;
     QByteArray nonce_;
     QByteArray verifier_;
     qint64 counter_ = 0;
@@ -153,10 +184,25 @@ struct DeviceKey {
     QByteArray key;
 };
 
+// The server's HTTPS as the administrator sets it: the certificate and key files, and names allowed.
+struct TlsFiles {
+    QString certificate;
+    QString key;
+    bool names = false;
+};
+
+// A client's TLS that trusts exactly the test's own certificate.
+inline QSslConfiguration TrustingClient(const QString& certificateFile) {
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setCaCertificates(QSslCertificate::fromPath(certificateFile));
+    return configuration;
+}
+
 // The server on 127.0.0.1 with a console and a devices' file of its own.
 struct ServerUnderTest {
-    explicit ServerUnderTest(RemoteConsole& console, quint16 fixedPort = 0, std::vector<std::string> names = {})
-        : service(console, Options(dir, fixedPort, std::move(names))) {
+    explicit ServerUnderTest(RemoteConsole& console, quint16 fixedPort = 0, std::vector<std::string> names = {},
+                             std::optional<TlsFiles> tlsFiles = std::nullopt)
+        : service(console, Options(dir, fixedPort, std::move(names), tlsFiles)), tls(tlsFiles) {
         QObject::connect(&service, &RemoteService::Listening, [this](const QStringList&, quint16 p) { port = p; });
         QObject::connect(&service, &RemoteService::PairingOpened,
                          [this](const QString& s, const QString& c) { secret = s, code = c; });
@@ -167,15 +213,24 @@ struct ServerUnderTest {
         service.Start();
         static_cast<void>(QTest::qWaitFor([&] { return port != 0; }, Long));
     }
-    static ServerOptions Options(const QTemporaryDir& dir, quint16 port, std::vector<std::string> names) {
+    static ServerOptions Options(const QTemporaryDir& dir, quint16 port, std::vector<std::string> names,
+                                 const std::optional<TlsFiles>& tls) {
         ServerOptions options;
+        if (tls) {
+            options.certificateFile = tls->certificate;
+            options.keyFile = tls->key;
+            options.names = tls->names;
+        }
         options.port = port;
         options.hostNames = std::move(names);
         options.bind = QHostAddress::LocalHost;
         options.devicesPath = dir.filePath("remote-devices.json");
         return options;
     }
-    QString Origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
+    QString Origin() const { return QStringLiteral("%1://127.0.0.1:%2").arg(tls ? "https" : "http").arg(port); }
+    std::optional<QSslConfiguration> ClientTls() const {
+        return tls ? std::optional<QSslConfiguration>(TrustingClient(tls->certificate)) : std::nullopt;
+    }
 
     bool OpenPairing() {
         secret.clear();
@@ -186,7 +241,7 @@ struct ServerUnderTest {
     std::optional<DeviceKey> Pair(const QString& name = QStringLiteral("Phone")) {
         if (!OpenPairing())
             return std::nullopt;
-        PageClient page(Origin());
+        PageClient page(Origin(), ClientTls());
         if (!page.Open(port))
             return std::nullopt;
         request = 0;
@@ -204,7 +259,7 @@ struct ServerUnderTest {
     }
     // A page authenticated as device, its snapshot received.
     std::unique_ptr<PageClient> Authenticated(const DeviceKey& key) {
-        auto page = std::make_unique<PageClient>(Origin());
+        auto page = std::make_unique<PageClient>(Origin(), ClientTls());
         if (!page->Open(port))
             return nullptr;
         page->Authenticate(key.device, key.key);
@@ -215,6 +270,7 @@ struct ServerUnderTest {
 
     QTemporaryDir dir;
     RemoteService service;
+    std::optional<TlsFiles> tls;
     quint16 port = 0;
     QString secret, code, askedName, check;
     quint64 request = 0;

@@ -154,6 +154,36 @@ private slots:
         QCOMPARE(route.file ? QByteArray(route.file->resource.data(), qsizetype(route.file->resource.size())) : QByteArray(), resource);
     }
 
+    // Over HTTPS a page's origin is https:// and its Host; an http:// origin is another site.
+    void routes_over_https_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("status");
+        const QByteArray host = "Host: 192.168.1.20:8047\r\n";
+        QTest::newRow("page") << Get("/", host) << 200;
+        QTest::newRow("script, same origin") << Get("/remote.js", host + "Origin: https://192.168.1.20:8047\r\n") << 200;
+        QTest::newRow("script, http origin") << Get("/remote.js", host + "Origin: http://192.168.1.20:8047\r\n") << 403;
+        QTest::newRow("websocket, https origin") << Get("/ws", host + "Origin: https://192.168.1.20:8047\r\n" + Upgrade)
+                                                 << 101;
+        QTest::newRow("websocket, http origin") << Get("/ws", host + "Origin: http://192.168.1.20:8047\r\n" + Upgrade)
+                                                << 403;
+        QTest::newRow("websocket, https origin of another host")
+            << Get("/ws", host + "Origin: https://lab-pc:8047\r\n" + Upgrade) << 403;
+        QTest::newRow("rebound name") << Get("/", "Host: evil.example:8047\r\n") << 421;
+    }
+    void routes_over_https() {
+        QFETCH(QByteArray, bytes);
+        const Route route = RouteRequest(ReadHttpRequest(std::string_view(bytes.constData(), std::size_t(bytes.size()))),
+                                         Hosts, Transport::Https);
+        QTEST(route.status, "status");
+    }
+
+    void https_page_connects_to_its_wss_address() {
+        const QByteArray bytes = HttpResponseBytes(200, "192.168.1.20:8047", "text/html; charset=utf-8", "<p>",
+                                                   Transport::Https);
+        QVERIFY(bytes.contains("; connect-src wss://192.168.1.20:8047; "));
+        QVERIFY(!bytes.contains("ws://192.168.1.20"));
+    }
+
     void allowed_hosts_on_the_default_port() {
         const auto hosts = AllowedHosts({"10.0.0.5"}, {}, 80);
         QCOMPARE(hosts, (std::vector<std::string>{"10.0.0.5:80", "10.0.0.5"}));

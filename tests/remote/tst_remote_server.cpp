@@ -121,7 +121,8 @@ private slots:
         const auto snapshot = page->Next("snapshot");
         QCOMPARE(snapshot->value("image").toString(), QStringLiteral("000100000000"));
         QCOMPARE(snapshot->value("down").toBool(), false);
-        QCOMPARE(snapshot->value("names").toArray().size(), 24);
+        // Over plain HTTP the class's names stay at the console (tst_remote_tls has them over HTTPS).
+        QVERIFY(!snapshot->contains("names"));
         QCOMPARE(snapshot->value("setups").toArray().first().toString(), QStringLiteral("Pairs"));
         // Then every frame, with a rising sequence.
         const qint64 seq = qint64(snapshot->value("seq").toDouble());

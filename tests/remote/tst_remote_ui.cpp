@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTcpServer>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -25,33 +26,25 @@ using namespace sorvan::test;
 
 namespace {
 
-// The TCP ports this process listens on, from the kernel's table and this process's own descriptors.
-QSet<int> ListeningPorts() {
-    QSet<QByteArray> inodes;
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString& fd : fds.entryList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
-        const QString target = QFile::symLinkTarget(fds.filePath(fd));
-        if (target.contains(QStringLiteral("socket:[")))
-            inodes.insert(target.section('[', 1).chopped(1).toLatin1());
-    }
-    QSet<int> ports;
-    for (const QString& table : {QStringLiteral("/proc/self/net/tcp"), QStringLiteral("/proc/self/net/tcp6")}) {
-        QFile file(table);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : file.readAll().split('\n').mid(1)) {
-            const QList<QByteArray> fields = line.simplified().split(' ');
-            if (fields.size() > 9 && fields[3] == "0A" && inodes.contains(fields[9]))
-                ports.insert(fields[1].split(':').last().toInt(nullptr, 16));
-        }
-    }
-    return ports;
-}
-
 quint16 FreePort() {
     QTcpServer probe;
     return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
 }
+
+RemoteAdminSettings AllowedOn(quint16 port) {
+    RemoteAdminSettings admin;
+    admin.port = port;
+    return admin;
+}
+
+// A language of the test's own: every text in capitals, so that a text left untranslated shows.
+class CapitalsTranslator final : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QString::fromUtf8(source).toUpper();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -63,7 +56,7 @@ private slots:
         FakeConsole console;
         QMainWindow window;
         const QSet<int> before = ListeningPorts();
-        RemoteControl control(window, console, RemoteAdminSettings{true, FreePort(), {}},
+        RemoteControl control(window, console, AllowedOn(FreePort()),
                               RemoteUserFile(dir.path()), dir.filePath("devices.json"));
         QVERIFY(!control.Service());
         QCOMPARE(ListeningPorts(), before);
@@ -91,19 +84,130 @@ private slots:
         QTest::addColumn<bool>("allowed");
         QTest::addColumn<int>("port");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("nothing") << QByteArray() << true << 0 << QStringList();
-        QTest::newRow("all") << QByteArray("[Remote]\nAllowed=true\nPort=8100\nHostNames=Lab-PC, lab-pc.school.example\n")
-                             << true << 8100 << QStringList{"lab-pc", "lab-pc.school.example"};
+        QTest::addColumn<QString>("certificate");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("classNames");
+        QTest::addColumn<QStringList>("refused"); // the keys whose values were reported and not taken
+        QTest::newRow("nothing") << QByteArray() << true << 0 << QStringList() << QString() << QString() << false
+                                 << QStringList();
+        QTest::newRow("all") << QByteArray("[Remote]\nAllowed=true\nPort=8100\nHostNames=Lab-PC, lab-pc.school.example\n"
+                                           "CertificateFile=/etc/ssl/certs/lab.pem\nKeyFile= /etc/ssl/private/lab.key \n"
+                                           "Names=true\n")
+                             << true << 8100 << QStringList{"lab-pc", "lab-pc.school.example"}
+                             << QStringLiteral("/etc/ssl/certs/lab.pem") << QStringLiteral("/etc/ssl/private/lab.key")
+                             << true << QStringList();
         QTest::newRow("bad port, bad name") << QByteArray("[Remote]\nPort=70000\nHostNames=evil/x,ok\n") << true << 0
-                                            << QStringList{"ok"};
-        QTest::newRow("forbidden") << QByteArray("[remote]\nallowed=False\n") << false << 0 << QStringList();
+                                            << QStringList{"ok"} << QString() << QString() << false
+                                            << QStringList{"Port", "HostNames"};
+        QTest::newRow("forbidden") << QByteArray("[remote]\nallowed=False\n") << false << 0 << QStringList() << QString()
+                                   << QString() << false << QStringList();
+        QTest::newRow("names off") << QByteArray("[Remote]\nNames=False\n") << true << 0 << QStringList() << QString()
+                                   << QString() << false << QStringList();
+        QTest::newRow("names, bad value") << QByteArray("[Remote]\nNames=yes please\n") << true << 0 << QStringList()
+                                          << QString() << QString() << false << QStringList{"Names"};
+        QTest::newRow("certificate alone") << QByteArray("[Remote]\nCertificateFile=/etc/ssl/certs/lab.pem\n") << true << 0
+                                           << QStringList() << QStringLiteral("/etc/ssl/certs/lab.pem") << QString()
+                                           << false << QStringList();
     }
     void admin_settings() {
         QFETCH(QByteArray, text);
-        const RemoteAdminSettings settings = RemoteAdminSettingsFromText(text);
+        QFETCH(QStringList, refused);
+        const RemoteAdminSettings settings = RemoteAdminSettingsFromText(text, QStringLiteral("/etc/xdg/sorvan/sorvan.ini"));
         QTEST(settings.allowed, "allowed");
         QTEST(int(settings.port), "port");
         QTEST(settings.hostNames, "names");
+        QTEST(settings.certificateFile, "certificate");
+        QTEST(settings.keyFile, "key");
+        QTEST(settings.names, "classNames");
+        QCOMPARE(settings.problems.size(), refused.size());
+        for (int i = 0; i < refused.size(); ++i) {
+            QVERIFY2(settings.problems[i].contains(refused[i]), qPrintable(settings.problems[i]));
+            QVERIFY(settings.problems[i].contains(QStringLiteral("/etc/xdg/sorvan/sorvan.ini")));
+        }
+    }
+
+    // The status line says where the page is reached, over the scheme it is served with; a certificate
+    // that cannot be used stops the remote with its reason, and nothing listens.
+    void status_line_data() {
+        QTest::addColumn<QString>("certificate");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("listens");
+        const QString certificate = QFINDTESTDATA("tls/certificate.pem");
+        const QString key = QFINDTESTDATA("tls/key.pem");
+        QTest::newRow("plain") << QString() << QString() << QStringLiteral("Remote: http://127.0.0.1:%1/") << true;
+        QTest::newRow("https") << certificate << key << QStringLiteral("Remote: https://127.0.0.1:%1/") << true;
+        QTest::newRow("key missing") << certificate << QStringLiteral("/nonexistent/lab.key")
+                                     << QStringLiteral("Remote control could not start: ") << false;
+        QTest::newRow("key of another certificate") << certificate << QFINDTESTDATA("tls/other-key.pem")
+                                                    << QStringLiteral("Remote control could not start: ") << false;
+    }
+    void status_line() {
+        QFETCH(QString, certificate);
+        QFETCH(QString, key);
+        QFETCH(QString, status);
+        QFETCH(bool, listens);
+        QTemporaryDir dir;
+        FakeConsole console;
+        QMainWindow window;
+        const QSet<int> before = ListeningPorts();
+        const quint16 port = FreePort();
+        RemoteAdminSettings admin;
+        admin.port = port;
+        admin.hostNames = QStringList{QStringLiteral("127.0.0.1")};
+        admin.certificateFile = certificate;
+        admin.keyFile = key;
+        RemoteControl control(window, console, admin, RemoteUserFile(dir.path()), dir.filePath("devices.json"));
+        control.SetOn(true);
+        QVERIFY(QTest::qWaitFor([&] { return !control.StatusText().isEmpty(); }, Long));
+        status.replace(QStringLiteral("%1"), QString::number(port));
+        QVERIFY2(control.StatusText().startsWith(status), qPrintable(control.StatusText()));
+        QCOMPARE(ListeningPorts().contains(port), listens);
+        QCOMPARE(control.Menu()->actions().at(1)->isEnabled(), listens);
+        if (listens) {
+            // The QR code's address is the one the status line gives.
+            control.OpenPairing();
+            auto* dialog = window.findChild<PairingDialog*>();
+            QVERIFY(dialog);
+            QCOMPARE(dialog->PageAddress(), status.mid(QStringLiteral("Remote: ").size()));
+        }
+        control.SetOn(false);
+        QCOMPARE(ListeningPorts(), before);
+    }
+
+    // The pairing dialog follows a change of language while it is open, keeping its code and question.
+    void pairing_dialog_follows_the_language() {
+        QTemporaryDir dir;
+        FakeConsole console;
+        QMainWindow window;
+        RemoteAdminSettings admin;
+        admin.port = FreePort();
+        RemoteControl control(window, console, admin, RemoteUserFile(dir.path()), dir.filePath("devices.json"));
+        control.SetOn(true);
+        QVERIFY(QTest::qWaitFor([&] { return control.Menu()->actions().at(1)->isEnabled(); }, Long));
+        control.OpenPairing();
+        auto* dialog = window.findChild<PairingDialog*>();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitFor([&] { return dialog->Code().contains(QRegularExpression("[0-9]{6}")); }, Long));
+        const QString digits = dialog->Code().right(6);
+        PageClient page(QStringLiteral("http://127.0.0.1:%1").arg(admin.port));
+        QVERIFY(page.Open(admin.port));
+        page.Send({{"t", "pair"}, {"code", digits}, {"name", "Anna's tablet"}});
+        QVERIFY(QTest::qWaitFor([&] { return dialog->PendingRequest() != 0; }, Long));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Pair a phone or tablet"));
+
+        CapitalsTranslator capitals;
+        QCoreApplication::installTranslator(&capitals);
+        // The change reaches the windows as posted events.
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->windowTitle(), QStringLiteral("PAIR A PHONE OR TABLET"), Long);
+        QCOMPARE(dialog->Code(), QStringLiteral("CODE: ") + digits);
+        QVERIFY(dialog->Question().startsWith(QStringLiteral("ALLOW \"Anna's tablet\" AT ")));
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            QCOMPARE(button->text(), button->text().toUpper());
+        QCoreApplication::removeTranslator(&capitals);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->windowTitle(), QStringLiteral("Pair a phone or tablet"), Long);
+        dialog->Refuse();
+        QVERIFY(page.Next("pair-refused"));
     }
 
     // On, the page is reached where the status bar says; pairing asks the teacher with the check code;
@@ -114,7 +218,7 @@ private slots:
         QMainWindow window;
         const QSet<int> before = ListeningPorts();
         const quint16 port = FreePort();
-        auto control = std::make_unique<RemoteControl>(window, console, RemoteAdminSettings{true, port, {}},
+        auto control = std::make_unique<RemoteControl>(window, console, AllowedOn(port),
                                                        RemoteUserFile(dir.path()), dir.filePath("devices.json"));
         control->Menu()->actions().at(0)->trigger();
         QVERIFY(control->Service());

@@ -4,7 +4,7 @@
 (function () {
 
 // SHA-256 and HMAC-SHA256 of our own: a page served over plain HTTP on the school's network is no secure
-// context, and browsers give it no crypto.subtle.
+// context, and browsers give it no crypto.subtle (over HTTPS the same code serves as well).
 const K = new Uint32Array([
   0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
   0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
@@ -287,7 +287,8 @@ function connect() {
   clearTimeout(reconnectTimer);
   if (socket && (socket.readyState === WebSocket.OPEN || socket.readyState === WebSocket.CONNECTING)) return;
   authenticated = false;
-  socket = new WebSocket("ws://" + location.host + "/ws");
+  // wss beside an https page: the server checks the Origin against its own scheme.
+  socket = new WebSocket((location.protocol === "https:" ? "wss://" : "ws://") + location.host + "/ws");
   socket.addEventListener("message", onMessage);
   socket.addEventListener("close", () => {
     authenticated = false;
