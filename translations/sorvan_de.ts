@@ -1298,6 +1298,22 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
         <source>Remote control could not start: %1</source>
         <translation>Die Fernbedienung konnte nicht starten: %1</translation>
     </message>
+    <message>
+        <source>its module %1 is in none of these folders: %2</source>
+        <translation>ihr Modul %1 liegt in keinem dieser Ordner: %2</translation>
+    </message>
+    <message>
+        <source>its module %1 could not be loaded (%2)</source>
+        <translation>ihr Modul %1 konnte nicht geladen werden (%2)</translation>
+    </message>
+    <message>
+        <source>its module %1 belongs to another version of the program</source>
+        <translation>ihr Modul %1 gehört zu einer anderen Version des Programms</translation>
+    </message>
+    <message>
+        <source>its module %1 failed to start</source>
+        <translation>ihr Modul %1 ist beim Start gescheitert</translation>
+    </message>
 </context>
 <context>
     <name>sorvan::remote::RemoteServer</name>

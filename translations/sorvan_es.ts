@@ -1298,6 +1298,22 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
         <source>Remote control could not start: %1</source>
         <translation>El control remoto no pudo iniciarse: %1</translation>
     </message>
+    <message>
+        <source>its module %1 is in none of these folders: %2</source>
+        <translation>su módulo %1 no está en ninguna de estas carpetas: %2</translation>
+    </message>
+    <message>
+        <source>its module %1 could not be loaded (%2)</source>
+        <translation>no se pudo cargar su módulo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>its module %1 belongs to another version of the program</source>
+        <translation>su módulo %1 pertenece a otra versión del programa</translation>
+    </message>
+    <message>
+        <source>its module %1 failed to start</source>
+        <translation>su módulo %1 no logró arrancar</translation>
+    </message>
 </context>
 <context>
     <name>sorvan::remote::RemoteServer</name>

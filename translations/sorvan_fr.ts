@@ -1298,6 +1298,22 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
         <source>Remote control could not start: %1</source>
         <translation>La télécommande n&apos;a pas pu démarrer : %1</translation>
     </message>
+    <message>
+        <source>its module %1 is in none of these folders: %2</source>
+        <translation>son module %1 ne se trouve dans aucun de ces dossiers : %2</translation>
+    </message>
+    <message>
+        <source>its module %1 could not be loaded (%2)</source>
+        <translation>son module %1 n&apos;a pas pu être chargé (%2)</translation>
+    </message>
+    <message>
+        <source>its module %1 belongs to another version of the program</source>
+        <translation>son module %1 appartient à une autre version du programme</translation>
+    </message>
+    <message>
+        <source>its module %1 failed to start</source>
+        <translation>son module %1 n&apos;a pas réussi à démarrer</translation>
+    </message>
 </context>
 <context>
     <name>sorvan::remote::RemoteServer</name>

@@ -1298,6 +1298,22 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
         <source>Remote control could not start: %1</source>
         <translation>Il controllo remoto non è potuto partire: %1</translation>
     </message>
+    <message>
+        <source>its module %1 is in none of these folders: %2</source>
+        <translation>il suo modulo %1 non è in nessuna di queste cartelle: %2</translation>
+    </message>
+    <message>
+        <source>its module %1 could not be loaded (%2)</source>
+        <translation>non è stato possibile caricare il suo modulo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>its module %1 belongs to another version of the program</source>
+        <translation>il suo modulo %1 appartiene a un&apos;altra versione del programma</translation>
+    </message>
+    <message>
+        <source>its module %1 failed to start</source>
+        <translation>il suo modulo %1 non è riuscito ad avviarsi</translation>
+    </message>
 </context>
 <context>
     <name>sorvan::remote::RemoteServer</name>
