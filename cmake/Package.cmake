@@ -39,13 +39,17 @@ taught, away from the laboratory. It can also misbehave on request (stay
 silent, answer late, send noise, split frames, close its line), to try the
 console's recovery.")
 
-# Strip as Debian's own tools do: besides the symbols, the compiler's .comment and .note sections.
-foreach(program sorvan sorvan-unit-sim)
+# Strip as Debian's own tools do, the programs and the remote's module (src/remoteui): besides the symbols, the compiler's .comment and .note sections.
+foreach(file sorvan:${CMAKE_INSTALL_BINDIR}/sorvan sorvan-unit-sim:${CMAKE_INSTALL_BINDIR}/sorvan-unit-sim
+             sorvan:${CMAKE_INSTALL_LIBDIR}/sorvan/sorvan-remote.so)
+    string(REPLACE ":" ";" file ${file})
+    list(GET file 0 component)
+    list(GET file 1 path)
     install(CODE "
         if(CMAKE_INSTALL_DO_STRIP)
             execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                                    --strip-unneeded \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+                                    --strip-unneeded \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${path}\"
                             COMMAND_ERROR_IS_FATAL ANY)
-        endif()" COMPONENT ${program})
+        endif()" COMPONENT ${component})
 endforeach()
 include(CPack)

@@ -414,6 +414,13 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     </message>
 </context>
 <context>
+    <name>PortList</name>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+</context>
+<context>
     <name>PortRefusal</name>
     <message>
         <source>%1 is in use by another program or was left locked (%2): close that program; if none runs, ask for the lock file to be deleted.</source>
@@ -1332,6 +1339,22 @@ Vorgabe eines Administrators in $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) be
     <message>
         <source>the key file can be read by every user of this computer</source>
         <translation>die Schlüsseldatei kann von jedem Benutzer dieses Computers gelesen werden</translation>
+    </message>
+    <message>
+        <source>its module %1 is in none of these folders: %2</source>
+        <translation>ihr Modul %1 liegt in keinem dieser Ordner: %2</translation>
+    </message>
+    <message>
+        <source>its module %1 could not be loaded (%2)</source>
+        <translation>ihr Modul %1 konnte nicht geladen werden (%2)</translation>
+    </message>
+    <message>
+        <source>its module %1 belongs to another version of the program</source>
+        <translation>ihr Modul %1 gehört zu einer anderen Version des Programms</translation>
+    </message>
+    <message>
+        <source>its module %1 failed to start</source>
+        <translation>ihr Modul %1 ist beim Start gescheitert</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,13 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     </message>
 </context>
 <context>
+    <name>PortList</name>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+</context>
+<context>
     <name>PortRefusal</name>
     <message>
         <source>%1 is in use by another program or was left locked (%2): close that program; if none runs, ask for the lock file to be deleted.</source>
@@ -1332,6 +1339,22 @@ del $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) de un administrador si existe.
     <message>
         <source>the key file can be read by every user of this computer</source>
         <translation>cualquier usuario de este ordenador puede leer el archivo de clave</translation>
+    </message>
+    <message>
+        <source>its module %1 is in none of these folders: %2</source>
+        <translation>su módulo %1 no está en ninguna de estas carpetas: %2</translation>
+    </message>
+    <message>
+        <source>its module %1 could not be loaded (%2)</source>
+        <translation>no se pudo cargar su módulo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>its module %1 belongs to another version of the program</source>
+        <translation>su módulo %1 pertenece a otra versión del programa</translation>
+    </message>
+    <message>
+        <source>its module %1 failed to start</source>
+        <translation>su módulo %1 no logró arrancar</translation>
     </message>
 </context>
 <context>

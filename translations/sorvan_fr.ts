@@ -414,6 +414,13 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     </message>
 </context>
 <context>
+    <name>PortList</name>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+</context>
+<context>
     <name>PortRefusal</name>
     <message>
         <source>%1 is in use by another program or was left locked (%2): close that program; if none runs, ask for the lock file to be deleted.</source>
@@ -1332,6 +1339,22 @@ part du $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) d&apos;un administrateur s
     <message>
         <source>the key file can be read by every user of this computer</source>
         <translation>le fichier de clé peut être lu par tous les utilisateurs de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>its module %1 is in none of these folders: %2</source>
+        <translation>son module %1 ne se trouve dans aucun de ces dossiers : %2</translation>
+    </message>
+    <message>
+        <source>its module %1 could not be loaded (%2)</source>
+        <translation>son module %1 n&apos;a pas pu être chargé (%2)</translation>
+    </message>
+    <message>
+        <source>its module %1 belongs to another version of the program</source>
+        <translation>son module %1 appartient à une autre version du programme</translation>
+    </message>
+    <message>
+        <source>its module %1 failed to start</source>
+        <translation>son module %1 n&apos;a pas réussi à démarrer</translation>
     </message>
 </context>
 <context>

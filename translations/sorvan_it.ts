@@ -414,6 +414,13 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     </message>
 </context>
 <context>
+    <name>PortList</name>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+</context>
+<context>
     <name>PortRefusal</name>
     <message>
         <source>%1 is in use by another program or was left locked (%2): close that program; if none runs, ask for the lock file to be deleted.</source>
@@ -1332,6 +1339,22 @@ dal $XDG_CONFIG_DIRS/sorvan/sorvan.ini (/etc/xdg) di un amministratore, se c&apo
     <message>
         <source>the key file can be read by every user of this computer</source>
         <translation>il file della chiave può essere letto da ogni utente di questo computer</translation>
+    </message>
+    <message>
+        <source>its module %1 is in none of these folders: %2</source>
+        <translation>il suo modulo %1 non è in nessuna di queste cartelle: %2</translation>
+    </message>
+    <message>
+        <source>its module %1 could not be loaded (%2)</source>
+        <translation>non è stato possibile caricare il suo modulo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>its module %1 belongs to another version of the program</source>
+        <translation>il suo modulo %1 appartiene a un&apos;altra versione del programma</translation>
+    </message>
+    <message>
+        <source>its module %1 failed to start</source>
+        <translation>il suo modulo %1 non è riuscito ad avviarsi</translation>
     </message>
 </context>
 <context>

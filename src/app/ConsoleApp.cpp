@@ -17,6 +17,7 @@
 #include "lesson/SetupFile.h"
 #include "protocol/KeyTable.h"
 #include "remote/FunctionConsole.h"
+#include "remote/PairedDevices.h"
 #include "remoteui/RemoteControl.h"
 
 #include <QAction>

@@ -1,23 +1,22 @@
 #include "remoteui/RemoteControl.h"
 
-#include "remote/RemoteService.h"
-#include "remoteui/PairedDevicesDialog.h"
-#include "remoteui/PairingDialog.h"
-
 #include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 
 namespace sorvan::remote {
 
 RemoteControl::RemoteControl(QMainWindow& window, RemoteConsole& console, RemoteAdminSettings admin,
-                             QString userFile, QString devicesPath)
+                             QString userFile, QString devicesPath, SessionSource source)
     : window_(window), console_(console), admin_(std::move(admin)),
-      userFile_(std::move(userFile)), devicesPath_(std::move(devicesPath)) {
+      userFile_(std::move(userFile)), devicesPath_(std::move(devicesPath)), source_(std::move(source)) {
     menu_ = window_.menuBar()->addMenu(QString());
     on_ = menu_->addAction(QString());
     on_->setCheckable(true);
@@ -50,8 +49,8 @@ RemoteControl::~RemoteControl() {
 bool RemoteControl::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && event->type() == QEvent::LanguageChange) {
         Retranslate();
-        if (service_)
-            service_->OnLanguageChanged();
+        if (session_)
+            session_->OnLanguageChanged();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -82,8 +81,12 @@ void RemoteControl::ShowAddress() {
     status_->setText(text);
 }
 
+RemoteSessionSource RemoteControl::LoadInstalledModule() {
+    return LoadRemoteModule(RemoteModuleFolders(QCoreApplication::applicationDirPath()));
+}
+
 void RemoteControl::SetOn(bool on) {
-    if (on == bool(service_))
+    if (on == bool(session_))
         return;
     if (on && !admin_.allowed)
         return;
@@ -91,44 +94,70 @@ void RemoteControl::SetOn(bool on) {
         Start();
     else
         Stop();
+    if (on && !session_) {
+        // It could not start: the check mark goes back off, and the teacher's choice stays as it was.
+        const QSignalBlocker blocker(on_);
+        on_->setChecked(false);
+        return;
+    }
     if (const auto failure = WriteRemoteOn(userFile_, on))
         qWarning("%s", qPrintable(*failure));
 }
 
 void RemoteControl::Start() {
-    ServerOptions options;
-    options.port = admin_.port ? admin_.port : DefaultRemotePort;
-    for (const QString& name : admin_.hostNames)
-        options.hostNames.push_back(name.toStdString());
+    const RemoteSessionSource source = source_();
+    RemoteSessionOptions options;
+    options.port = admin_.port;
+    options.hostNames = admin_.hostNames;
     options.devicesPath = devicesPath_;
     options.certificateFile = admin_.certificateFile;
     options.keyFile = admin_.keyFile;
     options.names = admin_.names;
-    service_ = std::make_unique<RemoteService>(console_, options);
-    connect(service_.get(), &RemoteService::Listening, this,
-            [this](const QStringList& addresses, quint16 port, bool secure, const QString& note) {
-        address_ = admin_.hostNames.isEmpty() ? addresses.value(0, QStringLiteral("127.0.0.1")) : admin_.hostNames.front();
-        port_ = port;
-        secure_ = secure;
-        keyReadableByOthers_ = !note.isEmpty();
-        if (!note.isEmpty())
-            qWarning("%s", qPrintable(note));
-        ShowAddress();
+    if (source.start)
+        session_.reset(source.start(console_, options, *this));
+    if (!session_) {
+        status_->setText(tr("Remote control could not start: %1").arg(SourceProblem(source)));
         status_->show();
-        pair_->setEnabled(true);
-        devices_->setEnabled(true);
-    });
-    connect(service_.get(), &RemoteService::ListenFailed, this, [this](const QString& why) {
-        status_->setText(tr("Remote control could not start: %1").arg(why));
-        status_->show();
-    });
-    service_->Start();
+    }
+}
+
+QString RemoteControl::SourceProblem(const RemoteSessionSource& source) const {
+    using Problem = RemoteSessionSource::Problem;
+    switch (source.problem) {
+    case Problem::NotFound:
+        return tr("its module %1 is in none of these folders: %2").arg(QLatin1String(RemoteModuleFileName), source.file);
+    case Problem::NotLoaded:
+        return tr("its module %1 could not be loaded (%2)").arg(source.file, source.detail);
+    case Problem::NotThisVersion:
+        return tr("its module %1 belongs to another version of the program").arg(source.file);
+    case Problem::None:
+        break;
+    }
+    return tr("its module %1 failed to start").arg(source.file);
+}
+
+void RemoteControl::OnListening(const QStringList& addresses, quint16 port, bool secure, const QString& note) {
+    address_ = admin_.hostNames.isEmpty() ? addresses.value(0, QStringLiteral("127.0.0.1")) : admin_.hostNames.front();
+    port_ = port;
+    secure_ = secure;
+    keyReadableByOthers_ = !note.isEmpty();
+    if (!note.isEmpty())
+        qWarning("%s", qPrintable(note));
+    ShowAddress();
+    status_->show();
+    pair_->setEnabled(true);
+    devices_->setEnabled(true);
+}
+
+void RemoteControl::OnListenFailed(const QString& why) {
+    status_->setText(tr("Remote control could not start: %1").arg(why));
+    status_->show();
 }
 
 void RemoteControl::Stop() {
     delete pairing_.data();
     delete devicesDialog_.data();
-    service_.reset(); // joins the remote thread: nothing listens any more
+    session_.reset(); // joins the remote thread: nothing listens any more
     port_ = 0;
     secure_ = false;
     keyReadableByOthers_ = false;
@@ -138,35 +167,35 @@ void RemoteControl::Stop() {
 }
 
 void RemoteControl::OnFrame(const TStateImage& image) {
-    if (service_)
-        service_->OnFrame(image);
+    if (session_)
+        session_->OnFrame(image);
 }
 
 void RemoteControl::OnLinkDown(bool down) {
-    if (service_)
-        service_->OnLinkDown(down);
+    if (session_)
+        session_->OnLinkDown(down);
 }
 
 void RemoteControl::OnSetupProgress(const QString& text) {
-    if (service_)
-        service_->OnSetupProgress(text);
+    if (session_)
+        session_->OnSetupProgress(text);
 }
 
 void RemoteControl::OnNamesChanged() {
-    if (service_)
-        service_->OnNamesChanged();
+    if (session_)
+        session_->OnNamesChanged();
 }
 
 void RemoteControl::OnSetupsChanged() {
-    if (service_)
-        service_->OnSetupsChanged();
+    if (session_)
+        session_->OnSetupsChanged();
 }
 
 void RemoteControl::OpenPairing() {
-    if (!service_ || port_ == 0)
+    if (!session_ || port_ == 0)
         return;
     if (!pairing_) {
-        pairing_ = new PairingDialog(*service_, PageAddress(), &window_);
+        pairing_ = session_->NewPairingDialog(PageAddress(), &window_);
         pairing_->setAttribute(Qt::WA_DeleteOnClose);
     }
     pairing_->show();
@@ -174,10 +203,10 @@ void RemoteControl::OpenPairing() {
 }
 
 void RemoteControl::OpenDevices() {
-    if (!service_)
+    if (!session_)
         return;
     if (!devicesDialog_) {
-        devicesDialog_ = new PairedDevicesDialog(*service_, &window_);
+        devicesDialog_ = session_->NewDevicesDialog(&window_);
         devicesDialog_->setAttribute(Qt::WA_DeleteOnClose);
     }
     devicesDialog_->show();

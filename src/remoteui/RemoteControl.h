@@ -1,37 +1,43 @@
 // The remote in the console's window: the "Remote control" menu (on or off, remembered for this teacher;
 // forbidden by the administrator's settings), pairing and the paired devices, and a line in the status
-// bar saying at which address the page is reached. Off, nothing listens.
+// bar saying at which address the page is reached. Off, nothing listens, and the server side is not even
+// loaded: a session comes from the remote's module once the remote is turned on (RemoteModule.h).
 #pragma once
 
 #include "remote/RemoteConsole.h"
-#include "remote/RemoteServer.h"
 #include "remote/RemoteSettings.h"
+#include "remoteui/RemoteModule.h"
+#include "remoteui/RemoteSession.h"
 
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QAction;
+class QDialog;
 class QLabel;
 class QMainWindow;
 class QMenu;
 
 namespace sorvan::remote {
 
-class PairingDialog;
-class PairedDevicesDialog;
-class RemoteService;
-
-class RemoteControl final : public QObject {
+class RemoteControl final : public QObject, private RemoteSessionEvents {
     Q_OBJECT
 public:
-    // userFile: where this teacher's on or off is kept (RemoteUserFile).
+    // Where sessions come from, asked each time the remote is turned on.
+    using SessionSource = std::function<RemoteSessionSource()>;
+    // userFile: where this teacher's on or off is kept (RemoteUserFile). source: the module beside the
+    // executable or installed (LoadRemoteModule), unless a caller links the server side itself.
     RemoteControl(QMainWindow& window, RemoteConsole& console, RemoteAdminSettings admin, QString userFile,
-                  QString devicesPath);
+                  QString devicesPath, SessionSource source = LoadInstalledModule);
     ~RemoteControl() override;
 
-    RemoteService* Service() const { return service_.get(); }
+    // The module for the running executable.
+    static RemoteSessionSource LoadInstalledModule();
+
+    RemoteSession* Session() const { return session_.get(); }
     QMenu* Menu() const { return menu_; }
     // The console's state, handed on while the remote runs.
     void OnFrame(const TStateImage& image);
@@ -54,7 +60,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // RemoteSessionEvents.
+    void OnListening(const QStringList& addresses, quint16 port, bool secure, const QString& note) override;
+    void OnListenFailed(const QString& why) override;
+
     void Start();
+    QString SourceProblem(const RemoteSessionSource& source) const;
     void Stop();
     void Retranslate();
     void ShowAddress();
@@ -64,7 +75,8 @@ private:
     const RemoteAdminSettings admin_;
     const QString userFile_;
     const QString devicesPath_;
-    std::unique_ptr<RemoteService> service_;
+    const SessionSource source_;
+    std::unique_ptr<RemoteSession> session_;
     QMenu* menu_;
     QAction* on_;
     QAction* pair_;
@@ -74,8 +86,8 @@ private:
     quint16 port_ = 0;
     bool secure_ = false;
     bool keyReadableByOthers_ = false;
-    QPointer<PairingDialog> pairing_;
-    QPointer<PairedDevicesDialog> devicesDialog_;
+    QPointer<QDialog> pairing_;
+    QPointer<QDialog> devicesDialog_;
 };
 
 } // namespace sorvan::remote

@@ -1,21 +1,25 @@
 // The remote's windows: off by default with no socket listening, forbidden by the administrator, on
 // when the teacher turns it on; the pairing dialog's QR code, code and question with its check code;
-// the paired devices' list with revoke. SORVAN_REMOTE_PICTURES=folder saves the pairing dialog.
+// the paired devices' list with revoke; the server side from its module, or a clear word in the status
+// line when the module is missing or foreign. SORVAN_REMOTE_PICTURES=folder saves the pairing dialog.
 #include "RemoteTestSupport.h"
 
 #include "remoteui/PairedDevicesDialog.h"
 #include "remoteui/PairingDialog.h"
 #include "remoteui/RemoteControl.h"
+#include "remoteui/ServiceSession.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStatusBar>
 #include <QTcpServer>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -46,6 +50,18 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// The server side linked into this test, so that its dialogs are this test's own classes.
+RemoteSessionSource Linked() {
+    return {&StartServiceSession, RemoteSessionSource::Problem::None, {}, {}};
+}
+
+QString StatusLine(const QMainWindow& window) {
+    for (const QLabel* label : window.statusBar()->findChildren<QLabel*>())
+        if (!label->isHidden())
+            return label->text();
+    return {};
+}
+
 } // namespace
 
 class TestRemoteUi : public QObject {
@@ -56,9 +72,9 @@ private slots:
         FakeConsole console;
         QMainWindow window;
         const QSet<int> before = ListeningPorts();
-        RemoteControl control(window, console, AllowedOn(FreePort()),
-                              RemoteUserFile(dir.path()), dir.filePath("devices.json"));
-        QVERIFY(!control.Service());
+        RemoteControl control(window, console, AllowedOn(FreePort()), RemoteUserFile(dir.path()),
+                              dir.filePath("devices.json"), Linked);
+        QVERIFY(!control.Session());
         QCOMPARE(ListeningPorts(), before);
         QVERIFY(control.Menu()->actions().at(0)->isEnabled());
         QVERIFY(!control.Menu()->actions().at(0)->isChecked());
@@ -72,9 +88,9 @@ private slots:
         const QSet<int> before = ListeningPorts();
         const RemoteAdminSettings admin = RemoteAdminSettingsFromText("[Remote]\nAllowed=false\nPort=9000\n");
         QVERIFY(!admin.allowed);
-        RemoteControl control(window, console, admin, RemoteUserFile(dir.path()), dir.filePath("devices.json"));
+        RemoteControl control(window, console, admin, RemoteUserFile(dir.path()), dir.filePath("devices.json"), Linked);
         control.SetOn(true);
-        QVERIFY(!control.Service());
+        QVERIFY(!control.Session());
         QVERIFY(!control.Menu()->actions().at(0)->isEnabled());
         QCOMPARE(ListeningPorts(), before);
     }
@@ -157,7 +173,7 @@ private slots:
         admin.hostNames = QStringList{QStringLiteral("127.0.0.1")};
         admin.certificateFile = certificate;
         admin.keyFile = key;
-        RemoteControl control(window, console, admin, RemoteUserFile(dir.path()), dir.filePath("devices.json"));
+        RemoteControl control(window, console, admin, RemoteUserFile(dir.path()), dir.filePath("devices.json"), Linked);
         control.SetOn(true);
         QVERIFY(QTest::qWaitFor([&] { return !control.StatusText().isEmpty(); }, Long));
         status.replace(QStringLiteral("%1"), QString::number(port));
@@ -182,7 +198,7 @@ private slots:
         QMainWindow window;
         RemoteAdminSettings admin;
         admin.port = FreePort();
-        RemoteControl control(window, console, admin, RemoteUserFile(dir.path()), dir.filePath("devices.json"));
+        RemoteControl control(window, console, admin, RemoteUserFile(dir.path()), dir.filePath("devices.json"), Linked);
         control.SetOn(true);
         QVERIFY(QTest::qWaitFor([&] { return control.Menu()->actions().at(1)->isEnabled(); }, Long));
         control.OpenPairing();
@@ -218,10 +234,10 @@ private slots:
         QMainWindow window;
         const QSet<int> before = ListeningPorts();
         const quint16 port = FreePort();
-        auto control = std::make_unique<RemoteControl>(window, console, AllowedOn(port),
-                                                       RemoteUserFile(dir.path()), dir.filePath("devices.json"));
+        auto control = std::make_unique<RemoteControl>(window, console, AllowedOn(port), RemoteUserFile(dir.path()),
+                                                       dir.filePath("devices.json"), Linked);
         control->Menu()->actions().at(0)->trigger();
-        QVERIFY(control->Service());
+        QVERIFY(control->Session());
         QVERIFY(ReadRemoteOn(RemoteUserFile(dir.path())));
         QVERIFY(QTest::qWaitFor([&] { return control->Menu()->actions().at(1)->isEnabled(); }, Long));
         QVERIFY(ListeningPorts().contains(port));
@@ -259,9 +275,93 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return list->topLevelItemCount() == 0; }, Long));
 
         control->Menu()->actions().at(0)->trigger();
-        QVERIFY(!control->Service());
+        QVERIFY(!control->Session());
         QVERIFY(!ReadRemoteOn(RemoteUserFile(dir.path())));
         QCOMPARE(ListeningPorts(), before);
+    }
+
+    // The module built beside the program: loaded only once the remote is turned on, it serves the page
+    // from its own resources; off again, nothing listens. Its copies of the remote's libraries stay its
+    // own beside this test's.
+    void on_from_the_module() {
+        QTemporaryDir dir;
+        FakeConsole console;
+        QMainWindow window;
+        const QSet<int> before = ListeningPorts();
+        const quint16 port = FreePort();
+        RemoteControl control(window, console, AllowedOn(port), RemoteUserFile(dir.path()),
+                              dir.filePath("devices.json"),
+                              [] { return LoadRemoteModule({QStringLiteral(SORVAN_REMOTE_MODULE_FOLDER)}); });
+        control.SetOn(true);
+        QVERIFY(control.Session());
+        QVERIFY(QTest::qWaitFor([&] { return control.Menu()->actions().at(1)->isEnabled(); }, Long));
+        QVERIFY(ListeningPorts().contains(port));
+        QVERIFY2(StatusLine(window).startsWith(QStringLiteral("Remote: http://")) &&
+                     StatusLine(window).endsWith(QStringLiteral(":%1/").arg(port)),
+                 qPrintable(StatusLine(window)));
+        QByteArray page;
+        const QByteArray host = "127.0.0.1:" + QByteArray::number(port);
+        QCOMPARE(StatusOf(port, "GET / HTTP/1.1\r\nHost: " + host + "\r\n\r\n", &page), 200);
+        QVERIFY(page.contains("<html"));
+        control.OpenPairing();
+        QVERIFY(QTest::qWaitFor([&] { return window.findChild<QDialog*>() != nullptr; }, Long));
+        control.SetOn(false);
+        QVERIFY(!control.Session());
+        QVERIFY(!window.findChild<QDialog*>());
+        QCOMPARE(ListeningPorts(), before);
+    }
+
+    // A module that cannot be had: the status line says why, the check mark goes back off, nothing
+    // listens, and the teacher's choice stays as it was.
+    void module_missing_data() {
+        QTest::addColumn<QString>("file"); // what lies in the folder as the module; empty: nothing
+        QTest::addColumn<QString>("why");
+        QTest::newRow("not there") << QString() << QStringLiteral("is in none of these folders");
+        QTest::newRow("not a library") << QStringLiteral("text") << QStringLiteral("could not be loaded");
+        // A library already in this process, linked there under the module's name: it lacks the entry.
+        QTest::newRow("another library") << QStringLiteral("Qt Core")
+                                         << QStringLiteral("belongs to another version of the program");
+    }
+    void module_missing() {
+        QFETCH(QString, file);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString module = dir.filePath(QLatin1String(RemoteModuleFileName));
+        if (file == QLatin1String("text")) {
+            QFile text(module);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("not a library\n");
+        } else if (file == QLatin1String("Qt Core")) {
+            const QString core = QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
+            QVERIFY(QFile::exists(core));
+            QVERIFY(QFile::link(core, module));
+        }
+        FakeConsole console;
+        QMainWindow window;
+        const QSet<int> before = ListeningPorts();
+        RemoteControl control(window, console, AllowedOn(FreePort()),
+                              RemoteUserFile(dir.path()), dir.filePath("devices.json"),
+                              [&] { return LoadRemoteModule({dir.path()}); });
+        QAction* on = control.Menu()->actions().at(0);
+        on->trigger();
+        QVERIFY(!control.Session());
+        QVERIFY(!on->isChecked());
+        QVERIFY(!control.Menu()->actions().at(1)->isEnabled());
+        QVERIFY2(StatusLine(window).startsWith(QStringLiteral("Remote control could not start: its module ")),
+                 qPrintable(StatusLine(window)));
+        QVERIFY2(StatusLine(window).contains(why), qPrintable(StatusLine(window)));
+        QVERIFY(!ReadRemoteOn(RemoteUserFile(dir.path())));
+        QCOMPARE(ListeningPorts(), before);
+        // Remembered on, it fails the same way at start and the choice is kept for when the module is there.
+        QVERIFY(!WriteRemoteOn(RemoteUserFile(dir.path()), true));
+        QMainWindow again;
+        RemoteControl remembered(again, console, AllowedOn(FreePort()),
+                                 RemoteUserFile(dir.path()), dir.filePath("devices.json"),
+                                 [&] { return LoadRemoteModule({dir.path()}); });
+        QVERIFY(!remembered.Session());
+        QVERIFY(!remembered.Menu()->actions().at(0)->isChecked());
+        QVERIFY(StatusLine(again).contains(why));
+        QVERIFY(ReadRemoteOn(RemoteUserFile(dir.path())));
     }
 
 private:
