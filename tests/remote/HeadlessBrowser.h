@@ -27,7 +27,7 @@ class HeadlessBrowser {
 public:
     // resolverRules: e.g. "MAP lab.test 127.0.0.1", so that the page is reached by a name, as on a
     // school's network, and not as 127.0.0.1 (where a browser grants a secure context).
-    bool Start(const QString& resolverRules) {
+    bool Start(const QString& resolverRules, const QStringList& more = {}) {
         QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--remote-debugging-port=0"),
                               QStringLiteral("--remote-debugging-address=127.0.0.1"),
                               QStringLiteral("--user-data-dir=") + profile_.path(),
@@ -36,6 +36,7 @@ public:
                               QStringLiteral("about:blank")};
         if (::geteuid() == 0)
             arguments.prepend(QStringLiteral("--no-sandbox"));
+        arguments = more + arguments;
         process_.setStandardOutputFile(QProcess::nullDevice());
         process_.setStandardErrorFile(QProcess::nullDevice());
         process_.start(HeadlessShell, arguments);

@@ -45,7 +45,7 @@ struct UnitConsole : remote::RemoteConsole {
     }
     bool SetupBusy() const override { return setups.Busy(); }
     void CancelSetup() override { setups.Cancel(); }
-    std::optional<QStringList> SeatNames() const override { return std::nullopt; }
+    std::optional<QStringList> SeatNames() const override { return names; }
 
     // Pair mode with students 1 and 2 on; everything else as it is.
     static Setup Pairs() {
@@ -67,6 +67,7 @@ struct UnitConsole : remote::RemoteConsole {
     SetupController setups{path, [](int key) { return QStringLiteral("Key %1").arg(key); }};
     std::optional<TStateImage> image;
     remote::RemoteService* service = nullptr;
+    std::optional<QStringList> names; // the class on the seats, if any
 };
 
 } // namespace sorvan::test

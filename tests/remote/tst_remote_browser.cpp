@@ -2,7 +2,9 @@
 // 127.0.0.1, where it would grant a secure context), pairs with the secret from the dialog's address,
 // approved at the console; a press on the page reaches the simulated unit once and the page's lamp
 // follows the frame; a key pressed at the console shows on the page; a set-up is applied from the page;
-// the link down veils the page; the server restarted, the page reconnects by itself.
+// the link down veils the page; the server restarted, the page reconnects by itself. Over plain HTTP and
+// over HTTPS with a certificate of the test's own (the browser told to take it), where the class's names
+// reach the seats when the administrator allows them.
 // SORVAN_REMOTE_PICTURES=folder saves the page as a phone and a tablet show it.
 #include "HeadlessBrowser.h"
 #include "RemoteTestSupport.h"
@@ -36,24 +38,38 @@ private slots:
             QSKIP("chromium-headless-shell is not installed (scripts/install-deps.sh installs it)");
     }
 
+    void console_in_the_browser_data() {
+        QTest::addColumn<bool>("https");
+        QTest::newRow("http") << false;
+        QTest::newRow("https, names allowed") << true;
+    }
     void console_in_the_browser() {
+        QFETCH(bool, https);
         UnitConsole console;
+        QStringList names;
+        for (int seat = 1; seat <= 24; ++seat)
+            names << QStringLiteral("Name %1").arg(seat);
+        console.names = names;
         QVERIFY(console.l.ConnectTo(console.unit.Port()));
         const quint16 port = FreePort();
         QVERIFY(port != 0);
-        ServerUnderTest server(console, port, {"lab.test"});
+        std::optional<TlsFiles> tls;
+        if (https)
+            tls = TlsFiles{QFINDTESTDATA("tls/certificate.pem"), QFINDTESTDATA("tls/key.pem"), true};
+        ServerUnderTest server(console, port, {"lab.test"}, tls);
         console.service = &server.service;
         QCOMPARE(server.port, port);
 
         HeadlessBrowser browser;
-        QVERIFY(browser.Start(QStringLiteral("MAP lab.test 127.0.0.1")));
+        QVERIFY(browser.Start(QStringLiteral("MAP lab.test 127.0.0.1"),
+                              https ? QStringList{QStringLiteral("--ignore-certificate-errors")} : QStringList{}));
         DevToolsPage page;
         QVERIFY(page.Open(browser.PageSocketUrl()));
         page.Call(QStringLiteral("Runtime.enable"));
 
         // Pair with the secret from the dialog's address, approved at the console.
         QVERIFY(server.OpenPairing());
-        const QString address = QStringLiteral("http://lab.test:%1/").arg(port);
+        const QString address = QStringLiteral("%1://lab.test:%2/").arg(https ? "https" : "http").arg(port);
         page.Call(QStringLiteral("Page.navigate"), {{"url", address + "#p=" + server.secret}});
         QVERIFY(page.WaitFor(QStringLiteral("document.readyState === 'complete' && !!document.getElementById('pair-form')")));
         QVERIFY(page.WaitFor(QStringLiteral("!document.getElementById('pairing').hidden")));
@@ -68,6 +84,8 @@ private slots:
         server.service.AnswerApproval(server.request, true);
         QVERIFY(page.WaitFor(QStringLiteral("!document.getElementById('console').hidden && "
                                             "document.getElementById('veil').hidden")));
+        // Names only over HTTPS, whatever the console has.
+        QVERIFY(page.WaitFor(Seat(7) + (https ? ".textContent === 'Student 7, Name 7'" : ".textContent === 'Student 7'")));
 
         // A press on the page: one key on the line, and the page's lamp follows the frame.
         const std::size_t before = console.unit.Keys().size();
@@ -88,7 +106,7 @@ private slots:
                              QStringLiteral("[...document.querySelectorAll('#teacher button')].find(b => b.textContent === 'Pair mode')"
                                             ".getAttribute('aria-pressed') === 'true'")));
         page.Evaluate(QStringLiteral("document.getElementById('tab-seats').click(); true"));
-        SavePictures(page);
+        SavePictures(page, https ? "-https" : "");
 
         // The link down veils the page.
         console.unit.Vanish();
@@ -106,7 +124,7 @@ private slots:
     }
 
 private:
-    static void SavePictures(DevToolsPage& page) {
+    static void SavePictures(DevToolsPage& page, const QString& suffix) {
         const QString folder = qEnvironmentVariable("SORVAN_REMOTE_PICTURES");
         if (folder.isEmpty())
             return;
@@ -114,12 +132,12 @@ private:
             const char* name;
             int width, height;
             bool mobile;
-        } screens[] = {{"remote-phone.png", 390, 844, true}, {"remote-tablet.png", 1180, 820, true}};
+        } screens[] = {{"remote-phone", 390, 844, true}, {"remote-tablet", 1180, 820, true}};
         for (const auto& screen : screens) {
             page.Call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
                       {{"width", screen.width}, {"height", screen.height}, {"deviceScaleFactor", 1}, {"mobile", screen.mobile}});
             QTest::qWait(300); // the layout settles; a picture only, nothing is asserted on it
-            QFile file(folder + '/' + screen.name);
+            QFile file(folder + '/' + screen.name + suffix + ".png");
             if (file.open(QIODevice::WriteOnly))
                 file.write(page.Screenshot());
         }
