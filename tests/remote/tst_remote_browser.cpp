@@ -25,7 +25,7 @@ quint16 FreePort() {
 }
 
 QString Seat(int student) {
-    return QStringLiteral("document.querySelectorAll('#seats button')[%1]").arg(student - 1);
+    return QStringLiteral("document.querySelector('#seats button[data-student=\"%1\"]')").arg(student);
 }
 
 } // namespace
@@ -94,6 +94,13 @@ private slots:
         QVERIFY(console.unit.WaitDrained(Long));
         QCOMPARE(console.KeysOnLine(StudentKey(7)), 1);
         QCOMPARE(console.unit.Keys().size(), before + 1);
+        // A group's key, which stands with the seats: one key on the line, and its lamp follows.
+        const QString group1 = QStringLiteral("[...document.querySelectorAll('#seats button.group')]"
+                                              ".find(b => b.textContent === 'Group 1')");
+        page.Evaluate(group1 + ".click(); true");
+        QVERIFY(page.WaitFor(group1 + ".getAttribute('aria-pressed') === 'true'"));
+        QVERIFY(console.unit.WaitDrained(Long));
+        QCOMPARE(console.KeysOnLine(7), 1);
 
         // A key pressed at the console shows on the page.
         console.path.SendCommand(KeyCommandText(StudentKey(2)), true);

@@ -69,9 +69,12 @@ const unhex = (text) => new Uint8Array((text.match(/../g) || []).map((x) => pars
 
 // The console's keys: key number, the lamp's flag in the state image, the name a teacher uses.
 const studentKey = (n) => 8 * Math.floor((n - 1) / 6) + ((n - 1) % 6) + 1;
+// The class and its two groups stand with the seats, as on the console; place: where they stand.
+const GROUPS = [
+  { key: 15, flag: 14, label: "Whole class", place: "all" }, { key: 7, flag: 6, label: "Group 1", place: "g1" },
+  { key: 23, flag: 22, label: "Group 2", place: "g2" }];
 const TEACHER = [
-  { key: 15, flag: 14, label: "Whole class" }, { key: 7, flag: 6, label: "Group 1" },
-  { key: 23, flag: 22, label: "Group 2" }, { key: 33, flag: 32, label: "Pair mode" },
+  { key: 33, flag: 32, label: "Pair mode" },
   { key: 35, flag: 35, label: "Microphone" }, { key: 36, flag: 34, label: "Listen" },
   { key: 16, flag: 15, label: "Beep" }];
 const PLAYERS = [
@@ -125,8 +128,18 @@ function makeButton(parent, entry) {
 }
 
 function build() {
-  for (let n = 1; n <= 24; n++)
-    makeButton($("seats"), { key: studentKey(n), flag: studentKey(n) - 1, label: "Student " + n, student: n });
+  // In reading order: the class, group 1 and its twelve seats, group 2 and its twelve; on a tablet the
+  // style sheet sets them out as the console does (three pairs to a row, each group's key beside it).
+  const seats = $("seats");
+  const group = (entry) => makeButton(seats, entry).classList.add("group", entry.place);
+  group(GROUPS[0]);
+  group(GROUPS[1]);
+  for (let n = 1; n <= 24; n++) {
+    if (n === 13) group(GROUPS[2]);
+    const seat = makeButton(seats, { key: studentKey(n), flag: studentKey(n) - 1, label: "Student " + n, student: n });
+    seat.dataset.student = String(n);
+    seat.classList.add("row" + Math.ceil(n / 6), "col" + (((n - 1) % 6) + 1));
+  }
   TEACHER.forEach((entry) => makeButton($("teacher"), entry));
   PLAYERS.forEach((entry) => makeButton($("players"), entry));
   RECORDERS.forEach((entry) => makeButton($("recorders"), entry));
